@@ -1,0 +1,12 @@
+// MainDestroy: the main window's destroy hook, which ends the program.
+#include "app/MainDestroy.h"
+
+#include "demo/DemoState.h"
+
+#include <windows.h>
+
+void MainDestroy(TMessageRec&)
+{
+    DeleteObject(BackBrush);
+    PostQuitMessage(0);
+}

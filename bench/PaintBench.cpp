@@ -1,0 +1,53 @@
+// PaintBench: one full repaint of a window the size of the demo's main window, background erase included.
+#include "BenchWindow.h"
+
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+namespace {
+
+constexpr int kClientWidth = 360;
+constexpr int kClientHeight = 310;
+
+int g_paints = 0;
+
+LRESULT CALLBACK PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd, &paint);
+        EndPaint(hwnd, &paint);
+        ++g_paints;
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+void FullRepaint(benchmark::State& state)
+{
+    thinwin::BenchWindow window("ThinwinBenchPaint", PaintProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                kClientWidth, kClientHeight, true);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    RECT client;
+    GetClientRect(window.Handle(), &client);
+    if (client.right != kClientWidth || client.bottom != kClientHeight) {
+        state.SkipWithError("the client area is not 360 by 310");
+        return;
+    }
+
+    g_paints = 0;
+    for (auto _ : state) {
+        InvalidateRect(window.Handle(), nullptr, TRUE);
+        UpdateWindow(window.Handle());
+    }
+    if (g_paints != state.iterations())
+        state.SkipWithError("UpdateWindow did not paint once per invalidation");
+    state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
+    state.counters["pixels"] = kClientWidth * kClientHeight;
+}
+BENCHMARK(FullRepaint);
+
+} // namespace

@@ -1,0 +1,462 @@
+// FontEngine: fontconfig matching, FreeType sizing and metrics, the glyph cache and glyph drawing.
+#include "gdi/FontEngine.h"
+
+#include "gdi/GdiObjects.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace thinwin {
+namespace {
+
+// What a description with no height asks for: the interface font's 11 pixels to the em.
+constexpr int kDefaultEm = 11;
+// Beyond this a glyph bitmap alone would take megabytes; nobody reads text that large on a screen.
+constexpr int kMaxEm = 1000;
+constexpr LONG kSemiBold = 600;
+constexpr int kScreenDpi = 96;
+constexpr BYTE kFlagOn = 0xFF;
+
+// LOGFONTA pitch and family bits, and the TEXTMETRICA bits that describe the realised face.
+constexpr BYTE kFixedPitch = 0x01;
+constexpr BYTE kFamilyMask = 0xF0;
+constexpr BYTE kFamilyRoman = 0x10;
+constexpr BYTE kFamilySwiss = 0x20;
+constexpr BYTE kFamilyModern = 0x30;
+constexpr BYTE kMetricVariablePitch = 0x01; // named "fixed pitch" on the platform, yet set for variable pitch
+constexpr BYTE kMetricVector = 0x02;
+constexpr BYTE kMetricTrueType = 0x04;
+constexpr BYTE kAnsiCharset = 0;
+
+// The ANSI code page is 1252: Latin-1 except for the printable characters it puts at 0x80 to 0x9F.
+constexpr std::uint16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+FT_ULong UnicodeFromAnsi(unsigned char c)
+{
+    return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
+}
+
+bool g_engineAlive = false;
+
+std::size_t FaceNameLength(const LOGFONTA& description)
+{
+    return strnlen(description.lfFaceName, LF_FACESIZE);
+}
+
+bool SameFaceName(const std::string& name, const LOGFONTA& description)
+{
+    const std::size_t length = FaceNameLength(description);
+    return name.size() == length && std::memcmp(name.data(), description.lfFaceName, length) == 0;
+}
+
+bool IsBold(const LOGFONTA& description)
+{
+    return description.lfWeight >= kSemiBold;
+}
+
+// The fontconfig family for a face name: the platform's own logical dialog names and an empty name
+// stand for the generic family the pitch and family bits ask for.
+std::string FamilyFor(const LOGFONTA& description)
+{
+    std::string name(description.lfFaceName, FaceNameLength(description));
+    if (!name.empty() && strcasecmp(name.c_str(), "MS Shell Dlg") != 0 && strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0)
+        return name;
+    const BYTE family = description.lfPitchAndFamily & kFamilyMask;
+    if (family == kFamilyModern || (description.lfPitchAndFamily & kFixedPitch))
+        return "monospace";
+    if (family == kFamilyRoman)
+        return "serif";
+    return "sans-serif";
+}
+
+int RoundScaled(long long units, int em, int unitsPerEm)
+{
+    if (unitsPerEm <= 0)
+        return 0;
+    const long long scaled = units * em;
+    const long long half = unitsPerEm / 2;
+    return static_cast<int>(scaled >= 0 ? (scaled + half) / unitsPerEm : -((-scaled + half) / unitsPerEm));
+}
+
+int ClampEm(long long em)
+{
+    return static_cast<int>(std::clamp<long long>(em, 1, kMaxEm));
+}
+
+// Negative heights ask for the em, positive ones for the whole cell (ascent plus descent).
+int EmFor(const LOGFONTA& description, long long cellUnits, int unitsPerEm)
+{
+    const long long height = description.lfHeight;
+    if (height < 0)
+        return ClampEm(-height);
+    if (height == 0 || cellUnits <= 0)
+        return height == 0 ? kDefaultEm : ClampEm(height);
+    return ClampEm((height * unitsPerEm + cellUnits / 2) / cellUnits);
+}
+
+const LOGFONTA& DefaultDescription()
+{
+    static const LOGFONTA description = [] {
+        LOGFONTA d{};
+        d.lfHeight = -kDefaultEm;
+        d.lfWeight = FW_NORMAL;
+        std::strncpy(d.lfFaceName, "sans-serif", LF_FACESIZE - 1);
+        return d;
+    }();
+    return description;
+}
+
+} // namespace
+
+FontEngine::Face::Face(FT_FaceRec_* face, const LOGFONTA& description, bool embolden, bool oblique)
+    : m_face(face)
+    , m_embolden(embolden)
+    , m_oblique(oblique)
+{
+    if (m_face)
+        SetMetrics(description);
+    else
+        SetFallbackMetrics(description);
+}
+
+FontEngine::Face::~Face()
+{
+    if (m_face)
+        FT_Done_Face(m_face);
+}
+
+void FontEngine::Face::SetFallbackMetrics(const LOGFONTA& description)
+{
+    m_face = nullptr;
+    const int em = EmFor(description, 0, 0);
+    const int descent = std::max(1, em / 5);
+    m_metrics = TEXTMETRICA{};
+    m_metrics.tmAscent = em;
+    m_metrics.tmDescent = descent;
+    m_metrics.tmHeight = em + descent;
+    m_metrics.tmInternalLeading = descent;
+    m_metrics.tmAveCharWidth = std::max(1, em / 2);
+    m_metrics.tmMaxCharWidth = em;
+    m_metrics.tmWeight = IsBold(description) ? FW_BOLD : FW_NORMAL;
+    m_metrics.tmDigitizedAspectX = kScreenDpi;
+    m_metrics.tmDigitizedAspectY = kScreenDpi;
+    m_metrics.tmFirstChar = 0x1E;
+    m_metrics.tmLastChar = 0xFF;
+    m_metrics.tmDefaultChar = 0x1F;
+    m_metrics.tmBreakChar = ' ';
+    m_metrics.tmItalic = description.lfItalic ? kFlagOn : 0;
+    m_metrics.tmUnderlined = description.lfUnderline ? kFlagOn : 0;
+    m_metrics.tmStruckOut = description.lfStrikeOut ? kFlagOn : 0;
+    m_metrics.tmPitchAndFamily = kMetricVariablePitch | kFamilySwiss;
+    m_metrics.tmCharSet = kAnsiCharset;
+    m_underlineTop = std::min(em + 1, m_metrics.tmHeight - 1);
+    m_strikeOutTop = em - em / 3;
+    m_lineThickness = 1;
+}
+
+void FontEngine::Face::SetMetrics(const LOGFONTA& description)
+{
+    const int unitsPerEm = m_face->units_per_EM;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(m_face, FT_SFNT_OS2));
+    const bool haveOs2 = os2 && os2->version != 0xFFFF;
+    // The platform's cell is the OS/2 "Windows" ascent and descent; the horizontal header is the fallback.
+    const long long ascentUnits = haveOs2 ? os2->usWinAscent : m_face->ascender;
+    const long long descentUnits = haveOs2 ? os2->usWinDescent : -m_face->descender;
+
+    int em = EmFor(description, ascentUnits + descentUnits, unitsPerEm);
+    if (FT_IS_SCALABLE(m_face)) {
+        if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(em)) != 0) {
+            FT_Done_Face(m_face);
+            SetFallbackMetrics(description);
+            return;
+        }
+    } else {
+        if (m_face->num_fixed_sizes <= 0) {
+            FT_Done_Face(m_face);
+            SetFallbackMetrics(description);
+            return;
+        }
+        int best = 0;
+        for (int i = 1; i < m_face->num_fixed_sizes; ++i) {
+            if (std::abs(m_face->available_sizes[i].height - em) < std::abs(m_face->available_sizes[best].height - em))
+                best = i;
+        }
+        FT_Select_Size(m_face, best);
+        em = m_face->size->metrics.y_ppem;
+    }
+
+    TEXTMETRICA& tm = m_metrics;
+    tm = TEXTMETRICA{};
+    if (FT_IS_SCALABLE(m_face)) {
+        tm.tmAscent = RoundScaled(ascentUnits, em, unitsPerEm);
+        tm.tmDescent = RoundScaled(descentUnits, em, unitsPerEm);
+        const long long lineGap = m_face->height - (m_face->ascender - m_face->descender);
+        const long long cellExtra = (ascentUnits + descentUnits) - (m_face->ascender - m_face->descender);
+        tm.tmExternalLeading = std::max(0, RoundScaled(lineGap - cellExtra, em, unitsPerEm));
+        tm.tmMaxCharWidth = RoundScaled(m_face->max_advance_width, em, unitsPerEm);
+        if (haveOs2 && os2->xAvgCharWidth > 0)
+            tm.tmAveCharWidth = RoundScaled(os2->xAvgCharWidth, em, unitsPerEm);
+    } else {
+        tm.tmAscent = static_cast<LONG>((m_face->size->metrics.ascender + 32) >> 6);
+        tm.tmDescent = static_cast<LONG>((-m_face->size->metrics.descender + 32) >> 6);
+        tm.tmMaxCharWidth = static_cast<LONG>((m_face->size->metrics.max_advance + 32) >> 6);
+    }
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max(0, static_cast<int>(tm.tmHeight) - em);
+    if (tm.tmAveCharWidth <= 0)
+        tm.tmAveCharWidth = Advance('x');
+    tm.tmMaxCharWidth = std::max(tm.tmMaxCharWidth, tm.tmAveCharWidth);
+    tm.tmWeight = haveOs2 && os2->usWeightClass > 0 ? os2->usWeightClass : (IsBold(description) ? FW_BOLD : FW_NORMAL);
+    if (m_embolden)
+        tm.tmWeight = FW_BOLD;
+    tm.tmDigitizedAspectX = kScreenDpi;
+    tm.tmDigitizedAspectY = kScreenDpi;
+    tm.tmFirstChar = 0x1E;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = ' ';
+    tm.tmItalic = description.lfItalic ? kFlagOn : 0;
+    tm.tmUnderlined = description.lfUnderline ? kFlagOn : 0;
+    tm.tmStruckOut = description.lfStrikeOut ? kFlagOn : 0;
+    BYTE family = kFamilySwiss;
+    if (FT_IS_FIXED_WIDTH(m_face))
+        family = kFamilyModern;
+    else if ((description.lfPitchAndFamily & kFamilyMask) == kFamilyRoman)
+        family = kFamilyRoman;
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | (FT_IS_FIXED_WIDTH(m_face) ? 0 : kMetricVariablePitch));
+    if (FT_IS_SCALABLE(m_face))
+        tm.tmPitchAndFamily |= kMetricVector;
+    if (FT_IS_SFNT(m_face))
+        tm.tmPitchAndFamily |= kMetricTrueType;
+    tm.tmCharSet = kAnsiCharset;
+
+    m_lineThickness = std::max(1, RoundScaled(m_face->underline_thickness, em, unitsPerEm));
+    const int below = std::max(1, RoundScaled(-m_face->underline_position, em, unitsPerEm));
+    m_underlineTop = std::max(0, std::min(static_cast<int>(tm.tmAscent) + below, static_cast<int>(tm.tmHeight) - m_lineThickness));
+    const int strikeAbove = haveOs2 && os2->yStrikeoutPosition > 0 ? RoundScaled(os2->yStrikeoutPosition, em, unitsPerEm)
+                                                                   : em / 3;
+    m_strikeOutTop = std::max(0, static_cast<int>(tm.tmAscent) - strikeAbove);
+}
+
+const FontEngine::Face::Glyph& FontEngine::Face::GlyphFor(unsigned char c) const
+{
+    Glyph& glyph = m_glyphs[c];
+    if (!glyph.loaded)
+        Load(c, glyph);
+    return glyph;
+}
+
+void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
+{
+    glyph.loaded = true;
+    if (!m_face)
+        return;
+    // An unmapped character shows the face's missing-glyph shape, as the platform shows its default character.
+    const FT_UInt index = FT_Get_Char_Index(m_face, UnicodeFromAnsi(c));
+    FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
+    // Hinted outlines at every size keep 11-pixel text crisp and the rendering the same whatever strikes a face embeds.
+    if (FT_IS_SCALABLE(m_face))
+        flags |= FT_LOAD_NO_BITMAP;
+    if (FT_Load_Glyph(m_face, index, flags) != 0)
+        return;
+    FT_GlyphSlot slot = m_face->glyph;
+    if (m_embolden)
+        FT_GlyphSlot_Embolden(slot);
+    if (m_oblique)
+        FT_GlyphSlot_Oblique(slot);
+    glyph.advance = static_cast<int>(std::max<FT_Pos>(0, (slot->advance.x + 32) >> 6));
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return;
+
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const bool gray = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
+    if (!gray && bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
+        return;
+    glyph.left = slot->bitmap_left;
+    glyph.top = static_cast<int>(m_metrics.tmAscent) - slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.offset = m_coverage.size();
+    const int levels = gray && bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
+    m_coverage.resize(m_coverage.size() + static_cast<std::size_t>(glyph.width) * glyph.rows);
+    std::uint8_t* out = m_coverage.data() + glyph.offset;
+    const int pitch = bitmap.pitch;
+    for (int row = 0; row < glyph.rows; ++row) {
+        // A negative pitch stores the rows bottom first.
+        const unsigned char* in = bitmap.buffer + (pitch >= 0 ? row : glyph.rows - 1 - row) * static_cast<long>(std::abs(pitch));
+        for (int col = 0; col < glyph.width; ++col) {
+            int value = 0;
+            if (gray)
+                value = levels == 255 ? in[col] : in[col] * 255 / levels;
+            else
+                value = (in[col >> 3] & (0x80 >> (col & 7))) ? 255 : 0;
+            *out++ = static_cast<std::uint8_t>(value);
+        }
+    }
+}
+
+int FontEngine::Face::Advance(unsigned char c) const
+{
+    return GlyphFor(c).advance;
+}
+
+int FontEngine::Face::Width(std::string_view text) const
+{
+    // Saturates far beyond any screen so that no string can overflow the arithmetic of its callers.
+    constexpr long long kLimit = 1 << 28;
+    long long width = 0;
+    for (const char c : text) {
+        width += GlyphFor(static_cast<unsigned char>(c)).advance;
+        if (width >= kLimit)
+            return static_cast<int>(kLimit);
+    }
+    return static_cast<int>(width);
+}
+
+RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view text, Pixel color, const RECT& clip) const
+{
+    RECT covered{};
+    const RECT area = Intersect(clip, surface.Bounds());
+    if (IsEmpty(area) || !m_face)
+        return covered;
+    long long pen = x;
+    for (const char c : text) {
+        const Glyph& glyph = GlyphFor(static_cast<unsigned char>(c));
+        if (pen + glyph.left >= area.right)
+            break;
+        const long long left = pen + glyph.left;
+        const long long gy = static_cast<long long>(top) + glyph.top;
+        const int x0 = static_cast<int>(std::max<long long>(left, area.left));
+        const int x1 = static_cast<int>(std::min<long long>(left + glyph.width, area.right));
+        const int y0 = static_cast<int>(std::max<long long>(gy, area.top));
+        const int y1 = static_cast<int>(std::min<long long>(gy + glyph.rows, area.bottom));
+        if (x0 < x1 && y0 < y1)
+            covered = Union(covered, RECT{x0, y0, x1, y1});
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* coverage = m_coverage.data() + glyph.offset + static_cast<std::size_t>(y - gy) * glyph.width;
+            for (int px = x0; px < x1; ++px)
+                surface.Blend(px, y, color, coverage[px - left]);
+        }
+        pen += glyph.advance;
+    }
+    return covered;
+}
+
+FontEngine::FontEngine()
+{
+    if (FT_Init_FreeType(&m_library) != 0)
+        m_library = nullptr;
+    m_config = FcInitLoadConfigAndFonts();
+    g_engineAlive = true;
+}
+
+FontEngine::~FontEngine()
+{
+    g_engineAlive = false;
+    m_faces.clear();
+    if (m_library)
+        FT_Done_FreeType(m_library);
+    if (m_config)
+        FcConfigDestroy(m_config);
+}
+
+FontEngine* FontEngine::Instance()
+{
+    static FontEngine engine;
+    // Text drawn from another object's destructor at exit, after ours ran, must not reach freed faces.
+    return g_engineAlive ? &engine : nullptr;
+}
+
+const FontEngine::Face& FontEngine::FaceFor(const LOGFONTA& description)
+{
+    if (FontEngine* engine = Instance())
+        return engine->Find(description);
+    static const Face* const kLateFace = new Face(nullptr, DefaultDescription(), false, false);
+    return *kLateFace;
+}
+
+const FontEngine::Face& FontEngine::FaceFor(HFONT font)
+{
+    const LOGFONTA* description = font ? FontDescription(font) : nullptr;
+    if (!description)
+        description = FontDescription(DefaultGuiFont());
+    return FaceFor(description ? *description : DefaultDescription());
+}
+
+const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
+{
+    const bool bold = IsBold(description);
+    const bool italic = description.lfItalic != 0;
+    const bool underline = description.lfUnderline != 0;
+    const bool strikeOut = description.lfStrikeOut != 0;
+    for (const Entry& entry : m_faces) {
+        if (entry.height == description.lfHeight && entry.bold == bold && entry.italic == italic &&
+            entry.underline == underline && entry.strikeOut == strikeOut &&
+            entry.pitchAndFamily == description.lfPitchAndFamily && SameFaceName(entry.name, description))
+            return *entry.face;
+    }
+    Entry entry{std::string(description.lfFaceName, FaceNameLength(description)), description.lfHeight, bold, italic,
+                underline, strikeOut, description.lfPitchAndFamily, Open(description)};
+    m_faces.push_back(std::move(entry));
+    return *m_faces.back().face;
+}
+
+std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)
+{
+    if (!m_library || !m_config)
+        return std::make_unique<Face>(nullptr, description, false, false);
+
+    const std::string family = FamilyFor(description);
+    const bool bold = IsBold(description);
+    const bool italic = description.lfItalic != 0;
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return std::make_unique<Face>(nullptr, description, false, false);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(m_config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(m_config, pattern, &result);
+    FcPatternDestroy(pattern);
+
+    FT_Face face = nullptr;
+    bool embolden = false;
+    bool oblique = false;
+    if (match) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            if (FT_New_Face(m_library, reinterpret_cast<const char*>(file), index, &face) != 0)
+                face = nullptr;
+        }
+        // Without a bold or italic member in the family the glyphs are made heavier or slanted instead.
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcBool synthetic = FcFalse;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic);
+        embolden = bold && (synthetic == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
+        oblique = italic && slant == FC_SLANT_ROMAN;
+        FcPatternDestroy(match);
+    }
+    return std::make_unique<Face>(face, description, embolden, oblique);
+}
+
+} // namespace thinwin

@@ -1,0 +1,106 @@
+// FontEngine: the faces behind logical fonts, found through fontconfig, rasterised by FreeType and cached.
+#pragma once
+
+#include "gdi/Surface.h"
+#include "gdi/TextLayout.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct _FcConfig;
+
+namespace thinwin {
+
+class FontEngine {
+public:
+    // One realised font: its metrics, the advance of each character and its cached, anti-aliased glyphs.
+    // A face whose file could not be found or loaded keeps fallback metrics, measures zero and draws nothing.
+    class Face : public TextMeasurer {
+    public:
+        Face(FT_FaceRec_* face, const LOGFONTA& description, bool embolden, bool oblique);
+        ~Face() override;
+        Face(const Face&) = delete;
+        Face& operator=(const Face&) = delete;
+
+        const TEXTMETRICA& Metrics() const { return m_metrics; }
+        int Advance(unsigned char c) const override;
+        int Width(std::string_view text) const;
+
+        // Rows below the cell's top where underline and strike-out lines start, and their thickness.
+        int UnderlineTop() const { return m_underlineTop; }
+        int StrikeOutTop() const { return m_strikeOutTop; }
+        int LineThickness() const { return m_lineThickness; }
+
+        // Draws single-byte text with its cell's top-left corner at (x, top), in surface coordinates.
+        // Returns the part of the surface the glyphs cover, for presenting.
+        RECT Draw(Surface& surface, int x, int top, std::string_view text, Pixel color, const RECT& clip) const;
+
+    private:
+        struct Glyph {
+            bool loaded = false;
+            int advance = 0;
+            int left = 0;       // bitmap offset from the pen position
+            int top = 0;        // bitmap offset from the cell's top
+            int width = 0;
+            int rows = 0;
+            std::size_t offset = 0; // start of its coverage in m_coverage
+        };
+
+        const Glyph& GlyphFor(unsigned char c) const;
+        void Load(unsigned char c, Glyph& glyph) const;
+        void SetMetrics(const LOGFONTA& description);
+        void SetFallbackMetrics(const LOGFONTA& description);
+
+        FT_FaceRec_* m_face;
+        bool m_embolden;
+        bool m_oblique;
+        TEXTMETRICA m_metrics{};
+        int m_underlineTop = 0;
+        int m_strikeOutTop = 0;
+        int m_lineThickness = 1;
+        // Glyphs are rendered on first use: measuring and drawing a cached character never calls FreeType.
+        mutable std::array<Glyph, 256> m_glyphs{};
+        mutable std::vector<std::uint8_t> m_coverage;
+    };
+
+    // The face for a logical font, created on first use and kept for the life of the process. Never null.
+    static const Face& FaceFor(const LOGFONTA& description);
+    // The face for a font handle; a null or stale handle draws with the default interface font.
+    static const Face& FaceFor(HFONT font);
+
+    ~FontEngine();
+    FontEngine(const FontEngine&) = delete;
+    FontEngine& operator=(const FontEngine&) = delete;
+
+private:
+    // Descriptions that differ only in what a face does not depend on share it.
+    struct Entry {
+        std::string name;
+        LONG height;
+        bool bold;
+        bool italic;
+        bool underline;
+        bool strikeOut;
+        BYTE pitchAndFamily;
+        std::unique_ptr<Face> face;
+    };
+
+    FontEngine();
+    static FontEngine* Instance();
+    const Face& Find(const LOGFONTA& description);
+    std::unique_ptr<Face> Open(const LOGFONTA& description);
+
+    FT_LibraryRec_* m_library = nullptr;
+    _FcConfig* m_config = nullptr;
+    std::vector<Entry> m_faces;
+};
+
+} // namespace thinwin

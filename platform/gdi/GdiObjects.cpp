@@ -1,0 +1,313 @@
+// GdiObjects: the handle table of brushes, pens and fonts, the stock objects and the object-level GDI calls.
+#include "gdi/GdiObjects.h"
+
+#include "core/HandleTable.h"
+#include "gdi/DeviceContext.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace thinwin {
+namespace {
+
+using GdiTable = HandleTable<GdiObject, HandleKind::GdiObject>;
+
+struct GdiState {
+    GdiTable table;
+    std::array<HGDIOBJ, DC_PEN + 1> stock{};
+    std::array<HBRUSH, 31> sysColorBrushes{};
+    std::size_t created = 0; // live objects that are not stock
+    int deviceContexts = 0;
+};
+
+GdiState& State()
+{
+    static GdiState state;
+    return state;
+}
+
+HGDIOBJ ToHandle(std::uintptr_t value)
+{
+    return reinterpret_cast<HGDIOBJ>(value);
+}
+
+std::uintptr_t ToValue(HGDIOBJ handle)
+{
+    return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+HGDIOBJ InsertObject(GdiObject object)
+{
+    return ToHandle(State().table.Insert(std::make_unique<GdiObject>(object)));
+}
+
+GdiObject MakeBrush(COLORREF color, bool stock)
+{
+    GdiObject o{GdiObjectType::Brush};
+    o.color = color;
+    o.stock = stock;
+    return o;
+}
+
+GdiObject MakeFont(LONG height, LONG weight, const char* face, bool stock)
+{
+    GdiObject o{GdiObjectType::Font};
+    o.stock = stock;
+    o.logFont.lfHeight = height;
+    o.logFont.lfWeight = weight;
+    std::strncpy(o.logFont.lfFaceName, face, LF_FACESIZE - 1);
+    return o;
+}
+
+HGDIOBJ MakeStock(int index)
+{
+    // The platform's 8-point interface font at 96 dots per inch is 11 pixels to the em.
+    constexpr LONG kGuiFontHeight = -11;
+    switch (index) {
+    case WHITE_BRUSH: return InsertObject(MakeBrush(RGB(255, 255, 255), true));
+    case LTGRAY_BRUSH: return InsertObject(MakeBrush(RGB(192, 192, 192), true));
+    case GRAY_BRUSH: return InsertObject(MakeBrush(RGB(128, 128, 128), true));
+    case DKGRAY_BRUSH: return InsertObject(MakeBrush(RGB(64, 64, 64), true));
+    case BLACK_BRUSH: return InsertObject(MakeBrush(RGB(0, 0, 0), true));
+    case DC_BRUSH: return InsertObject(MakeBrush(RGB(255, 255, 255), true));
+    case NULL_BRUSH: {
+        GdiObject o = MakeBrush(0, true);
+        o.hollow = true;
+        return InsertObject(o);
+    }
+    case WHITE_PEN:
+    case BLACK_PEN:
+    case NULL_PEN:
+    case DC_PEN: {
+        GdiObject o{GdiObjectType::Pen};
+        o.stock = true;
+        o.color = index == WHITE_PEN ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        o.hollow = index == NULL_PEN;
+        return InsertObject(o);
+    }
+    case DEFAULT_GUI_FONT:
+    case ANSI_VAR_FONT: return InsertObject(MakeFont(kGuiFontHeight, FW_NORMAL, "sans-serif", true));
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT: return InsertObject(MakeFont(-13, FW_BOLD, "sans-serif", true));
+    case OEM_FIXED_FONT:
+    case ANSI_FIXED_FONT:
+    case SYSTEM_FIXED_FONT: return InsertObject(MakeFont(kGuiFontHeight, FW_NORMAL, "monospace", true));
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+GdiObject* LookupGdiObject(HGDIOBJ handle)
+{
+    return State().table.Find(ToValue(handle));
+}
+
+bool BrushColor(HBRUSH brush, COLORREF& color)
+{
+    const auto value = ToValue(brush);
+    // A class background may name a system colour as its index plus one instead of a brush.
+    if (value > 0 && value <= State().sysColorBrushes.size() && IsSysColorIndex(static_cast<int>(value - 1))) {
+        color = GetSysColor(static_cast<int>(value - 1));
+        return true;
+    }
+    const GdiObject* o = LookupGdiObject(brush);
+    if (!o || o->type != GdiObjectType::Brush || o->hollow)
+        return false;
+    color = o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color;
+    return true;
+}
+
+HBRUSH SysColorBrush(int index)
+{
+    HBRUSH& brush = State().sysColorBrushes[static_cast<std::size_t>(index)];
+    if (!brush) {
+        GdiObject o = MakeBrush(0, true);
+        o.sysColorIndex = index;
+        brush = static_cast<HBRUSH>(InsertObject(o));
+    }
+    return brush;
+}
+
+HFONT DefaultGuiFont()
+{
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+const LOGFONTA* FontDescription(HFONT font)
+{
+    const GdiObject* o = LookupGdiObject(font);
+    return o && o->type == GdiObjectType::Font ? &o->logFont : nullptr;
+}
+
+std::size_t LiveGdiObjectCount()
+{
+    return State().created + static_cast<std::size_t>(State().deviceContexts);
+}
+
+void CountDeviceContext(int delta)
+{
+    State().deviceContexts += delta;
+}
+
+} // namespace thinwin
+
+using namespace thinwin;
+
+extern "C" {
+
+HBRUSH WINAPI CreateSolidBrush(COLORREF color)
+{
+    HGDIOBJ h = InsertObject(MakeBrush(color, false));
+    if (!h) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    ++State().created;
+    return static_cast<HBRUSH>(h);
+}
+
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)
+{
+    if (!lplf) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    GdiObject o{GdiObjectType::Font};
+    o.logFont = *lplf;
+    o.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+    HGDIOBJ h = InsertObject(o);
+    if (!h) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    ++State().created;
+    return static_cast<HFONT>(h);
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ ho)
+{
+    GdiObject* o = LookupGdiObject(ho);
+    if (!o) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    // Stock objects are shared by everyone; deleting one is harmless and changes nothing.
+    if (o->stock)
+        return TRUE;
+    // An object still selected into a context stays alive, as the platform documents.
+    if (o->selections > 0)
+        return FALSE;
+    State().table.Remove(ToValue(ho));
+    --State().created;
+    return TRUE;
+}
+
+HGDIOBJ WINAPI GetStockObject(int i)
+{
+    if (i < 0 || i >= static_cast<int>(State().stock.size()))
+        return nullptr;
+    HGDIOBJ& h = State().stock[static_cast<std::size_t>(i)];
+    if (!h)
+        h = MakeStock(i);
+    return h;
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ h)
+{
+    if (LookupDC(static_cast<HDC>(h)))
+        return OBJ_DC;
+    const GdiObject* o = LookupGdiObject(h);
+    if (!o) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    switch (o->type) {
+    case GdiObjectType::Brush: return OBJ_BRUSH;
+    case GdiObjectType::Pen: return OBJ_PEN;
+    case GdiObjectType::Font: return OBJ_FONT;
+    }
+    return 0;
+}
+
+int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
+{
+    const GdiObject* o = LookupGdiObject(h);
+    if (!o)
+        return 0;
+    if (o->type == GdiObjectType::Font) {
+        if (!pv)
+            return sizeof(LOGFONTA);
+        if (c < static_cast<int>(sizeof(LOGFONTA)))
+            return 0;
+        std::memcpy(pv, &o->logFont, sizeof(LOGFONTA));
+        return sizeof(LOGFONTA);
+    }
+    if (o->type == GdiObjectType::Brush) {
+        if (!pv)
+            return sizeof(LOGBRUSH);
+        if (c < static_cast<int>(sizeof(LOGBRUSH)))
+            return 0;
+        LOGBRUSH lb{static_cast<UINT>(o->hollow ? BS_NULL : BS_SOLID),
+                    o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color, 0};
+        std::memcpy(pv, &lb, sizeof(lb));
+        return sizeof(LOGBRUSH);
+    }
+    return 0;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
+{
+    DeviceContext* dc = LookupDC(hdc);
+    GdiObject* o = LookupGdiObject(h);
+    if (!dc || !o) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    HGDIOBJ previous = nullptr;
+    switch (o->type) {
+    case GdiObjectType::Brush:
+        previous = dc->brush;
+        dc->brush = static_cast<HBRUSH>(h);
+        break;
+    case GdiObjectType::Pen:
+        previous = dc->pen;
+        dc->pen = static_cast<HPEN>(h);
+        break;
+    case GdiObjectType::Font:
+        previous = dc->font;
+        dc->font = static_cast<HFONT>(h);
+        break;
+    }
+    ++o->selections;
+    if (GdiObject* old = LookupGdiObject(previous))
+        --old->selections;
+    return previous;
+}
+
+HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
+{
+    const DeviceContext* dc = LookupDC(hdc);
+    if (!dc)
+        return nullptr;
+    switch (type) {
+    case OBJ_BRUSH: return dc->brush;
+    case OBJ_PEN: return dc->pen;
+    case OBJ_FONT: return dc->font;
+    default: return nullptr;
+    }
+}
+
+DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags)
+{
+    if (hProcess != GetCurrentProcess()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (uiFlags != GR_GDIOBJECTS)
+        return 0;
+    return static_cast<DWORD>(LiveGdiObjectCount());
+}
+
+} // extern "C"

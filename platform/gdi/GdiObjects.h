@@ -1,0 +1,39 @@
+// GdiObjects: brushes, pens and fonts behind GDI handles, the stock objects, and the count of live objects.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+namespace thinwin {
+
+enum class GdiObjectType { Brush, Pen, Font };
+
+struct GdiObject {
+    GdiObjectType type;
+    bool stock = false;       // stock objects and system colour brushes: never deleted, never counted
+    COLORREF color = 0;       // brushes and pens
+    bool hollow = false;      // NULL_BRUSH, NULL_PEN
+    int sysColorIndex = -1;   // system colour brushes follow their colour
+    LOGFONTA logFont{};       // fonts
+    int selections = 0;       // how many device contexts hold it selected
+};
+
+GdiObject* LookupGdiObject(HGDIOBJ handle);
+
+// The colour a brush paints with, accepting the class-brush form COLOR_x + 1; false for no brush or a hollow one.
+bool BrushColor(HBRUSH brush, COLORREF& color);
+
+// The font a context draws with when none is selected, and the logical description of any font handle.
+HFONT DefaultGuiFont();
+const LOGFONTA* FontDescription(HFONT font);
+
+// System colours: whether an index names one, and its shared brush (created on first use, never counted).
+bool IsSysColorIndex(int index);
+HBRUSH SysColorBrush(int index);
+
+// Objects a program created and has not deleted yet, device contexts included: what GetGuiResources reports.
+std::size_t LiveGdiObjectCount();
+void CountDeviceContext(int delta);
+
+} // namespace thinwin

@@ -1,0 +1,25 @@
+// thinwin/backend.h: choosing and configuring the display backend (an extension beyond the Win32 API).
+#pragma once
+
+#include <functional>
+
+namespace thinwin {
+
+// Chooses the backend by name ("headless" or "x11") before the first window call. Without a call, the
+// THINWIN_BACKEND environment variable decides, and without that x11 when DISPLAY is set, else headless.
+// Returns false, leaving the choice unchanged, for an unknown name, a backend that is not built in, or one that is
+// already running.
+bool SelectBackend(const char* name);
+
+// The name of the backend in use, choosing it first if nothing has been chosen yet; null when it cannot open.
+const char* BackendName();
+
+// The headless screen's size in pixels; takes effect when the headless backend starts (1024 by 768 otherwise).
+void ConfigureHeadlessScreen(int width, int height);
+
+// On the headless screen nothing arrives by itself, so whenever a message loop would wait, the driver is called:
+// it injects input (SendInput) or posts messages and returns true, or returns false when it has nothing more to
+// do. A wait that nothing can end writes a line on stderr and ends the process with exit code 3 rather than hang.
+void SetHeadlessIdleDriver(std::function<bool()> driver);
+
+} // namespace thinwin

@@ -1,0 +1,218 @@
+// DefWindowProc: the default answer to every message a window procedure passes on.
+#include "gdi/DeviceContext.h"
+#include "gdi/GdiObjects.h"
+#include "user/Internal.h"
+#include "user/Window.h"
+#include "user/WindowClass.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace thinwin;
+
+namespace {
+
+void SetText(Window& w, LPCSTR text)
+{
+    w.text = text ? text : "";
+    if (w.top)
+        w.top->host->SetTitle(w.text);
+}
+
+LRESULT OnSetCursor(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
+{
+    // A child first asks its parent, which may set a cursor for the whole of it.
+    if (IsChildStyle(w) && w.parent) {
+        if (Send(w.parent, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if (!PeekWindowRecord(hwnd))
+            return FALSE;
+    }
+    const int hit = static_cast<SHORT>(LOWORD(lParam));
+    const WORD mouseMessage = HIWORD(lParam);
+    if (hit == HTERROR) {
+        if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_MBUTTONDOWN)
+            MessageBeep(0);
+        return FALSE;
+    }
+    LPCSTR shape = IDC_ARROW;
+    switch (hit) {
+    case HTCLIENT: {
+        const HCURSOR classCursor = w.windowClass->info.hCursor;
+        if (!classCursor)
+            return FALSE;
+        SetCursor(classCursor);
+        return TRUE;
+    }
+    case HTLEFT:
+    case HTRIGHT: shape = IDC_SIZEWE; break;
+    case HTTOP:
+    case HTBOTTOM: shape = IDC_SIZENS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+    default: break;
+    }
+    SetCursor(LoadCursorA(nullptr, shape));
+    return TRUE;
+}
+
+LRESULT OnEraseBackground(HWND hwnd, Window& w, HDC hdc)
+{
+    const HBRUSH brush = ClassBrush(w);
+    COLORREF color;
+    if (!brush || !BrushColor(brush, color))
+        return 0;
+    // The context is clipped to what needs erasing, so filling the whole client fills just that.
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(hdc, &client, brush);
+    return 1;
+}
+
+LRESULT OnCtlColor(UINT msg, HDC hdc)
+{
+    const bool editLike = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hdc, GetSysColor(editLike ? COLOR_WINDOW : COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(editLike ? COLOR_WINDOW : COLOR_BTNFACE));
+}
+
+LRESULT OnSysCommand(HWND hwnd, WPARAM wParam)
+{
+    // The low four bits are the system's own.
+    switch (wParam & 0xFFF0) {
+    case SC_CLOSE: Send(hwnd, WM_CLOSE); return 0;
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_RESTORE: ShowWindow(hwnd, SW_SHOWNORMAL); return 0;
+    default: return 0;
+    }
+}
+
+LRESULT OnWindowPosChanging(HWND hwnd, Window& w, WINDOWPOS* wp)
+{
+    const bool overlapped = !IsChildStyle(w) && !(w.style & WS_POPUP);
+    if (!wp || (wp->flags & SWP_NOSIZE) || !overlapped || !(w.style & (WS_THICKFRAME | WS_CAPTION)))
+        return 0;
+    // Sizing an overlapped window asks for its limits and keeps the new size inside them.
+    MINMAXINFO info = DefaultMinMaxInfo(w);
+    Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    wp->cx = std::clamp<int>(wp->cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+    wp->cy = std::clamp<int>(wp->cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+    return 0;
+}
+
+LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
+{
+    if (!wp)
+        return 0;
+    if (!(wp->flags & SWP_NOCLIENTMOVE)) {
+        Window* w = PeekWindowRecord(hwnd);
+        if (!w)
+            return 0;
+        Send(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
+    }
+    if (!(wp->flags & SWP_NOCLIENTSIZE)) {
+        Window* w = PeekWindowRecord(hwnd);
+        if (!w)
+            return 0;
+        const WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        Send(hwnd, WM_SIZE, kind, MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+    }
+    return 0;
+}
+
+LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
+{
+    RECT* proposed = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    if (proposed)
+        *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
+    return 0;
+}
+
+LRESULT OnGetText(const Window& w, WPARAM size, LPSTR buffer)
+{
+    if (!buffer || size == 0)
+        return 0;
+    const std::size_t n = std::min<std::size_t>(w.text.size(), size - 1);
+    std::memcpy(buffer, w.text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+} // namespace
+
+extern "C" {
+
+LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w)
+        return 0;
+    switch (Msg) {
+    case WM_NCCREATE: {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        // A window name that is a resource ordinal names no text.
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
+            SetText(*w, cs->lpszName);
+        return TRUE;
+    }
+    case WM_NCCALCSIZE: return OnNcCalcSize(*w, wParam, lParam);
+    case WM_NCHITTEST: return DefaultHitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT: PaintFrame(hWnd); return 0;
+    case WM_NCACTIVATE:
+        w->activeCaption = wParam != FALSE;
+        PaintFrame(hWnd);
+        return TRUE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE))
+            SetFocus(hWnd);
+        return 0;
+    case WM_MOUSEACTIVATE:
+        if (IsChildStyle(*w) && w->parent) {
+            if (const LRESULT parentAnswer = Send(w->parent, WM_MOUSEACTIVATE, wParam, lParam))
+                return parentAnswer;
+        }
+        return MA_ACTIVATE;
+    case WM_SETCURSOR: return OnSetCursor(hWnd, *w, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTCLOSE)
+            TrackCloseBox(hWnd);
+        return 0;
+    case WM_SYSCOMMAND: return OnSysCommand(hWnd, wParam);
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN))
+            Send(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    case WM_CLOSE: DestroyWindow(hWnd); return 0;
+    case WM_ERASEBKGND: return OnEraseBackground(hWnd, *w, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hWnd, &ps);
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
+    case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hWnd, *w, reinterpret_cast<WINDOWPOS*>(lParam));
+    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hWnd, reinterpret_cast<const WINDOWPOS*>(lParam));
+    case WM_GETTEXT: return OnGetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_SETTEXT:
+        SetText(*w, reinterpret_cast<LPCSTR>(lParam));
+        // The caption shows the new text at once.
+        if (!IsChildStyle(*w))
+            PaintFrame(hWnd);
+        return TRUE;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: return OnCtlColor(Msg, reinterpret_cast<HDC>(wParam));
+    default: return 0;
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,60 @@
+// Internal: what the parts of the user services ask of each other beyond the public Win32 calls.
+#pragma once
+
+#include "user/Window.h"
+
+#include <windows.h>
+
+namespace thinwin {
+
+// Geometry: the first WM_SIZE and WM_MOVE, sent once per window; the defaults of WM_GETMINMAXINFO.
+void SendFirstSizeAndMove(HWND hwnd);
+MINMAXINFO DefaultMinMaxInfo(const Window& w);
+
+// Activation and focus: make a top-level window the active one (with how, WA_ACTIVE or WA_CLICKACTIVE), or pass
+// activation on when the active window hides or goes; move focus and capture out of a window that is going.
+void ActivateWindow(HWND hwnd, WORD how);
+void ActivateNextAfter(HWND leaving);
+void LeaveFocusAndCapture(HWND hwnd);
+
+// Input: drop what the input queue still holds for a window that is going.
+void ForgetInputFor(HWND hwnd);
+// Converts the next raw input event into a queued input message; false when there is none.
+bool ConvertNextInput();
+
+// The queue: drop posted messages for a window and its children.
+void PurgePostedMessages(HWND hwnd);
+
+// Painting: top-level surfaces, invalidation, and presenting what was drawn.
+void CreateTopLevelSurface(Window& w);
+void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren);
+void InvalidateFrame(Window& w);
+void InvalidateUncovered(Window& parent, const RECT& rectInParentClient);
+void NoteDrawn(Window& w, const RECT& surfaceRect);
+void PresentAll();
+// The screen as the windows compose it, bottom to top, over the desktop colour.
+void ComposeScreen(Surface& screen);
+// A context on the window's client area, or on the whole window rectangle.
+HDC WindowDC(Window& w, bool wholeWindow);
+bool NeedsPaint(const Window& w);
+// The first window, in painting order, that waits for WM_PAINT and passes the filter.
+HWND FindWindowToPaint(HWND filter);
+// Sends WM_NCPAINT straight away to windows whose frame alone needs drawing.
+void PaintPendingFrames();
+
+// Non-client area: the frame's hit test and painting, the close box's tracking.
+LRESULT DefaultHitTest(Window& w, POINT screen);
+void PaintFrame(HWND hwnd);
+void TrackCloseBox(HWND hwnd);
+RECT CloseBoxRect(const Window& w); // window coordinates; empty when the window has none
+
+// Cursors: the standard cursor's resource number behind a cursor handle, 0 for none or an unknown handle.
+int CursorResourceId(HCURSOR cursor);
+
+// Menus come later; a window's menu bar is destroyed with it.
+void DestroyMenuOf(Window& w);
+
+// The system colour brush for the class-brush form COLOR_x + 1, or the brush itself.
+HBRUSH ClassBrush(const Window& w);
+
+} // namespace thinwin

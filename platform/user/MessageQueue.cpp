@@ -1,0 +1,222 @@
+// MessageQueue: posted messages, input, the quit flag and WM_PAINT, taken in the platform's order.
+#include "user/Internal.h"
+#include "user/InputQueue.h"
+#include "user/Window.h"
+
+#include <deque>
+
+using namespace thinwin;
+
+namespace {
+
+struct Queue {
+    std::deque<MSG> posted;
+    bool quitPending = false;
+    int quitCode = 0;
+    DWORD lastTime = 0;
+    POINT lastPos{};
+};
+
+Queue& TheQueue()
+{
+    static Queue queue;
+    return queue;
+}
+
+// hwnd null takes every message of the thread; (HWND)-1 takes only thread messages.
+bool PassesFilter(const MSG& msg, HWND filter, UINT first, UINT last)
+{
+    if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) {
+        if (msg.hwnd)
+            return false;
+    } else if (filter && msg.hwnd != filter) {
+        return false;
+    }
+    if (first == 0 && last == 0)
+        return true;
+    return msg.message >= first && msg.message <= last;
+}
+
+MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {}};
+    GetCursorPos(&msg.pt);
+    return msg;
+}
+
+bool TakeFrom(std::deque<MSG>& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove)
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (PassesFilter(*it, filter, first, last)) {
+            out = *it;
+            if (remove)
+                queue.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One look at the queue in the platform's order; nothing waits here.
+bool Look(MSG& out, HWND filter, UINT first, UINT last, bool remove)
+{
+    Queue& q = TheQueue();
+    if (TakeFrom(q.posted, out, filter, first, last, remove))
+        return true;
+
+    std::deque<MSG>& input = InputMessages();
+    do {
+        if (TakeFrom(input, out, filter, first, last, remove))
+            return true;
+    } while (ConvertNextInput());
+
+    // The quit message is made up only once nothing else is posted, so messages posted after PostQuitMessage
+    // still come first; every filter lets it through.
+    if (q.quitPending && q.posted.empty()) {
+        out = Stamp(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
+        if (remove)
+            q.quitPending = false;
+        return true;
+    }
+
+    PaintPendingFrames();
+    if (first == 0 && last == 0 ? true : (WM_PAINT >= first && WM_PAINT <= last)) {
+        if (HWND paint = FindWindowToPaint(filter)) {
+            // WM_PAINT stays until the window's update region is validated.
+            out = Stamp(paint, WM_PAINT, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FilterWindowIsBad(HWND filter)
+{
+    return filter && filter != reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)) && !FindWindowRecord(filter);
+}
+
+} // namespace
+
+namespace thinwin {
+
+void PurgePostedMessages(HWND hwnd)
+{
+    auto& posted = TheQueue().posted;
+    std::erase_if(posted, [hwnd](const MSG& m) { return m.hwnd && (m.hwnd == hwnd || IsChild(hwnd, m.hwnd)); });
+    std::erase_if(InputMessages(),
+                  [hwnd](const MSG& m) { return m.hwnd && (m.hwnd == hwnd || IsChild(hwnd, m.hwnd)); });
+}
+
+} // namespace thinwin
+
+extern "C" {
+
+BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
+{
+    if (!lpMsg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (FilterWindowIsBad(hWnd))
+        return FALSE;
+    CurrentBackend().PollEvents();
+    MSG msg;
+    if (!Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) {
+        PresentAll();
+        return FALSE;
+    }
+    *lpMsg = msg;
+    TheQueue().lastTime = msg.time;
+    TheQueue().lastPos = msg.pt;
+    return TRUE;
+}
+
+BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+{
+    if (!lpMsg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    for (;;) {
+        if (FilterWindowIsBad(hWnd))
+            return -1;
+        CurrentBackend().PollEvents();
+        MSG msg;
+        if (Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
+            *lpMsg = msg;
+            TheQueue().lastTime = msg.time;
+            TheQueue().lastPos = msg.pt;
+            return msg.message != WM_QUIT;
+        }
+        // Everything drawn is shown before the program goes idle.
+        PresentAll();
+        CurrentBackend().WaitForEvents(std::nullopt);
+    }
+}
+
+BOOL WINAPI WaitMessage(void)
+{
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        return TRUE;
+    CurrentBackend().WaitForEvents(std::nullopt);
+    return TRUE;
+}
+
+BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Queue& q = TheQueue();
+    if (hWnd == HWND_BROADCAST) {
+        for (HWND top : Manager().topLevels)
+            q.posted.push_back(Stamp(top, Msg, wParam, lParam));
+        return TRUE;
+    }
+    if (hWnd && !FindWindowRecord(hWnd))
+        return FALSE;
+    q.posted.push_back(Stamp(hWnd, Msg, wParam, lParam));
+    return TRUE;
+}
+
+BOOL WINAPI PostThreadMessageA(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (idThread != GetCurrentThreadId()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return PostMessageA(nullptr, Msg, wParam, lParam);
+}
+
+void WINAPI PostQuitMessage(int nExitCode)
+{
+    // Not a posted message but a flag, so repeated calls make one WM_QUIT carrying the last code.
+    Queue& q = TheQueue();
+    q.quitPending = true;
+    q.quitCode = nExitCode;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
+{
+    if (!lpMsg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!lpMsg->hwnd)
+        return 0;
+    Window* w = FindWindowRecord(lpMsg->hwnd);
+    if (!w || !w->proc)
+        return 0;
+    return w->proc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}
+
+DWORD WINAPI GetMessageTime(void)
+{
+    return TheQueue().lastTime;
+}
+
+DWORD WINAPI GetMessagePos(void)
+{
+    const POINT p = TheQueue().lastPos;
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+}
+
+} // extern "C"

@@ -1,0 +1,299 @@
+// NonClient: the frame's widths, hit-testing and painting (border, edges, caption and close box), and the
+// tracking of a press on the close box.
+#include "gdi/Surface.h"
+#include "user/Internal.h"
+#include "user/Window.h"
+#include "user/WindowClass.h"
+
+#include <algorithm>
+
+using namespace thinwin;
+
+namespace {
+
+struct FrameLayout {
+    int frame = 0;   // outer frame width on every side
+    int caption = 0; // caption height, its bottom line included
+    int menu = 0;    // menu bar height
+    int edge = 0;    // client edge width inside all of the above
+};
+
+bool StandInDrawsFrame(bool isChild)
+{
+    // A window manager draws top-level frames and captions itself; children are always ours.
+    return isChild || CurrentBackend().DrawsFrames();
+}
+
+FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
+{
+    FrameLayout l;
+    if (StandInDrawsFrame(isChild)) {
+        if (style & WS_THICKFRAME)
+            l.frame = GetSystemMetrics(SM_CXFRAME);
+        else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+            l.frame = GetSystemMetrics(SM_CXDLGFRAME);
+        else if (style & WS_BORDER)
+            l.frame = GetSystemMetrics(SM_CXBORDER);
+        if ((style & WS_CAPTION) == WS_CAPTION)
+            l.caption = (exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+    }
+    if (hasMenu && !isChild)
+        l.menu = GetSystemMetrics(SM_CYMENU);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        l.edge += GetSystemMetrics(SM_CXEDGE);
+    if (exStyle & WS_EX_STATICEDGE)
+        l.edge += GetSystemMetrics(SM_CXBORDER);
+    return l;
+}
+
+FrameLayout LayoutOf(const Window& w)
+{
+    return LayoutFor(w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
+}
+
+void Fill(HDC hdc, int left, int top, int right, int bottom, int sysColor)
+{
+    const RECT r{left, top, right, bottom};
+    FillRect(hdc, &r, GetSysColorBrush(sysColor));
+}
+
+// A rectangle's outline one pixel wide, in one colour for the top and left sides and another for the rest.
+void Bevel(HDC hdc, RECT r, int topLeft, int bottomRight)
+{
+    Fill(hdc, r.left, r.top, r.right - 1, r.top + 1, topLeft);
+    Fill(hdc, r.left, r.top, r.left + 1, r.bottom - 1, topLeft);
+    Fill(hdc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
+    Fill(hdc, r.right - 1, r.top, r.right, r.bottom, bottomRight);
+}
+
+RECT Inset(RECT r, int by)
+{
+    return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+void DrawCloseBox(HDC hdc, RECT box, bool pressed)
+{
+    Fill(hdc, box.left, box.top, box.right, box.bottom, COLOR_BTNFACE);
+    if (pressed) {
+        Bevel(hdc, box, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT);
+        Bevel(hdc, Inset(box, 1), COLOR_BTNSHADOW, COLOR_BTNFACE);
+    } else {
+        Bevel(hdc, box, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+        Bevel(hdc, Inset(box, 1), COLOR_BTNFACE, COLOR_BTNSHADOW);
+    }
+    // The cross: two strokes two pixels wide, eight across and seven down, pushed one pixel when pressed.
+    const int shift = pressed ? 1 : 0;
+    const int x0 = box.left + (box.right - box.left - 8) / 2 + shift;
+    const int y0 = box.top + (box.bottom - box.top - 7) / 2 + shift;
+    for (int i = 0; i < 7; ++i) {
+        Fill(hdc, x0 + i, y0 + i, x0 + i + 2, y0 + i + 1, COLOR_BTNTEXT);
+        Fill(hdc, x0 + 6 - i, y0 + i, x0 + 8 - i, y0 + i + 1, COLOR_BTNTEXT);
+    }
+}
+
+void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
+{
+    const bool active = w.activeCaption;
+    Fill(hdc, bar.left, bar.top, bar.right, bar.bottom - 1, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    // The caption's last row is a line of the face colour between caption and menu or client.
+    Fill(hdc, bar.left, bar.bottom - 1, bar.right, bar.bottom, COLOR_BTNFACE);
+    RECT textRect{bar.left + 3, bar.top, bar.right - 2, bar.bottom - 1};
+    const RECT box = CloseBoxRect(w);
+    if (!IsEmpty(box)) {
+        textRect.right = box.left - 2;
+        DrawCloseBox(hdc, box, w.closeBoxDown);
+    }
+    LOGFONTA captionFont{};
+    captionFont.lfHeight = -11;
+    captionFont.lfWeight = FW_BOLD;
+    const HFONT font = CreateFontIndirectA(&captionFont);
+    const HGDIOBJ previous = SelectObject(hdc, font);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    DrawTextA(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &textRect,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(hdc, previous);
+    DeleteObject(font);
+}
+
+} // namespace
+
+namespace thinwin {
+
+RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
+{
+    const FrameLayout l = LayoutFor(style, exStyle, hasMenu, isChild);
+    RECT r = windowRect;
+    r.left += l.frame + l.edge;
+    r.right -= l.frame + l.edge;
+    r.top += l.frame + l.caption + l.menu + l.edge;
+    r.bottom -= l.frame + l.edge;
+    if (style & WS_VSCROLL)
+        r.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (style & WS_HSCROLL)
+        r.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+    // A frame wider than its window leaves an empty client at the frame's inner corner.
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
+    return r;
+}
+
+RECT CloseBoxRect(const Window& w)
+{
+    const FrameLayout l = LayoutOf(w);
+    if (!l.caption || !(w.style & WS_SYSMENU))
+        return RECT{};
+    const int width = w.rect.right - w.rect.left;
+    const int boxWidth = GetSystemMetrics(SM_CXSIZE) - 2;
+    const int boxHeight = GetSystemMetrics(SM_CYSIZE) - 4;
+    const int right = width - l.frame - 2;
+    return RECT{right - boxWidth, l.frame + 2, right, l.frame + 2 + boxHeight};
+}
+
+LRESULT DefaultHitTest(Window& w, POINT screen)
+{
+    const RECT outer = ScreenRect(w);
+    if (!PtInRect(&outer, screen))
+        return HTNOWHERE;
+    const RECT client = ScreenClientRect(w);
+    if (PtInRect(&client, screen))
+        return HTCLIENT;
+    const FrameLayout l = LayoutOf(w);
+    const POINT p{screen.x - outer.left, screen.y - outer.top};
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const bool inFrame = p.x < l.frame || p.y < l.frame || p.x >= width - l.frame || p.y >= height - l.frame;
+    if (inFrame) {
+        if (!(w.style & WS_THICKFRAME))
+            return HTBORDER;
+        // The corners take a caption button's length along each side.
+        const int corner = GetSystemMetrics(SM_CXSIZE) + l.frame;
+        const bool left = p.x < corner;
+        const bool right = p.x >= width - corner;
+        const bool top = p.y < corner;
+        const bool bottom = p.y >= height - corner;
+        if (p.y < l.frame)
+            return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+        if (p.y >= height - l.frame)
+            return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+        if (p.x < l.frame)
+            return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
+        return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
+    }
+    if (p.y < l.frame + l.caption) {
+        const RECT box = CloseBoxRect(w);
+        if (PtInRect(&box, p))
+            return HTCLOSE;
+        return HTCAPTION;
+    }
+    if (p.y < l.frame + l.caption + l.menu)
+        return HTMENU;
+    return HTBORDER;
+}
+
+void PaintFrame(HWND hwnd)
+{
+    Window* w = PeekWindowRecord(hwnd);
+    if (!w)
+        return;
+    const FrameLayout l = LayoutOf(*w);
+    const bool drawsOuter = StandInDrawsFrame(IsChildStyle(*w));
+    if (!drawsOuter && !l.edge && !l.menu)
+        return;
+    const HDC hdc = GetWindowDC(hwnd);
+    const RECT outer{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+    RECT r = outer;
+    if (l.frame == 1) {
+        FrameRect(hdc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
+    } else if (l.frame > 1) {
+        Bevel(hdc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+        Bevel(hdc, Inset(r, 1), COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+        const int fill = (w->style & WS_THICKFRAME) ? (w->activeCaption ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                                                    : COLOR_BTNFACE;
+        for (int i = 2; i < l.frame; ++i)
+            FrameRect(hdc, &(r = Inset(outer, i)), GetSysColorBrush(fill));
+    }
+    r = Inset(outer, l.frame);
+    if (l.caption) {
+        const RECT bar{r.left, r.top, r.right, r.top + l.caption};
+        DrawCaption(hdc, *w, bar);
+        r.top += l.caption;
+    }
+    if (l.menu) {
+        // The menu bar is painted by the menu code once there are menus; until then it shows the menu colour.
+        Fill(hdc, r.left, r.top, r.right, r.top + l.menu, COLOR_MENU);
+        r.top += l.menu;
+    }
+    if (w->exStyle & WS_EX_CLIENTEDGE) {
+        Bevel(hdc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        Bevel(hdc, Inset(r, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+        r = Inset(r, 2);
+    }
+    if (w->exStyle & WS_EX_STATICEDGE)
+        Bevel(hdc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    ReleaseDC(hwnd, hdc);
+}
+
+void TrackCloseBox(HWND hwnd)
+{
+    Window* w = PeekWindowRecord(hwnd);
+    if (!w)
+        return;
+    SetCapture(hwnd);
+    w->closeBoxDown = true;
+    PaintFrame(hwnd);
+    for (;;) {
+        MSG msg;
+        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The quit message belongs to the program's own loop.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (!(w = PeekWindowRecord(hwnd)) || GetCapture() != hwnd)
+            break;
+        if (msg.hwnd == hwnd && (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)) {
+            POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+            ClientToScreen(hwnd, &p);
+            const RECT outer = ScreenRect(*w);
+            const POINT local{p.x - outer.left, p.y - outer.top};
+            const RECT box = CloseBoxRect(*w);
+            const bool inside = PtInRect(&box, local) != FALSE;
+            const bool release = msg.message == WM_LBUTTONUP;
+            if (w->closeBoxDown != (inside && !release)) {
+                w->closeBoxDown = inside && !release;
+                PaintFrame(hwnd);
+            }
+            if (release) {
+                ReleaseCapture();
+                if (inside)
+                    Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(p.x, p.y));
+                return;
+            }
+            continue;
+        }
+        // Other mouse input is held by the press; everything else carries on.
+        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    if ((w = PeekWindowRecord(hwnd))) {
+        w->closeBoxDown = false;
+        PaintFrame(hwnd);
+    }
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+}
+
+void DestroyMenuOf(Window&)
+{
+    // Menus are not built yet: a top-level window's menu word is kept but owns nothing.
+}
+
+HBRUSH ClassBrush(const Window& w)
+{
+    return w.windowClass->info.hbrBackground;
+}
+
+} // namespace thinwin

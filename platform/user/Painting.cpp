@@ -1,0 +1,420 @@
+// Painting: update regions, device contexts for windows and the screen, the paint cycle, and presenting.
+#include "gdi/DeviceContext.h"
+#include "user/Internal.h"
+#include "user/Window.h"
+#include "user/WindowClass.h"
+
+#include <algorithm>
+
+using namespace thinwin;
+
+namespace {
+
+RECT ClientBounds(const Window& w)
+{
+    return RECT{0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top};
+}
+
+bool HasFrame(const Window& w)
+{
+    const int width = w.rect.right - w.rect.left;
+    const int height = w.rect.bottom - w.rect.top;
+    return w.client.left != 0 || w.client.top != 0 || w.client.right != width || w.client.bottom != height;
+}
+
+// Painting order: a window before its children, and among siblings the lowest first, so that what is on top
+// is drawn last.
+template <typename Visit>
+bool InPaintOrder(HWND hwnd, Visit&& visit)
+{
+    Window* w = PeekWindowRecord(hwnd);
+    if (!w || !(w->style & WS_VISIBLE))
+        return false;
+    if (visit(*w))
+        return true;
+    if (!(w = PeekWindowRecord(hwnd)))
+        return false;
+    const std::vector<HWND> children(w->children.rbegin(), w->children.rend());
+    for (HWND child : children)
+        if (InPaintOrder(child, visit))
+            return true;
+    return false;
+}
+
+template <typename Visit>
+void ForAllInPaintOrder(Visit&& visit)
+{
+    const std::vector<HWND> tops(Manager().topLevels.rbegin(), Manager().topLevels.rend());
+    for (HWND top : tops)
+        if (InPaintOrder(top, visit))
+            return;
+}
+
+Surface* SurfaceOf(Window& w)
+{
+    Window* top = TopLevelOf(w);
+    return top->top ? &top->top->surface : nullptr;
+}
+
+void SendFrameIfPending(HWND hwnd)
+{
+    Window* w = PeekWindowRecord(hwnd);
+    if (w && w->frameNeeded) {
+        w->frameNeeded = false;
+        Send(hwnd, WM_NCPAINT, 1, 0);
+    }
+}
+
+Surface& ScreenSurface()
+{
+    static Surface screen;
+    return screen;
+}
+
+void Validate(Window& w, const RECT* rect)
+{
+    if (!rect) {
+        w.update = RECT{};
+        w.eraseNeeded = false;
+        w.internalPaint = false;
+        return;
+    }
+    // The update area is kept as one rectangle, so validating can only take off a whole band of it.
+    RECT& u = w.update;
+    const RECT& v = *rect;
+    if (v.left <= u.left && v.right >= u.right) {
+        if (v.top <= u.top && v.bottom >= u.bottom)
+            u = RECT{};
+        else if (v.top <= u.top && v.bottom > u.top)
+            u.top = v.bottom;
+        else if (v.bottom >= u.bottom && v.top < u.bottom)
+            u.bottom = v.top;
+    } else if (v.top <= u.top && v.bottom >= u.bottom) {
+        if (v.left <= u.left && v.right > u.left)
+            u.left = v.right;
+        else if (v.right >= u.right && v.left < u.right)
+            u.right = v.left;
+    }
+    if (IsEmpty(u)) {
+        u = RECT{};
+        w.eraseNeeded = false;
+    }
+}
+
+} // namespace
+
+namespace thinwin {
+
+void CreateTopLevelSurface(Window& w)
+{
+    w.top = std::make_unique<TopLevelSurface>();
+    w.top->surface = Surface(w.rect.right - w.rect.left, w.rect.bottom - w.rect.top,
+                             PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+    w.top->host = CurrentBackend().CreateHostWindow(w.handle);
+    w.top->host->SetBounds(ScreenRect(w));
+}
+
+void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren)
+{
+    const RECT r = clientRect ? Intersect(*clientRect, ClientBounds(w)) : ClientBounds(w);
+    if (IsEmpty(r))
+        return;
+    w.update = Union(w.update, r);
+    if (erase)
+        w.eraseNeeded = true;
+    // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again after it.
+    if (!withChildren || (w.style & WS_CLIPCHILDREN))
+        return;
+    for (HWND child : w.children) {
+        Window* c = PeekWindowRecord(child);
+        if (!c || !(c->style & WS_VISIBLE))
+            continue;
+        const RECT overlap = Intersect(r, c->rect);
+        if (IsEmpty(overlap))
+            continue;
+        if (HasFrame(*c))
+            c->frameNeeded = true;
+        const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+        InvalidateWindow(*c, &inChild, erase, true);
+    }
+}
+
+void InvalidateFrame(Window& w)
+{
+    if (HasFrame(w))
+        w.frameNeeded = true;
+}
+
+void InvalidateUncovered(Window& parent, const RECT& rectInParentClient)
+{
+    InvalidateWindow(parent, &rectInParentClient, true, true);
+}
+
+void NoteDrawn(Window& w, const RECT& surfaceRect)
+{
+    Window* top = TopLevelOf(w);
+    if (top->top)
+        top->top->unpresented = Union(top->top->unpresented, surfaceRect);
+}
+
+void PresentAll()
+{
+    for (HWND hwnd : Manager().topLevels) {
+        Window* w = PeekWindowRecord(hwnd);
+        if (!w || !w->top || IsEmpty(w->top->unpresented))
+            continue;
+        if (w->style & WS_VISIBLE)
+            w->top->host->Present(w->top->surface, w->top->unpresented);
+        w->top->unpresented = RECT{};
+    }
+}
+
+bool NeedsPaint(const Window& w)
+{
+    return IsShowing(w) && (!IsEmpty(w.update) || w.internalPaint);
+}
+
+HWND FindWindowToPaint(HWND filter)
+{
+    if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)))
+        return nullptr;
+    HWND found = nullptr;
+    ForAllInPaintOrder([&](Window& w) {
+        if (NeedsPaint(w) && (!filter || filter == w.handle)) {
+            found = w.handle;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+void PaintPendingFrames()
+{
+    std::vector<HWND> pending;
+    ForAllInPaintOrder([&](Window& w) {
+        if (w.frameNeeded && IsEmpty(w.update))
+            pending.push_back(w.handle);
+        return false;
+    });
+    for (HWND hwnd : pending)
+        SendFrameIfPending(hwnd);
+}
+
+void ComposeScreen(Surface& screen)
+{
+    const SIZE size = CurrentBackend().ScreenSize();
+    screen.Resize(size.cx, size.cy);
+    screen.Fill(screen.Bounds(), screen.Bounds(), PixelFromColor(GetSysColor(COLOR_BACKGROUND)));
+    const std::vector<HWND> bottomFirst(Manager().topLevels.rbegin(), Manager().topLevels.rend());
+    for (HWND hwnd : bottomFirst) {
+        const Window* w = PeekWindowRecord(hwnd);
+        if (w && w->top && (w->style & WS_VISIBLE))
+            screen.Copy(w->top->surface, w->top->surface.Bounds(), w->rect.left, w->rect.top);
+    }
+}
+
+HDC WindowDC(Window& w, bool wholeWindow)
+{
+    DeviceContext dc;
+    dc.surface = SurfaceOf(w);
+    dc.window = w.handle;
+    const POINT o = SurfaceOrigin(w);
+    if (wholeWindow) {
+        dc.origin = o;
+        dc.clip = VisibleWindowInSurface(w);
+        dc.nonClient = true;
+    } else {
+        dc.origin = POINT{o.x + w.client.left, o.y + w.client.top};
+        dc.clip = VisibleClientInSurface(w);
+    }
+    return CreateDeviceContext(dc);
+}
+
+} // namespace thinwin
+
+extern "C" {
+
+HDC WINAPI GetDC(HWND hWnd)
+{
+    if (!hWnd) {
+        Surface& screen = ScreenSurface();
+        ComposeScreen(screen);
+        DeviceContext dc;
+        dc.surface = &screen;
+        dc.clip = screen.Bounds();
+        return CreateDeviceContext(dc);
+    }
+    Window* w = FindWindowRecord(hWnd);
+    return w ? WindowDC(*w, false) : nullptr;
+}
+
+HDC WINAPI GetWindowDC(HWND hWnd)
+{
+    if (!hWnd)
+        return GetDC(nullptr);
+    Window* w = FindWindowRecord(hWnd);
+    return w ? WindowDC(*w, true) : nullptr;
+}
+
+int WINAPI ReleaseDC(HWND, HDC hDC)
+{
+    const DeviceContext* dc = LookupDC(hDC);
+    if (!dc || dc->forPaint)
+        return 0;
+    const DeviceContext released = ReleaseDeviceContext(hDC);
+    if (Window* w = PeekWindowRecord(released.window))
+        NoteDrawn(*w, released.drawn);
+    return 1;
+}
+
+HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
+{
+    if (!FindWindowRecord(hWnd) || !lpPaint)
+        return nullptr;
+    SendFrameIfPending(hWnd);
+    Window* w = FindWindowRecord(hWnd);
+    if (!w)
+        return nullptr;
+    const RECT update = w->update;
+    const bool erase = w->eraseNeeded;
+    // The window counts as validated from here on: what it invalidates while painting makes a new WM_PAINT.
+    w->update = RECT{};
+    w->eraseNeeded = false;
+    w->internalPaint = false;
+
+    DeviceContext dc;
+    dc.surface = SurfaceOf(*w);
+    dc.window = hWnd;
+    dc.forPaint = true;
+    const POINT o = SurfaceOrigin(*w);
+    dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};
+    dc.clip = Intersect(VisibleClientInSurface(*w), Offset(update, dc.origin.x, dc.origin.y));
+    const HDC hdc = CreateDeviceContext(dc);
+
+    *lpPaint = PAINTSTRUCT{};
+    lpPaint->hdc = hdc;
+    lpPaint->rcPaint = update;
+    lpPaint->fErase = FALSE;
+    if (erase && hdc)
+        lpPaint->fErase = Send(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+    return hdc;
+}
+
+BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* lpPaint)
+{
+    if (!lpPaint)
+        return FALSE;
+    const DeviceContext* dc = LookupDC(lpPaint->hdc);
+    if (!dc || !dc->forPaint)
+        return TRUE;
+    const DeviceContext released = ReleaseDeviceContext(lpPaint->hdc);
+    if (Window* w = PeekWindowRecord(released.window))
+        NoteDrawn(*w, released.drawn);
+    return TRUE;
+}
+
+BOOL WINAPI UpdateWindow(HWND hWnd)
+{
+    if (!FindWindowRecord(hWnd))
+        return FALSE;
+    std::vector<HWND> order;
+    InPaintOrder(hWnd, [&](Window& w) {
+        order.push_back(w.handle);
+        return false;
+    });
+    // WM_PAINT goes straight to the window procedure, bypassing the queue, and only where something waits.
+    for (HWND each : order) {
+        Window* w = PeekWindowRecord(each);
+        if (!w || !IsShowing(*w))
+            continue;
+        if (IsEmpty(w->update) && !w->internalPaint) {
+            SendFrameIfPending(each);
+            continue;
+        }
+        Send(each, WM_PAINT, 0, 0);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
+{
+    if (!hWnd) {
+        for (HWND top : Manager().topLevels) {
+            if (Window* w = PeekWindowRecord(top)) {
+                InvalidateFrame(*w);
+                InvalidateWindow(*w, nullptr, true, true);
+            }
+        }
+        return TRUE;
+    }
+    Window* w = FindWindowRecord(hWnd);
+    if (!w)
+        return FALSE;
+    InvalidateWindow(*w, lpRect, bErase != FALSE, true);
+    return TRUE;
+}
+
+BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w)
+        return FALSE;
+    Validate(*w, lpRect);
+    return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w)
+        return FALSE;
+    if (lpRect)
+        *lpRect = w->update;
+    const bool pending = !IsEmpty(w->update);
+    if (pending && bErase && w->eraseNeeded) {
+        w->eraseNeeded = false;
+        const HDC hdc = GetDC(hWnd);
+        Send(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+        ReleaseDC(hWnd, hdc);
+    }
+    return pending;
+}
+
+BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
+{
+    std::vector<HWND> targets;
+    if (hWnd) {
+        if (!FindWindowRecord(hWnd))
+            return FALSE;
+        targets.push_back(hWnd);
+    } else {
+        targets = Manager().topLevels;
+    }
+    for (HWND target : targets) {
+        Window* w = PeekWindowRecord(target);
+        if (!w)
+            continue;
+        const bool children =
+            (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+        if (flags & RDW_INVALIDATE)
+            InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) != 0, children);
+        if (flags & RDW_INTERNALPAINT)
+            w->internalPaint = true;
+        if (flags & RDW_FRAME)
+            InvalidateFrame(*w);
+        if (flags & RDW_VALIDATE)
+            Validate(*w, lprcUpdate);
+        if (flags & RDW_NOFRAME)
+            w->frameNeeded = false;
+        if (flags & RDW_NOINTERNALPAINT)
+            w->internalPaint = false;
+        if (flags & RDW_UPDATENOW)
+            UpdateWindow(target);
+        else if (flags & RDW_ERASENOW)
+            SendFrameIfPending(target);
+    }
+    return TRUE;
+}
+
+} // extern "C"

@@ -1,0 +1,99 @@
+// Resources: the standard icons and cursors behind their shared handles, and the simple beep.
+#include "backend/Backend.h"
+#include "core/HandleTable.h"
+#include "user/Internal.h"
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+
+namespace thinwin {
+namespace {
+
+struct SharedImage {
+    int resourceId;
+    bool icon;
+};
+
+struct ImageTable {
+    HandleTable<SharedImage, HandleKind::Cursor> table;
+    std::map<std::pair<int, bool>, std::uintptr_t> byId;
+};
+
+ImageTable& Images()
+{
+    static ImageTable images;
+    return images;
+}
+
+bool IsStandardCursor(int id)
+{
+    return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651);
+}
+
+bool IsStandardIcon(int id)
+{
+    return id >= 32512 && id <= 32518;
+}
+
+// Standard images are shared: every load of one gives the same handle, and it is never destroyed.
+HANDLE LoadShared(HINSTANCE instance, LPCSTR name, bool icon)
+{
+    if (instance || !IS_INTRESOURCE(name)) {
+        // The program has no resources of its own, only the system's standard ones.
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    const int id = static_cast<int>(reinterpret_cast<ULONG_PTR>(name));
+    if (icon ? !IsStandardIcon(id) : !IsStandardCursor(id)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    ImageTable& images = Images();
+    auto [at, inserted] = images.byId.try_emplace({id, icon}, 0);
+    if (inserted)
+        at->second = images.table.Insert(std::make_unique<SharedImage>(SharedImage{id, icon}));
+    return reinterpret_cast<HANDLE>(at->second);
+}
+
+} // namespace
+
+int CursorResourceId(HCURSOR cursor)
+{
+    const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(cursor));
+    return image && !image->icon ? image->resourceId : 0;
+}
+
+} // namespace thinwin
+
+extern "C" {
+
+HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
+{
+    return static_cast<HICON>(thinwin::LoadShared(hInstance, lpIconName, true));
+}
+
+HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
+{
+    return static_cast<HCURSOR>(thinwin::LoadShared(hInstance, lpCursorName, false));
+}
+
+BOOL WINAPI DestroyCursor(HCURSOR hCursor)
+{
+    // Shared cursors stay; destroying one is allowed and does nothing.
+    return thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hCursor)) != nullptr;
+}
+
+BOOL WINAPI DestroyIcon(HICON hIcon)
+{
+    return thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon)) != nullptr;
+}
+
+BOOL WINAPI MessageBeep(UINT)
+{
+    thinwin::CurrentBackend().Beep();
+    return TRUE;
+}
+
+} // extern "C"

@@ -1,0 +1,112 @@
+// Window: the stand-in's record of one window, the window manager's shared state, and the helpers every
+// part of the user services uses to find windows, walk the tree and send messages.
+#pragma once
+
+#include "backend/Backend.h"
+#include "gdi/Surface.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace thinwin {
+
+struct WindowClass;
+
+struct Property {
+    std::string key; // lower-case name, or "#<atom>" for an atom
+    HANDLE data;
+};
+
+// What a top-level window owns beyond the record: the pixels it and its children draw into, and the
+// backend's window that shows them.
+struct TopLevelSurface {
+    Surface surface;
+    std::unique_ptr<HostWindow> host;
+    RECT unpresented{}; // surface rectangle drawn since the host last showed it
+};
+
+struct Window {
+    HWND handle = nullptr;
+    WindowClass* windowClass = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HINSTANCE instance = nullptr;
+    LONG_PTR id = 0;       // a child's identifier
+    HMENU menu = nullptr;  // a top-level window's menu bar
+    LONG_PTR userData = 0; // GWLP_USERDATA
+    std::vector<BYTE> extraBytes;
+    std::string text;
+    HWND parent = nullptr; // null for a top-level window
+    HWND owner = nullptr;
+    std::vector<HWND> children; // z-order, topmost first
+    RECT rect{};                // window rectangle in the parent's client coordinates (the screen's for top-level)
+    RECT client{};              // client rectangle relative to the window rectangle's top-left corner
+    std::vector<Property> properties;
+
+    RECT update{}; // client coordinates; empty when nothing waits to be painted
+    bool eraseNeeded = false;
+    bool frameNeeded = false;
+    bool internalPaint = false;
+
+    bool activeCaption = false;   // how the frame was last told to draw its caption
+    bool closeBoxDown = false;    // the close box is drawn pressed while the mouse holds it
+    bool sizeAndMoveSent = false; // the first WM_SIZE and WM_MOVE, which a top-level window gets at its first showing
+    bool destroying = false;
+
+    std::unique_ptr<TopLevelSurface> top; // top-level windows only
+};
+
+// The shared state of the window manager: everything here lives on the one GUI thread.
+struct WindowManager {
+    std::vector<HWND> topLevels; // z-order, topmost first
+    HWND active = nullptr;
+    HWND focus = nullptr;
+    HWND capture = nullptr;
+    bool appActive = false;
+    bool firstShowDone = false; // the process's first ShowWindow may take the launcher's show command
+    int defaultPlacements = 0;  // how many windows took a default position, for the cascade
+};
+
+WindowManager& Manager();
+
+// The record behind a handle, or null. FindWindowRecord also sets ERROR_INVALID_WINDOW_HANDLE for a bad handle;
+// PeekWindowRecord changes nothing, for internal checks after a message may have destroyed the window.
+Window* FindWindowRecord(HWND hwnd);
+Window* PeekWindowRecord(HWND hwnd);
+
+HWND InsertWindowRecord(std::unique_ptr<Window> window);
+void RemoveWindowRecord(HWND hwnd);
+std::size_t LiveWindowCount();
+
+// Calls a window's procedure. Invalid handles answer 0 with ERROR_INVALID_WINDOW_HANDLE.
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+bool IsChildStyle(const Window& w);
+bool IsTopLevel(const Window& w);
+// Visible itself and all its ancestors visible: the window can show on the screen.
+bool IsShowing(const Window& w);
+// The top-level window whose surface this window draws into.
+Window* TopLevelOf(Window& w);
+
+// Screen position of the window rectangle's top-left corner, and of the client area's.
+POINT WindowOrigin(const Window& w);
+POINT ClientOrigin(const Window& w);
+RECT ScreenRect(const Window& w);
+RECT ScreenClientRect(const Window& w);
+// The window's position inside its top-level window's surface.
+POINT SurfaceOrigin(const Window& w);
+// The part of the surface where the window's client area can show: its client rectangle cut by every ancestor's.
+RECT VisibleClientInSurface(const Window& w);
+RECT VisibleWindowInSurface(const Window& w);
+
+// Every window of the tree below hwnd, parents before children (a snapshot, so windows may die during a walk).
+std::vector<HWND> SubtreePreOrder(HWND hwnd);
+
+// Client rectangle for a window rectangle, as the frame of these styles leaves it.
+RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild);
+
+} // namespace thinwin

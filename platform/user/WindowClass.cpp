@@ -1,0 +1,160 @@
+// WindowClass: RegisterClassA, UnregisterClassA, GetClassInfoA and GetClassNameA over the class list.
+#include "user/WindowClass.h"
+
+#include "user/Window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+namespace thinwin {
+namespace {
+
+struct ClassList {
+    std::vector<std::unique_ptr<WindowClass>> classes;
+    ATOM nextAtom = 0xC000; // the range the platform uses for registered strings
+};
+
+ClassList& Classes()
+{
+    static ClassList list;
+    return list;
+}
+
+std::string Lower(const char* s)
+{
+    std::string key = s;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
+}
+
+bool IsAtom(LPCSTR name)
+{
+    return IS_INTRESOURCE(name);
+}
+
+bool Matches(const WindowClass& c, LPCSTR nameOrAtom)
+{
+    if (IsAtom(nameOrAtom))
+        return c.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom));
+    return c.key == Lower(nameOrAtom);
+}
+
+WindowClass* FindClass(LPCSTR nameOrAtom, HINSTANCE instance, bool systemToo)
+{
+    if (!nameOrAtom)
+        return nullptr;
+    for (auto& c : Classes().classes)
+        if (!c->systemClass && c->info.hInstance == instance && Matches(*c, nameOrAtom))
+            return c.get();
+    if (systemToo)
+        for (auto& c : Classes().classes)
+            if (c->systemClass && Matches(*c, nameOrAtom))
+                return c.get();
+    return nullptr;
+}
+
+ATOM Register(const WNDCLASSA& info, bool systemClass)
+{
+    auto c = std::make_unique<WindowClass>();
+    c->name = info.lpszClassName;
+    c->key = Lower(info.lpszClassName);
+    c->atom = Classes().nextAtom++;
+    c->info = info;
+    c->systemClass = systemClass;
+    c->extraBytes.assign(static_cast<std::size_t>(std::max(info.cbClsExtra, 0)), 0);
+    if (info.lpszMenuName) {
+        c->menuIsOrdinal = IS_INTRESOURCE(info.lpszMenuName);
+        if (!c->menuIsOrdinal)
+            c->menuName = info.lpszMenuName;
+    }
+    c->info.lpszClassName = c->name.c_str();
+    if (info.lpszMenuName && !c->menuIsOrdinal)
+        c->info.lpszMenuName = c->menuName.c_str();
+    const ATOM atom = c->atom;
+    Classes().classes.push_back(std::move(c));
+    return atom;
+}
+
+} // namespace
+
+WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
+{
+    WindowClass* c = FindClass(nameOrAtom, instance, true);
+    // A class registered by the program is found from any module handle it passes, as the program has one module.
+    if (!c)
+        for (auto& candidate : Classes().classes)
+            if (nameOrAtom && Matches(*candidate, nameOrAtom))
+                c = candidate.get();
+    if (!c)
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    return c;
+}
+
+void RegisterSystemClass(const WNDCLASSA& info)
+{
+    if (!FindClass(info.lpszClassName, nullptr, true))
+        Register(info, true);
+}
+
+} // namespace thinwin
+
+using namespace thinwin;
+
+extern "C" {
+
+ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
+{
+    if (!lpWndClass || !lpWndClass->lpszClassName || IS_INTRESOURCE(lpWndClass->lpszClassName) ||
+        !*lpWndClass->lpszClassName || lpWndClass->cbClsExtra < 0 || lpWndClass->cbWndExtra < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (FindClass(lpWndClass->lpszClassName, lpWndClass->hInstance, false)) {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    return Register(*lpWndClass, false);
+}
+
+BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
+{
+    WindowClass* c = FindClass(lpClassName, hInstance, false);
+    if (!c) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    if (c->windowCount > 0) {
+        SetLastError(ERROR_CLASS_HAS_WINDOWS);
+        return FALSE;
+    }
+    auto& list = Classes().classes;
+    list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+    return TRUE;
+}
+
+BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass)
+{
+    WindowClass* c = FindClass(lpClassName, hInstance, true);
+    if (!c || !lpWndClass) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    *lpWndClass = c->info;
+    return c->atom;
+}
+
+int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w || !lpClassName || nMaxCount <= 0)
+        return 0;
+    const std::string& name = w->windowClass->name;
+    const int n = std::min(static_cast<int>(name.size()), nMaxCount - 1);
+    std::memcpy(lpClassName, name.data(), static_cast<std::size_t>(n));
+    lpClassName[n] = '\0';
+    return n;
+}
+
+} // extern "C"

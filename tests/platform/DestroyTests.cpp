@@ -1,0 +1,229 @@
+// DestroyTests: the order of WM_DESTROY and WM_NCDESTROY, what a destroyed window sends and leaves behind.
+#include "PlatformTest.h"
+
+namespace thinwin::test {
+namespace {
+
+using DestroyTest = PlatformTest;
+
+constexpr UINT kHideFlags = SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE;
+
+// Facts C: WM_DESTROY goes to the window before its children (all of them still exist then), WM_NCDESTROY to
+// the children before the window, and both have arrived before DestroyWindow returns.
+TEST_F(DestroyTest, DestroyRunsParentFirstAndNcDestroyChildrenFirst)
+{
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, 1);
+    HWND grandchild = CreateChild(child, 2);
+    ASSERT_NE(grandchild, nullptr);
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Name(grandchild, "grandchild");
+    log.Only({WM_DESTROY, WM_NCDESTROY});
+
+    bool familyAliveAtParentDestroy = false;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (hwnd == parent && message == WM_DESTROY)
+            familyAliveAtParentDestroy = IsWindow(child) && IsWindow(grandchild) && GetParent(grandchild) == child;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(DestroyWindow(parent));
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_DESTROY).To(parent),
+        Msg(WM_DESTROY).To(child),
+        Msg(WM_DESTROY).To(grandchild),
+        Msg(WM_NCDESTROY).To(grandchild),
+        Msg(WM_NCDESTROY).To(child),
+        Msg(WM_NCDESTROY).To(parent),
+    }));
+    EXPECT_TRUE(familyAliveAtParentDestroy);
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(IsWindow(grandchild));
+}
+
+// Facts C: owned windows are destroyed completely before the owner hears WM_DESTROY.
+TEST_F(DestroyTest, OwnedWindowIsDestroyedBeforeItsOwner)
+{
+    HWND owner = CreateTopLevel();
+    HWND owned = CreateWindowExA(0, DefaultClass(), "owned", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 200, 100, 80,
+                                 owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Track(owned);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), owner);
+    log.Name(owner, "owner");
+    log.Name(owned, "owned");
+    log.Only({WM_DESTROY, WM_NCDESTROY});
+
+    EXPECT_TRUE(DestroyWindow(owner));
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_DESTROY).To(owned),
+        Msg(WM_NCDESTROY).To(owned),
+        Msg(WM_DESTROY).To(owner),
+        Msg(WM_NCDESTROY).To(owner),
+    }));
+    EXPECT_FALSE(IsWindow(owned));
+}
+
+// Facts C, the visible top-level case: hidden without WM_SHOWWINDOW, deactivated, then destroyed.
+TEST_F(DestroyTest, VisibleActiveWindowIsHiddenAndDeactivatedBeforeDestroy)
+{
+    HWND w = CreateTopLevel();
+    ASSERT_EQ(GetActiveWindow(), w);
+    DispatchPending();
+    log.Ignore({WM_GETICON});
+    log.Name(w, "main");
+    log.Clear();
+
+    EXPECT_TRUE(DestroyWindow(w));
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_WINDOWPOSCHANGING).To(w).PosFlags(kHideFlags),
+        Msg(WM_WINDOWPOSCHANGED).To(w).PosFlags(kHideFlags),
+        Msg(WM_NCACTIVATE).To(w).WParam(FALSE).Optional(),
+        Msg(WM_GETTEXT).To(w).Optional(),
+        Msg(WM_ACTIVATE).To(w).WParam(WA_INACTIVE),
+        Msg(WM_ACTIVATEAPP).To(w).WParam(FALSE),
+        Msg(WM_KILLFOCUS).To(w).WParam(0),
+        Msg(WM_DESTROY).To(w),
+        Msg(WM_NCDESTROY).To(w),
+    }));
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+}
+
+struct ChildDestroyCase {
+    const char* name;
+    bool focused;
+    bool noParentNotify;
+};
+
+class ChildDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ChildDestroyCase> {};
+
+// Facts C, a child destroyed by itself: the parent is told first, the child is hidden, the focus moves up to the
+// parent if the child had it, then WM_DESTROY and WM_NCDESTROY.
+TEST_P(ChildDestroyTest, ChildDestroyedAloneNotifiesHidesAndHandsFocusBack)
+{
+    const ChildDestroyCase& c = GetParam();
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, 9, WS_CHILD | WS_VISIBLE, 10, 10, 100, 50,
+                             c.noParentNotify ? WS_EX_NOPARENTNOTIFY : 0);
+    ASSERT_NE(child, nullptr);
+    if (c.focused)
+        SetFocus(child);
+    DispatchPending();
+    log.Ignore({WM_GETICON});
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Clear();
+
+    EXPECT_TRUE(DestroyWindow(child));
+    Sequence expected;
+    if (!c.noParentNotify)
+        expected.push_back(
+            Msg(WM_PARENTNOTIFY).To(parent).WParam(MAKEWPARAM(WM_DESTROY, 9)).LParam(reinterpret_cast<LPARAM>(child)));
+    expected.push_back(Msg(WM_SHOWWINDOW).To(child).WParam(FALSE));
+    expected.push_back(Msg(WM_WINDOWPOSCHANGING).To(child).PosFlags(kHideFlags));
+    expected.push_back(Msg(WM_ERASEBKGND).To(parent).Optional());
+    expected.push_back(Msg(WM_WINDOWPOSCHANGED).To(child).PosFlags(kHideFlags | SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE));
+    if (c.focused) {
+        expected.push_back(Msg(WM_KILLFOCUS).To(child).WParam(reinterpret_cast<WPARAM>(parent)));
+        expected.push_back(Msg(WM_SETFOCUS).To(parent).WParam(reinterpret_cast<WPARAM>(child)));
+    }
+    expected.push_back(Msg(WM_DESTROY).To(child));
+    expected.push_back(Msg(WM_NCDESTROY).To(child));
+    EXPECT_TRUE(log.Matches(expected));
+    EXPECT_EQ(GetFocus(), parent);
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildDestroyTest,
+                         ::testing::Values(ChildDestroyCase{"Unfocused", false, false},
+                                           ChildDestroyCase{"Focused", true, false},
+                                           ChildDestroyCase{"UnfocusedNoParentNotify", false, true},
+                                           ChildDestroyCase{"FocusedNoParentNotify", true, true}),
+                         RowName());
+
+TEST_F(DestroyTest, ChildOfHiddenParentIsDestroyedWithoutPositionMessages)
+{
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    HWND child = CreateChild(parent, 4);
+    ASSERT_NE(child, nullptr);
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Clear();
+
+    EXPECT_TRUE(DestroyWindow(child));
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_PARENTNOTIFY).To(parent).WParam(MAKEWPARAM(WM_DESTROY, 4)).LParam(reinterpret_cast<LPARAM>(child)),
+        Msg(WM_SHOWWINDOW).To(child).WParam(FALSE),
+        Msg(WM_DESTROY).To(child),
+        Msg(WM_NCDESTROY).To(child),
+    }));
+}
+
+// Facts C: DestroyWindow flushes the queue of the window's messages, so none can reach a dead (or reused) handle.
+TEST_F(DestroyTest, MessagesPostedToTheWindowAreFlushed)
+{
+    HWND doomed = CreateTopLevel();
+    HWND other = CreateTopLevel();
+    DispatchPending();
+    ASSERT_TRUE(PostMessageA(doomed, WM_USER + 1, 0, 0));
+    ASSERT_TRUE(PostMessageA(other, WM_USER + 2, 0, 0));
+    ASSERT_TRUE(PostMessageA(doomed, WM_USER + 3, 0, 0));
+    EXPECT_TRUE(DestroyWindow(doomed));
+
+    MSG msg;
+    std::vector<UINT> left;
+    while (PeekMessageA(&msg, nullptr, WM_USER, WM_USER + 10, PM_REMOVE)) {
+        EXPECT_NE(msg.hwnd, doomed) << MessageLabel(msg.message);
+        left.push_back(msg.message);
+    }
+    EXPECT_EQ(left, std::vector<UINT>{WM_USER + 2});
+}
+
+struct ReentrantCase {
+    const char* name;
+    UINT trigger;   // the message during which the extra DestroyWindow runs
+    bool onParent;  // the trigger arrives at the parent (else at the child)
+    bool destroyParent; // the extra call destroys the parent (else the child)
+};
+
+class ReentrantDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ReentrantCase> {};
+
+// A program may call DestroyWindow again while destruction runs. Whatever it answers, each window must get
+// exactly one WM_DESTROY and one WM_NCDESTROY, and nothing may be freed twice.
+TEST_P(ReentrantDestroyTest, DestroyWindowDuringDestructionIsSafe)
+{
+    const ReentrantCase& c = GetParam();
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, 1);
+    ASSERT_NE(child, nullptr);
+    log.Only({WM_DESTROY, WM_NCDESTROY});
+    bool done = false;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (!done && message == c.trigger && hwnd == (c.onParent ? parent : child)) {
+            done = true;
+            DestroyWindow(c.destroyParent ? parent : child);
+        }
+        return std::nullopt;
+    });
+    DestroyWindow(parent);
+    log.SetHandler(nullptr);
+    EXPECT_TRUE(done);
+    for (HWND w : {parent, child}) {
+        EXPECT_EQ(log.Count(WM_DESTROY, w), 1u) << log.Describe();
+        EXPECT_EQ(log.Count(WM_NCDESTROY, w), 1u) << log.Describe();
+        EXPECT_FALSE(IsWindow(w));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReentrantDestroyTest,
+                         ::testing::Values(ReentrantCase{"ChildFromParentDestroy", WM_DESTROY, true, false},
+                                           ReentrantCase{"ChildFromOwnDestroy", WM_DESTROY, false, false},
+                                           ReentrantCase{"ChildFromOwnNcDestroy", WM_NCDESTROY, false, false},
+                                           ReentrantCase{"ParentFromOwnDestroy", WM_DESTROY, true, true},
+                                           ReentrantCase{"ParentFromChildDestroy", WM_DESTROY, false, true}),
+                         RowName());
+
+} // namespace
+} // namespace thinwin::test

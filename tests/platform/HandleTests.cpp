@@ -1,0 +1,284 @@
+// HandleTests: stale and forged handles of every kind fail cleanly instead of reaching another object.
+#include "PlatformTest.h"
+
+#include <functional>
+
+namespace thinwin::test {
+namespace {
+
+using HandleTest = PlatformTest;
+
+// A window call that must fail on a bad handle with 0 and ERROR_INVALID_WINDOW_HANDLE (facts C).
+struct WindowCall {
+    const char* name;
+    std::function<LONG_PTR(HWND)> call;
+    bool nullIsSpecial; // NULL means something for this call (the thread queue, the screen)
+};
+
+const WindowCall kWindowCalls[] = {
+    {"GetWindowLongPtrA", [](HWND h) { return GetWindowLongPtrA(h, GWLP_USERDATA); }, false},
+    {"SetWindowLongPtrA", [](HWND h) { return SetWindowLongPtrA(h, GWLP_USERDATA, 5); }, false},
+    {"SetWindowTextA", [](HWND h) { return static_cast<LONG_PTR>(SetWindowTextA(h, "text")); }, false},
+    {"GetWindowTextA",
+     [](HWND h) {
+         char text[16] = "unchanged";
+         return static_cast<LONG_PTR>(GetWindowTextA(h, text, sizeof text));
+     },
+     false},
+    {"DestroyWindow", [](HWND h) { return static_cast<LONG_PTR>(DestroyWindow(h)); }, false},
+    {"GetWindowRect",
+     [](HWND h) {
+         RECT r;
+         return static_cast<LONG_PTR>(GetWindowRect(h, &r));
+     },
+     false},
+    {"GetClientRect",
+     [](HWND h) {
+         RECT r;
+         return static_cast<LONG_PTR>(GetClientRect(h, &r));
+     },
+     false},
+    {"SendMessageA", [](HWND h) { return SendMessageA(h, WM_USER, 1, 2); }, false},
+    {"PostMessageA", [](HWND h) { return static_cast<LONG_PTR>(PostMessageA(h, WM_USER, 1, 2)); }, true},
+    {"SetPropA", [](HWND h) { return static_cast<LONG_PTR>(SetPropA(h, "prop", reinterpret_cast<HANDLE>(1))); }, false},
+    {"GetDC", [](HWND h) { return reinterpret_cast<LONG_PTR>(GetDC(h)); }, true},
+};
+
+// Where a bad window handle comes from. Each maker may create live objects that the fixture cleans up.
+enum class BadWindow { Destroyed, Forged, AllOnes, Null, BrushValue, DcValue };
+
+struct BadWindowCase {
+    const char* name;
+    BadWindow kind;
+};
+
+const BadWindowCase kBadWindows[] = {
+    {"Destroyed", BadWindow::Destroyed}, {"Forged", BadWindow::Forged},         {"AllOnes", BadWindow::AllOnes},
+    {"Null", BadWindow::Null},           {"BrushValue", BadWindow::BrushValue}, {"DcValue", BadWindow::DcValue},
+};
+
+class BadWindowHandleTest : public PlatformTest,
+                            public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {
+protected:
+    void TearDown() override
+    {
+        if (m_brush)
+            DeleteObject(m_brush);
+        if (m_dc)
+            ReleaseDC(m_dcWindow, m_dc);
+        PlatformTest::TearDown();
+    }
+
+    HWND Make(BadWindow kind)
+    {
+        switch (kind) {
+        case BadWindow::Destroyed: {
+            HWND w = CreateTopLevel();
+            DestroyWindow(w);
+            return w;
+        }
+        case BadWindow::Forged:
+            return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x12345));
+        case BadWindow::AllOnes:
+            return reinterpret_cast<HWND>(~std::uintptr_t{0});
+        case BadWindow::Null:
+            return nullptr;
+        case BadWindow::BrushValue:
+            m_brush = CreateSolidBrush(RGB(1, 2, 3));
+            return reinterpret_cast<HWND>(m_brush);
+        case BadWindow::DcValue:
+            m_dcWindow = CreateTopLevel();
+            m_dc = GetDC(m_dcWindow);
+            return reinterpret_cast<HWND>(m_dc);
+        }
+        return nullptr;
+    }
+
+    HBRUSH m_brush = nullptr;
+    HWND m_dcWindow = nullptr;
+    HDC m_dc = nullptr;
+};
+
+TEST_P(BadWindowHandleTest, CallFailsWithInvalidWindowHandle)
+{
+    const WindowCall& call = kWindowCalls[std::get<0>(GetParam())];
+    const BadWindowCase& bad = kBadWindows[std::get<1>(GetParam())];
+    if (bad.kind == BadWindow::Null && call.nullIsSpecial)
+        GTEST_SKIP() << call.name << " gives NULL a meaning of its own";
+    HWND h = Make(bad.kind);
+    EXPECT_FALSE(IsWindow(h));
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(call.call(h), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    // Nothing may have been queued for the bad handle either.
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, BadWindowHandleTest,
+    ::testing::Combine(::testing::Range<std::size_t>(0, std::size(kWindowCalls)),
+                       ::testing::Range<std::size_t>(0, std::size(kBadWindows))),
+    [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& row) {
+        return std::string(kWindowCalls[std::get<0>(row.param)].name) + "_" + kBadWindows[std::get<1>(row.param)].name;
+    });
+
+// Facts G: GetMessageA answers -1 for a bad window at once. A quit message waits in the queue so that a stand-in
+// that ignored the handle would return instead of waiting for ever.
+TEST_F(HandleTest, GetMessageWithBadWindowReturnsMinusOne)
+{
+    HWND destroyed = CreateTopLevel();
+    DestroyWindow(destroyed);
+    DispatchPending();
+    for (HWND h : {destroyed, reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x12345))}) {
+        PostQuitMessage(0);
+        MSG msg{};
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(GetMessageA(&msg, h, 0, 0), -1);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+        EXPECT_TRUE(TakeQuit()) << "the failed call must leave the queue alone";
+    }
+}
+
+TEST_F(HandleTest, DestroyedWindowHandlesAreNotReusedSoon)
+{
+    std::vector<HWND> dead;
+    for (int i = 0; i < 50; ++i) {
+        HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+        ASSERT_NE(w, nullptr);
+        for (HWND old : dead)
+            ASSERT_NE(w, old) << "a stale handle would reach the new window";
+        DestroyWindow(w);
+        dead.push_back(w);
+    }
+    for (HWND old : dead)
+        EXPECT_FALSE(IsWindow(old));
+}
+
+TEST_F(HandleTest, WindowsCannotBeCreatedUnderABadParent)
+{
+    HWND parent = CreateTopLevel();
+    DestroyWindow(parent);
+    SetLastError(ERROR_SUCCESS);
+    HWND child = CreateWindowExA(0, DefaultClass(), "orphan", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), GetModuleHandleA(nullptr), nullptr);
+    Track(child);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+}
+
+// A GDI object call on a bad handle fails without touching anything (facts L, DESIGN "Handles").
+enum class BadObject { Deleted, Forged, WindowValue };
+
+struct BadObjectCase {
+    const char* name;
+    BadObject kind;
+};
+
+class BadObjectHandleTest : public PlatformTest, public ::testing::WithParamInterface<BadObjectCase> {};
+
+TEST_P(BadObjectHandleTest, ObjectCallsFailAndDrawNothing)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    HBRUSH bad = nullptr;
+    switch (GetParam().kind) {
+    case BadObject::Deleted:
+        bad = CreateSolidBrush(RGB(255, 0, 0));
+        ASSERT_TRUE(DeleteObject(bad));
+        break;
+    case BadObject::Forged:
+        bad = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x12345));
+        break;
+    case BadObject::WindowValue:
+        bad = reinterpret_cast<HBRUSH>(w);
+        break;
+    }
+    EXPECT_FALSE(DeleteObject(bad));
+    EXPECT_EQ(GetObjectType(bad), 0u);
+
+    HDC dc = GetDC(w);
+    const COLORREF before = GetPixel(dc, 5, 5);
+    EXPECT_EQ(SelectObject(dc, bad), nullptr);
+    RECT r{0, 0, 20, 20};
+    EXPECT_EQ(FillRect(dc, &r, bad), 0);
+    EXPECT_EQ(GetPixel(dc, 5, 5), before);
+    ReleaseDC(w, dc);
+    EXPECT_TRUE(IsWindow(w)) << "a window handle passed as a brush must not be deleted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, BadObjectHandleTest,
+                         ::testing::Values(BadObjectCase{"Deleted", BadObject::Deleted},
+                                           BadObjectCase{"Forged", BadObject::Forged},
+                                           BadObjectCase{"WindowValue", BadObject::WindowValue}),
+                         RowName());
+
+TEST_F(HandleTest, DeletedBrushHandleNeverReachesALaterBrush)
+{
+    HBRUSH first = CreateSolidBrush(RGB(10, 20, 30));
+    ASSERT_TRUE(DeleteObject(first));
+    HBRUSH second = CreateSolidBrush(RGB(40, 50, 60));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(DeleteObject(first));
+    EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BRUSH));
+    EXPECT_TRUE(DeleteObject(second));
+}
+
+enum class BadDc { Forged, Released, WindowValue, BrushValue };
+
+struct BadDcCase {
+    const char* name;
+    BadDc kind;
+};
+
+class BadDcHandleTest : public PlatformTest, public ::testing::WithParamInterface<BadDcCase> {};
+
+// The platform keeps released window DCs in a cache, so what a released one does there is not documented; the
+// stand-in validates DCs like every other handle (DESIGN "Handles"), and so must fail every call on it.
+TEST_P(BadDcHandleTest, DrawingCallsFailAndDrawNothing)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+    HDC bad = nullptr;
+    switch (GetParam().kind) {
+    case BadDc::Forged:
+        bad = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(0x12345));
+        break;
+    case BadDc::Released:
+        bad = GetDC(w);
+        ASSERT_EQ(ReleaseDC(w, bad), 1);
+        break;
+    case BadDc::WindowValue:
+        bad = reinterpret_cast<HDC>(w);
+        break;
+    case BadDc::BrushValue:
+        bad = reinterpret_cast<HDC>(brush);
+        break;
+    }
+    const COLORREF before = PixelAt(w, 5, 5);
+    RECT r{0, 0, 20, 20};
+    EXPECT_EQ(SetBkColor(bad, RGB(1, 2, 3)), CLR_INVALID);
+    EXPECT_EQ(SetTextColor(bad, RGB(1, 2, 3)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(bad, 5, 5), CLR_INVALID);
+    EXPECT_EQ(SetBkMode(bad, TRANSPARENT), 0);
+    EXPECT_EQ(SelectObject(bad, brush), nullptr);
+    EXPECT_EQ(FillRect(bad, &r, brush), 0);
+    EXPECT_FALSE(TextOutA(bad, 0, 0, "text", 4));
+    EXPECT_EQ(DrawTextA(bad, "text", -1, &r, DT_LEFT), 0);
+    EXPECT_EQ(ReleaseDC(w, bad), 0);
+    EXPECT_EQ(PixelAt(w, 5, 5), before);
+    EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH)) << "the brush must be untouched";
+    EXPECT_TRUE(IsWindow(w));
+    EXPECT_TRUE(DeleteObject(brush));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, BadDcHandleTest,
+                         ::testing::Values(BadDcCase{"Forged", BadDc::Forged}, BadDcCase{"Released", BadDc::Released},
+                                           BadDcCase{"WindowValue", BadDc::WindowValue},
+                                           BadDcCase{"BrushValue", BadDc::BrushValue}),
+                         RowName());
+
+} // namespace
+} // namespace thinwin::test

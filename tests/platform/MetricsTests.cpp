@@ -1,0 +1,90 @@
+// MetricsTests: the classic-theme system metrics and the frame arithmetic built on them.
+#include "PlatformTest.h"
+
+namespace thinwin::test {
+namespace {
+
+using MetricsTest = PlatformTest;
+
+struct MetricCase {
+    const char* name;
+    int index;
+    int value;
+};
+
+class SystemMetricTest : public PlatformTest, public ::testing::WithParamInterface<MetricCase> {};
+
+// Facts K: the headless screen is 1024 by 768 unless configured; the frame values are the classic theme's.
+TEST_P(SystemMetricTest, HasTheClassicValue)
+{
+    EXPECT_EQ(GetSystemMetrics(GetParam().index), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Metrics, SystemMetricTest,
+                         ::testing::Values(MetricCase{"CxScreen", SM_CXSCREEN, 1024},
+                                           MetricCase{"CyScreen", SM_CYSCREEN, 768},
+                                           MetricCase{"CxFrame", SM_CXFRAME, 4}, MetricCase{"CyFrame", SM_CYFRAME, 4},
+                                           MetricCase{"CyCaption", SM_CYCAPTION, 19},
+                                           MetricCase{"CyMenu", SM_CYMENU, 19},
+                                           MetricCase{"CxBorder", SM_CXBORDER, 1},
+                                           MetricCase{"CyBorder", SM_CYBORDER, 1}, MetricCase{"CxEdge", SM_CXEDGE, 2}),
+                         RowName());
+
+// Facts K: a 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
+TEST_F(MetricsTest, AdjustWindowRectAddsFrameCaptionAndMenu)
+{
+    RECT r{0, 0, 492, 354};
+    ASSERT_TRUE(AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, TRUE, 0));
+    EXPECT_EQ(r.right - r.left, 500);
+    EXPECT_EQ(r.bottom - r.top, 400);
+    EXPECT_EQ(r.left, -4);
+    EXPECT_EQ(r.top, -4 - 19 - 19);
+
+    RECT noMenu{0, 0, 492, 373};
+    ASSERT_TRUE(AdjustWindowRectEx(&noMenu, WS_OVERLAPPEDWINDOW, FALSE, 0));
+    EXPECT_EQ(noMenu.right - noMenu.left, 500);
+    EXPECT_EQ(noMenu.bottom - noMenu.top, 400);
+}
+
+TEST_F(MetricsTest, OverlappedWindowClientIsTheWindowLessFrameAndCaption)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW, 100, 50, 500, 400);
+    ASSERT_NE(w, nullptr);
+    RECT window{};
+    RECT client{};
+    ASSERT_TRUE(GetWindowRect(w, &window));
+    ASSERT_TRUE(GetClientRect(w, &client));
+    EXPECT_EQ(window.left, 100);
+    EXPECT_EQ(window.top, 50);
+    EXPECT_EQ(window.right - window.left, 500);
+    EXPECT_EQ(window.bottom - window.top, 400);
+    EXPECT_EQ(client.left, 0);
+    EXPECT_EQ(client.top, 0);
+    EXPECT_EQ(client.right, 492);
+    EXPECT_EQ(client.bottom, 373);
+    POINT origin = ClientToScreenPoint(w, 0, 0);
+    EXPECT_EQ(origin.x, 100 + 4);
+    EXPECT_EQ(origin.y, 50 + 4 + 19);
+}
+
+// Facts L: a child's window rectangle is in screen coordinates too; a WS_BORDER child loses one pixel a side.
+TEST_F(MetricsTest, ChildRectanglesAreInScreenCoordinates)
+{
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW, 100, 50, 500, 400);
+    HWND child = CreateChild(parent, 1, WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 120, 60);
+    ASSERT_NE(child, nullptr);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(child, &r));
+    POINT parentOrigin = ClientToScreenPoint(parent, 0, 0);
+    EXPECT_EQ(r.left, parentOrigin.x + 30);
+    EXPECT_EQ(r.top, parentOrigin.y + 40);
+    EXPECT_EQ(r.right - r.left, 120);
+    EXPECT_EQ(r.bottom - r.top, 60);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(child, &client));
+    EXPECT_EQ(client.right, 118);
+    EXPECT_EQ(client.bottom, 58);
+}
+
+} // namespace
+} // namespace thinwin::test

@@ -1,0 +1,276 @@
+// PaintTests: update regions, the order of the paint messages, erasing with the class brush, BeginPaint's clipping.
+#include "PlatformTest.h"
+
+namespace thinwin::test {
+namespace {
+
+class PaintTest : public PlatformTest {
+protected:
+    // A shown window whose first paint is done, so that its update region is empty.
+    HWND Painted(const char* className = nullptr)
+    {
+        HWND w = className ? CreateWindowExA(0, className, "paint", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
+                                             200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)
+                           : CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+        if (className)
+            Track(w);
+        DispatchPending();
+        log.Clear();
+        return w;
+    }
+
+    static void Fill(HWND w, const RECT& r, COLORREF colour)
+    {
+        HDC dc = GetDC(w);
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+        ReleaseDC(w, dc);
+    }
+
+    static RECT Client(HWND w)
+    {
+        RECT r{};
+        GetClientRect(w, &r);
+        return r;
+    }
+
+    static bool HasUpdate(HWND w)
+    {
+        RECT r;
+        return GetUpdateRect(w, &r, FALSE) != FALSE;
+    }
+};
+
+TEST_F(PaintTest, InvalidateRectOnlyMarksTheRegion)
+{
+    HWND w = Painted();
+    ASSERT_FALSE(HasUpdate(w));
+    EXPECT_TRUE(InvalidateRect(w, nullptr, TRUE));
+    EXPECT_TRUE(log.Matches({})) << "InvalidateRect sends nothing";
+    RECT update{};
+    ASSERT_TRUE(GetUpdateRect(w, &update, FALSE));
+    RECT client = Client(w);
+    EXPECT_TRUE(EqualRect(&update, &client));
+
+    ValidateRect(w, nullptr);
+    EXPECT_FALSE(HasUpdate(w));
+    RECT part{10, 20, 30, 40};
+    InvalidateRect(w, &part, FALSE);
+    ASSERT_TRUE(GetUpdateRect(w, &update, FALSE));
+    EXPECT_TRUE(EqualRect(&update, &part));
+}
+
+// Facts B.2, B.3: UpdateWindow sends WM_PAINT itself; BeginPaint sends WM_ERASEBKGND with the paint DC and
+// leaves the region empty.
+TEST_F(PaintTest, UpdateWindowPaintsDirectlyAndBeginPaintErasesAndValidates)
+{
+    HWND w = Painted();
+    log.Name(w, "main");
+    PAINTSTRUCT seen{};
+    WPARAM eraseDc = 0;
+    log.SetHandler([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_ERASEBKGND)
+            eraseDc = wParam;
+        if (message != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        BeginPaint(w, &ps);
+        seen = ps;
+        EndPaint(w, &ps);
+        return 0;
+    });
+    InvalidateRect(w, nullptr, TRUE);
+    EXPECT_TRUE(UpdateWindow(w));
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_PAINT).To(w),
+        Msg(WM_NCPAINT).To(w).Optional(),
+        Msg(WM_GETTEXT).To(w).Optional(),
+        Msg(WM_ERASEBKGND).To(w),
+    }));
+    EXPECT_NE(seen.hdc, nullptr);
+    EXPECT_EQ(eraseDc, reinterpret_cast<WPARAM>(seen.hdc));
+    RECT client = Client(w);
+    EXPECT_TRUE(EqualRect(&seen.rcPaint, &client));
+    EXPECT_FALSE(seen.fErase) << "the default procedure erased with the class brush";
+    EXPECT_FALSE(HasUpdate(w));
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, w, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
+TEST_F(PaintTest, UpdateWindowWithNothingToPaintSendsNothing)
+{
+    HWND w = Painted();
+    EXPECT_TRUE(UpdateWindow(w));
+    EXPECT_TRUE(log.Matches({}));
+}
+
+// Facts B.3, F: with the frame invalid too, BeginPaint (here the default procedure's) sends WM_NCPAINT first.
+TEST_F(PaintTest, FrameInvalidationSendsNcPaintBeforeEraseInsidePaint)
+{
+    HWND w = Painted();
+    log.Name(w, "main");
+    ASSERT_TRUE(RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME));
+    EXPECT_TRUE(log.Matches({})) << "RedrawWindow without RDW_UPDATENOW or RDW_ERASENOW only marks";
+    UpdateWindow(w);
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_PAINT).To(w),
+        Msg(WM_NCPAINT).To(w),
+        Msg(WM_GETTEXT).To(w).Optional(),
+        Msg(WM_ERASEBKGND).To(w),
+    }));
+    EXPECT_FALSE(HasUpdate(w));
+}
+
+struct EraseCase {
+    const char* name;
+    bool classBrush;
+    std::optional<LRESULT> eraseAnswer; // std::nullopt: the default procedure answers
+    BOOL invalidateErases;
+    bool expectEraseMessage;
+    BOOL expectFErase;
+};
+
+class EraseFlagTest : public PaintTest, public ::testing::WithParamInterface<EraseCase> {};
+
+// Facts B.3, D: fErase is TRUE when the background still needs erasing, that is when WM_ERASEBKGND answered 0.
+TEST_P(EraseFlagTest, EraseFlagFollowsTheEraseAnswer)
+{
+    const EraseCase& c = GetParam();
+    const char* cls = RegisterTestClass(c.classBrush ? reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1) : nullptr);
+    HWND w = Painted(cls);
+    ASSERT_NE(w, nullptr);
+    BOOL fErase = -1;
+    log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_ERASEBKGND)
+            return c.eraseAnswer;
+        if (message != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        BeginPaint(w, &ps);
+        fErase = ps.fErase;
+        EndPaint(w, &ps);
+        return 0;
+    });
+    InvalidateRect(w, nullptr, c.invalidateErases);
+    UpdateWindow(w);
+    EXPECT_EQ(log.Count(WM_ERASEBKGND, w), c.expectEraseMessage ? 1u : 0u) << log.Describe();
+    EXPECT_EQ(fErase, c.expectFErase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EraseFlagTest,
+                         ::testing::Values(EraseCase{"DefaultWithBrush", true, std::nullopt, TRUE, true, FALSE},
+                                           EraseCase{"DefaultWithoutBrush", false, std::nullopt, TRUE, true, TRUE},
+                                           EraseCase{"AnsweredZero", true, 0, TRUE, true, TRUE},
+                                           EraseCase{"AnsweredOne", true, 1, TRUE, true, FALSE},
+                                           EraseCase{"NoEraseAsked", true, std::nullopt, FALSE, false, FALSE}),
+                         RowName());
+
+// Facts B.3: GetMessage does not take WM_PAINT away; it comes back until the region is validated.
+TEST_F(PaintTest, PaintKeepsComingUntilValidated)
+{
+    HWND w = Painted();
+    log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_PAINT)
+            return 0;
+        return std::nullopt;
+    });
+    InvalidateRect(w, nullptr, FALSE);
+    MSG msg{};
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << "round " << round;
+        EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+        EXPECT_EQ(msg.hwnd, w);
+        DispatchMessageA(&msg);
+    }
+    ValidateRect(w, nullptr);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(PaintTest, DefaultPaintHandlingValidates)
+{
+    HWND w = Painted();
+    InvalidateRect(w, nullptr, TRUE);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    ASSERT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+    DispatchMessageA(&msg);
+    EXPECT_FALSE(HasUpdate(w));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+struct BrushCase {
+    const char* name;
+    int systemColour; // -1: a solid brush of `colour`
+    COLORREF colour;
+};
+
+class ClassBrushTest : public PaintTest, public ::testing::WithParamInterface<BrushCase> {};
+
+// Facts D: the default WM_ERASEBKGND fills the update area with the class brush, which may be a real brush or
+// the COLOR_x + 1 form standing for that system colour.
+TEST_P(ClassBrushTest, EraseFillsTheUpdateAreaWithTheClassBrush)
+{
+    const BrushCase& c = GetParam();
+    // A real class brush belongs to the class from now on: UnregisterClassA deletes it (facts D).
+    HBRUSH brush = c.systemColour >= 0 ? reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.systemColour + 1))
+                                       : CreateSolidBrush(c.colour);
+    const COLORREF expected = c.systemColour >= 0 ? GetSysColor(c.systemColour) : c.colour;
+    HWND w = Painted(RegisterTestClass(brush));
+    ASSERT_NE(w, nullptr);
+    RECT client = Client(w);
+    const COLORREF marker = RGB(1, 2, 3);
+    ASSERT_NE(marker, expected);
+
+    Fill(w, client, marker);
+    InvalidateRect(w, nullptr, TRUE);
+    UpdateWindow(w);
+    EXPECT_EQ(PixelAt(w, 0, 0), expected);
+    EXPECT_EQ(PixelAt(w, client.right / 2, client.bottom / 2), expected);
+    EXPECT_EQ(PixelAt(w, client.right - 1, client.bottom - 1), expected);
+
+    Fill(w, client, marker);
+    RECT part{10, 10, 20, 20};
+    InvalidateRect(w, &part, TRUE);
+    UpdateWindow(w);
+    EXPECT_EQ(PixelAt(w, 15, 15), expected);
+    EXPECT_EQ(PixelAt(w, 25, 25), marker) << "only the update area is erased";
+}
+
+INSTANTIATE_TEST_SUITE_P(Brushes, ClassBrushTest,
+                         ::testing::Values(BrushCase{"Window", COLOR_WINDOW, 0}, BrushCase{"BtnFace", COLOR_BTNFACE, 0},
+                                           BrushCase{"Highlight", COLOR_HIGHLIGHT, 0},
+                                           BrushCase{"WindowText", COLOR_WINDOWTEXT, 0},
+                                           BrushCase{"Solid", -1, RGB(12, 200, 56)}),
+                         RowName());
+
+// Facts B.3: BeginPaint clips its DC to the update region, so drawing outside it changes nothing.
+TEST_F(PaintTest, BeginPaintClipsToTheUpdateRegion)
+{
+    HWND w = Painted();
+    RECT client = Client(w);
+    const COLORREF marker = RGB(1, 2, 3);
+    Fill(w, client, marker);
+    RECT part{10, 10, 20, 20};
+    RECT paintRect{};
+    log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        paintRect = ps.rcPaint;
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        EndPaint(w, &ps);
+        return 0;
+    });
+    InvalidateRect(w, &part, FALSE);
+    UpdateWindow(w);
+    EXPECT_TRUE(EqualRect(&paintRect, &part));
+    EXPECT_EQ(PixelAt(w, 10, 10), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 19, 19), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 20, 20), marker);
+    EXPECT_EQ(PixelAt(w, 50, 50), marker);
+}
+
+} // namespace
+} // namespace thinwin::test

@@ -1,0 +1,238 @@
+// QueueTests: the order GetMessageA and PeekMessageA take messages in, the quit message, and the filters.
+#include "PlatformTest.h"
+
+#include <vector>
+
+namespace thinwin::test {
+namespace {
+
+class QueueTest : public PlatformTest {
+protected:
+    // A hidden window: it has no update region, so nothing but what a test posts comes out of the queue.
+    HWND Quiet()
+    {
+        HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+        DispatchPending();
+        return w;
+    }
+
+    // What PeekMessageA hands out, in order, without dispatching; stops at WM_QUIT (taken) or an empty queue.
+    static std::vector<UINT> Drain(HWND filter = nullptr)
+    {
+        std::vector<UINT> order;
+        MSG msg;
+        while (order.size() < 50 && PeekMessageA(&msg, filter, 0, 0, PM_REMOVE)) {
+            order.push_back(msg.message);
+            if (msg.message == WM_QUIT)
+                break;
+            if (msg.message == WM_PAINT)
+                ValidateRect(msg.hwnd, nullptr);
+        }
+        return order;
+    }
+};
+
+TEST_F(QueueTest, PostedMessagesComeOutInPostingOrderWithTheirParameters)
+{
+    HWND w = Quiet();
+    for (UINT i = 1; i <= 5; ++i)
+        ASSERT_TRUE(PostMessageA(w, WM_USER + i, i * 10, -static_cast<LPARAM>(i)));
+    for (UINT i = 1; i <= 5; ++i) {
+        MSG msg{};
+        ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+        EXPECT_EQ(msg.hwnd, w);
+        EXPECT_EQ(msg.message, WM_USER + i);
+        EXPECT_EQ(msg.wParam, i * 10);
+        EXPECT_EQ(msg.lParam, -static_cast<LPARAM>(i));
+    }
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+// Facts G: WM_QUIT is made up only when no posted message is left, so messages posted after PostQuitMessage
+// still come first, and GetMessageA answers 0 with the exit code in wParam.
+TEST_F(QueueTest, QuitComesAfterEveryPostedMessageEvenLaterOnes)
+{
+    HWND w = Quiet();
+    ASSERT_TRUE(PostMessageA(w, WM_USER + 1, 0, 0));
+    PostQuitMessage(7);
+    ASSERT_TRUE(PostMessageA(w, WM_USER + 2, 0, 0));
+
+    MSG msg{};
+    EXPECT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, WM_USER + 1u);
+    EXPECT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, WM_USER + 2u);
+    EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_EQ(msg.hwnd, nullptr);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << "the quit message comes once";
+}
+
+TEST_F(QueueTest, RepeatedPostQuitMessageGivesOneQuit)
+{
+    Quiet();
+    PostQuitMessage(1);
+    PostQuitMessage(2);
+    PostQuitMessage(3);
+    EXPECT_EQ(Drain(), std::vector<UINT>{WM_QUIT});
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(QueueTest, PeekWithoutRemoveLeavesTheQuitMessage)
+{
+    Quiet();
+    PostQuitMessage(5);
+    MSG msg{};
+    for (int look = 0; look < 2; ++look) {
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+        EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+        EXPECT_EQ(msg.wParam, 5u);
+    }
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+TEST_F(QueueTest, QuitNeverReachesAWindowProcedure)
+{
+    HWND w = Quiet();
+    log.Clear();
+    PostQuitMessage(0);
+    MSG msg{};
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
+    DispatchMessageA(&msg);
+    ASSERT_TRUE(IsWindow(w));
+    EXPECT_EQ(log.Count(WM_QUIT), 0u);
+}
+
+// Facts B.3, G: WM_PAINT is made up only when nothing else is waiting; the quit message comes before it.
+TEST_F(QueueTest, PaintComesLastAfterPostedInputAndQuit)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    InvalidateRect(w, nullptr, TRUE);
+    SendKey('A', false);
+    SendKey('A', true);
+    ASSERT_TRUE(PostMessageA(w, WM_USER + 1, 0, 0));
+    EXPECT_EQ(Drain(), (std::vector<UINT>{WM_USER + 1, WM_KEYDOWN, WM_KEYUP, WM_PAINT}));
+
+    InvalidateRect(w, nullptr, TRUE);
+    PostQuitMessage(0);
+    EXPECT_EQ(Drain(), std::vector<UINT>{WM_QUIT});
+    EXPECT_EQ(Drain(), std::vector<UINT>{WM_PAINT});
+}
+
+// The order of input and the quit message is the one this stand-in documents (DESIGN "Messages": posted
+// messages, then input, then the quit message); the platform's own pages leave it open (facts G).
+TEST_F(QueueTest, InputComesBeforeQuit)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    PostQuitMessage(0);
+    SendKey('B', false);
+    SendKey('B', true);
+    EXPECT_EQ(Drain(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP, WM_QUIT}));
+}
+
+TEST_F(QueueTest, WindowFilterTakesOnlyThatWindowsMessages)
+{
+    HWND a = Quiet();
+    HWND b = Quiet();
+    ASSERT_TRUE(PostMessageA(a, WM_USER + 1, 0, 0));
+    ASSERT_TRUE(PostMessageA(b, WM_USER + 2, 0, 0));
+    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_USER + 3, 0, 0));
+
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, b, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 2u);
+    EXPECT_FALSE(PeekMessageA(&msg, b, 0, 0, PM_REMOVE));
+    // hWnd = -1 takes thread messages only (facts G).
+    ASSERT_TRUE(PeekMessageA(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 3u);
+    EXPECT_EQ(msg.hwnd, nullptr);
+    EXPECT_FALSE(PeekMessageA(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, a, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 1u);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(QueueTest, RangeFilterTakesTheFirstMessageInRange)
+{
+    HWND w = Quiet();
+    for (UINT offset : {1u, 5u, 3u, 9u})
+        ASSERT_TRUE(PostMessageA(w, WM_USER + offset, 0, 0));
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, w, WM_USER + 3, WM_USER + 5, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 5u);
+    ASSERT_TRUE(PeekMessageA(&msg, w, WM_USER + 3, WM_USER + 5, PM_NOREMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 3u);
+    ASSERT_GT(GetMessageA(&msg, w, WM_USER + 3, WM_USER + 5), 0);
+    EXPECT_EQ(msg.message, WM_USER + 3u);
+    EXPECT_FALSE(PeekMessageA(&msg, w, WM_USER + 3, WM_USER + 5, PM_REMOVE));
+    EXPECT_EQ(Drain(), (std::vector<UINT>{WM_USER + 1, WM_USER + 9}));
+}
+
+// Facts G: GetMessageA delivers WM_QUIT whatever the filter says.
+TEST_F(QueueTest, FiltersDoNotHoldBackTheQuitMessage)
+{
+    HWND w = Quiet();
+    PostQuitMessage(9);
+    MSG msg{};
+    EXPECT_EQ(GetMessageA(&msg, w, WM_USER, WM_USER), 0);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 9u);
+}
+
+// Thread messages (PostThreadMessageA, or PostMessageA with no window) carry no window and are not dispatched.
+TEST_F(QueueTest, ThreadMessagesAreNotDispatched)
+{
+    Quiet();
+    log.Clear();
+    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_USER + 4, 1, 2));
+    ASSERT_TRUE(PostMessageA(nullptr, WM_USER + 5, 3, 4));
+    for (UINT expected : {WM_USER + 4u, WM_USER + 5u}) {
+        MSG msg{};
+        ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+        EXPECT_EQ(msg.message, expected);
+        EXPECT_EQ(msg.hwnd, nullptr);
+        EXPECT_EQ(DispatchMessageA(&msg), 0);
+    }
+    EXPECT_TRUE(log.Matches({}));
+}
+
+TEST_F(QueueTest, SentMessagesCallTheProcedureDirectly)
+{
+    HWND w = Quiet();
+    log.Clear();
+    log.SetHandler([](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_USER + 7)
+            return static_cast<LRESULT>(wParam * 2);
+        return std::nullopt;
+    });
+    EXPECT_EQ(SendMessageA(w, WM_USER + 7, 21, 0), 42);
+    EXPECT_TRUE(log.Matches({Msg(WM_USER + 7).To(w).WParam(21)}));
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(QueueTest, DispatchMessageReturnsWhatTheProcedureAnswers)
+{
+    HWND w = Quiet();
+    log.SetHandler([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_USER + 8)
+            return lParam + 1;
+        return std::nullopt;
+    });
+    ASSERT_TRUE(PostMessageA(w, WM_USER + 8, 0, 99));
+    MSG msg{};
+    ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(DispatchMessageA(&msg), 100);
+}
+
+} // namespace
+} // namespace thinwin::test
