@@ -19,9 +19,9 @@ std::int32_t SizeOrDefault(std::int32_t size)
 } // namespace
 
 TIntegerList::TIntegerList(std::int32_t initialCapacity, std::int32_t delta)
-    : m_items(static_cast<std::size_t>(SizeOrDefault(initialCapacity))),
-      m_delta(SizeOrDefault(delta)),
-      m_initialCapacity(SizeOrDefault(initialCapacity))
+    : m_items(static_cast<std::size_t>(SizeOrDefault(initialCapacity)))
+    , m_delta(SizeOrDefault(delta))
+    , m_initialCapacity(SizeOrDefault(initialCapacity))
 {
 }
 

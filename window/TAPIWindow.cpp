@@ -8,7 +8,9 @@
 #include <utility>
 
 TAPIWindow::TAPIWindow(HWND parentHandle, std::string appName)
-    : ParentHandle(parentHandle), AppName(std::move(appName)), BkColor(ButtonFaceColor())
+    : ParentHandle(parentHandle)
+    , AppName(std::move(appName))
+    , BkColor(ButtonFaceColor())
 {
 }
 
@@ -43,16 +45,13 @@ bool TAPIWindow::RouteHookMessage(TMessageRec& copy)
             OnDestroy(copy);
         }
         return true;
-    case WM_ERASEBKGND:
-        copy.Result = FillClient(Handle, BkColor, reinterpret_cast<HDC>(copy.WParam));
-        return true;
+    case WM_ERASEBKGND: copy.Result = FillClient(Handle, BkColor, reinterpret_cast<HDC>(copy.WParam)); return true;
     case WM_COMMAND:
         if (OnCommand != nullptr) {
             OnCommand(copy);
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -108,9 +107,9 @@ bool TAPIWindow::Execute()
     // frees this object there: after that nothing may touch it.
     bool freed = false;
     m_freedDuringCreation = &freed;
-    HWND window = CreateWindowExA(params.ExStyle, params.ClassName, params.WindowName, params.Style, params.X,
-                                  params.Y, params.Width, params.Height, params.WndParent, params.Menu,
-                                  params.Instance, params.Param);
+    HWND window =
+        CreateWindowExA(params.ExStyle, params.ClassName, params.WindowName, params.Style, params.X, params.Y,
+                        params.Width, params.Height, params.WndParent, params.Menu, params.Instance, params.Param);
     if (freed) {
         return false;
     }

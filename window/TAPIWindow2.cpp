@@ -3,7 +3,8 @@
 
 #include <utility>
 
-TAPIWindow2::TAPIWindow2(HWND parentHandle, std::string appName) : TAPIWindow(parentHandle, std::move(appName))
+TAPIWindow2::TAPIWindow2(HWND parentHandle, std::string appName)
+    : TAPIWindow(parentHandle, std::move(appName))
 {
 }
 

@@ -71,7 +71,8 @@ bool IsBold(const LOGFONTA& description)
 std::string FamilyFor(const LOGFONTA& description)
 {
     std::string name(description.lfFaceName, FaceNameLength(description));
-    if (!name.empty() && strcasecmp(name.c_str(), "MS Shell Dlg") != 0 && strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0)
+    if (!name.empty() && strcasecmp(name.c_str(), "MS Shell Dlg") != 0 &&
+        strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0)
         return name;
     const BYTE family = description.lfPitchAndFamily & kFamilyMask;
     if (family == kFamilyModern || (description.lfPitchAndFamily & kFixedPitch))
@@ -244,9 +245,10 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
 
     m_lineThickness = std::max(1, RoundScaled(m_face->underline_thickness, em, unitsPerEm));
     const int below = std::max(1, RoundScaled(-m_face->underline_position, em, unitsPerEm));
-    m_underlineTop = std::max(0, std::min(static_cast<int>(tm.tmAscent) + below, static_cast<int>(tm.tmHeight) - m_lineThickness));
-    const int strikeAbove = haveOs2 && os2->yStrikeoutPosition > 0 ? RoundScaled(os2->yStrikeoutPosition, em, unitsPerEm)
-                                                                   : em / 3;
+    m_underlineTop =
+        std::max(0, std::min(static_cast<int>(tm.tmAscent) + below, static_cast<int>(tm.tmHeight) - m_lineThickness));
+    const int strikeAbove =
+        haveOs2 && os2->yStrikeoutPosition > 0 ? RoundScaled(os2->yStrikeoutPosition, em, unitsPerEm) : em / 3;
     m_strikeOutTop = std::max(0, static_cast<int>(tm.tmAscent) - strikeAbove);
 }
 
@@ -295,7 +297,8 @@ void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
     const int pitch = bitmap.pitch;
     for (int row = 0; row < glyph.rows; ++row) {
         // A negative pitch stores the rows bottom first.
-        const unsigned char* in = bitmap.buffer + (pitch >= 0 ? row : glyph.rows - 1 - row) * static_cast<long>(std::abs(pitch));
+        const unsigned char* in =
+            bitmap.buffer + (pitch >= 0 ? row : glyph.rows - 1 - row) * static_cast<long>(std::abs(pitch));
         for (int col = 0; col < glyph.width; ++col) {
             int value = 0;
             if (gray)
@@ -325,7 +328,8 @@ int FontEngine::Face::Width(std::string_view text) const
     return static_cast<int>(width);
 }
 
-RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view text, Pixel color, const RECT& clip) const
+RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view text, Pixel color,
+                            const RECT& clip) const
 {
     RECT covered{};
     const RECT area = Intersect(clip, surface.Bounds());
@@ -345,7 +349,8 @@ RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view t
         if (x0 < x1 && y0 < y1)
             covered = Union(covered, RECT{x0, y0, x1, y1});
         for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* coverage = m_coverage.data() + glyph.offset + static_cast<std::size_t>(y - gy) * glyph.width;
+            const std::uint8_t* coverage =
+                m_coverage.data() + glyph.offset + static_cast<std::size_t>(y - gy) * glyph.width;
             for (int px = x0; px < x1; ++px)
                 surface.Blend(px, y, color, coverage[px - left]);
         }
@@ -407,8 +412,14 @@ const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
             entry.pitchAndFamily == description.lfPitchAndFamily && SameFaceName(entry.name, description))
             return *entry.face;
     }
-    Entry entry{std::string(description.lfFaceName, FaceNameLength(description)), description.lfHeight, bold, italic,
-                underline, strikeOut, description.lfPitchAndFamily, Open(description)};
+    Entry entry{std::string(description.lfFaceName, FaceNameLength(description)),
+                description.lfHeight,
+                bold,
+                italic,
+                underline,
+                strikeOut,
+                description.lfPitchAndFamily,
+                Open(description)};
     m_faces.push_back(std::move(entry));
     return *m_faces.back().face;
 }

@@ -47,8 +47,8 @@ public:
         struct Glyph {
             bool loaded = false;
             int advance = 0;
-            int left = 0;       // bitmap offset from the pen position
-            int top = 0;        // bitmap offset from the cell's top
+            int left = 0; // bitmap offset from the pen position
+            int top = 0;  // bitmap offset from the cell's top
             int width = 0;
             int rows = 0;
             std::size_t offset = 0; // start of its coverage in m_coverage

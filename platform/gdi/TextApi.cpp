@@ -108,13 +108,14 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         if (dc->bkMode == OPAQUE) {
             const thinwin::Pixel paper = thinwin::PixelFromColor(dc->bkColor);
             for (const auto& line : layout.Lines())
-                thinwin::FillClipped(surface, RECT{line.x + dx, line.y + dy, line.x + line.width + dx, line.y + lineHeight + dy},
+                thinwin::FillClipped(surface,
+                                     RECT{line.x + dx, line.y + dy, line.x + line.width + dx, line.y + lineHeight + dy},
                                      clip, paper, touched);
         }
         const std::string_view all(layout.Text());
         for (const auto& run : layout.Runs())
-            touched = thinwin::Union(touched, face.Draw(surface, run.x + dx, run.y + dy, all.substr(run.start, run.length),
-                                                        ink, clip));
+            touched = thinwin::Union(
+                touched, face.Draw(surface, run.x + dx, run.y + dy, all.substr(run.start, run.length), ink, clip));
         for (const auto& line : layout.Lines())
             thinwin::DrawFontLines(face, surface, line.x + dx, line.y + dy, line.width, clip, ink, touched);
     }

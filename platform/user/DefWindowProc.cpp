@@ -35,6 +35,9 @@ LRESULT OnSetCursor(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
             MessageBeep(0);
         return FALSE;
     }
+    // A parent asked on a child's behalf sets nothing itself: the child's own default then picks the cursor.
+    if (reinterpret_cast<HWND>(wParam) != hwnd)
+        return FALSE;
     LPCSTR shape = IDC_ARROW;
     switch (hit) {
     case HTCLIENT: {

@@ -401,10 +401,12 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (!(created = PeekWindowRecord(hwnd)))
         return nullptr;
 
-    if (isChild) {
+    created->created = true;
+    // Children and pop-ups hear their size and place at once; overlapped windows at their first showing.
+    if (!overlapped)
         SendFirstSizeAndMove(hwnd);
+    if (isChild && PeekWindowRecord(hwnd))
         NotifyParents(hwnd, WM_CREATE);
-    }
     if ((dwStyle & WS_VISIBLE) && PeekWindowRecord(hwnd))
         ShowWindow(hwnd, showCommand);
     return PeekWindowRecord(hwnd) ? hwnd : nullptr;
@@ -427,13 +429,17 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
                 DestroyWindow(other);
     }
 
-    if ((w = PeekWindowRecord(hWnd)) && IsChildStyle(*w))
+    if ((w = PeekWindowRecord(hWnd)) && IsChildStyle(*w) && w->created)
         NotifyParents(hWnd, WM_DESTROY);
 
     if ((w = PeekWindowRecord(hWnd)) && (w->style & WS_VISIBLE)) {
         if (IsChildStyle(*w))
             Send(hWnd, WM_SHOWWINDOW, FALSE, 0);
-        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
+        // A window that is not on the screen just loses its WS_VISIBLE; one that is leaves it first.
+        if ((w = PeekWindowRecord(hWnd)) && IsShowing(*w))
+            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
+        else if (w)
+            w->style &= ~static_cast<DWORD>(WS_VISIBLE);
     }
     if (PeekWindowRecord(hWnd))
         LeaveFocusAndCapture(hWnd);

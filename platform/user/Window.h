@@ -55,6 +55,7 @@ struct Window {
     bool activeCaption = false;   // how the frame was last told to draw its caption
     bool closeBoxDown = false;    // the close box is drawn pressed while the mouse holds it
     bool sizeAndMoveSent = false; // the first WM_SIZE and WM_MOVE, which a top-level window gets at its first showing
+    bool created = false; // WM_CREATE has succeeded; a window that never got this far notifies no parent
     bool destroying = false;
 
     std::unique_ptr<TopLevelSurface> top; // top-level windows only

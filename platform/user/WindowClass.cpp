@@ -129,6 +129,11 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
         SetLastError(ERROR_CLASS_HAS_WINDOWS);
         return FALSE;
     }
+    // The class brush belongs to the class from registration on, so it goes with it; a system colour given as
+    // COLOR_x + 1 is no object and stays.
+    const auto brush = reinterpret_cast<ULONG_PTR>(c->info.hbrBackground);
+    if (brush > COLOR_MENUBAR + 1)
+        DeleteObject(c->info.hbrBackground);
     auto& list = Classes().classes;
     list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
     return TRUE;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct CreateRow {
     std::int32_t expectedDelta;
 };
 
+// Test listings show a row by its name rather than its bytes.
+void PrintTo(const CreateRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class CreateTest : public ::testing::TestWithParam<CreateRow> {};
 
 TEST_P(CreateTest, StartsEmptyWithDefaultsForZeroAndNegativeSizes)
@@ -52,8 +59,7 @@ TEST_P(CreateTest, StartsEmptyWithDefaultsForZeroAndNegativeSizes)
 
 INSTANTIATE_TEST_SUITE_P(TIntegerList, CreateTest,
                          ::testing::Values(CreateRow{"Zeros", 0, 0, 16, 16}, CreateRow{"ZeroCapacity", 0, 10, 16, 10},
-                                           CreateRow{"Given", 5, 3, 5, 3},
-                                           CreateRow{"NegativeBoth", -1, -5, 16, 16},
+                                           CreateRow{"Given", 5, 3, 5, 3}, CreateRow{"NegativeBoth", -1, -5, 16, 16},
                                            CreateRow{"NegativeCapacity", -3, 4, 16, 4},
                                            CreateRow{"NegativeDelta", 7, -1, 7, 16}),
                          [](const auto& row) { return row.param.name; });
@@ -65,6 +71,11 @@ struct GrowthRow {
     std::int32_t adds;
     std::int32_t expectedCapacity;
 };
+
+void PrintTo(const GrowthRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class AddGrowthTest : public ::testing::TestWithParam<GrowthRow> {};
 
@@ -84,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(TIntegerList, AddGrowthTest,
                          ::testing::Values(GrowthRow{"FullFirstBlock", 16, 16, 16, 16},
                                            GrowthRow{"SeventeenthAdd", 16, 16, 17, 32},
                                            GrowthRow{"ThirtyThirdAdd", 16, 16, 33, 48},
-                                           GrowthRow{"StepOfTen", 16, 10, 17, 26},
-                                           GrowthRow{"SmallSteps", 5, 3, 9, 11},
+                                           GrowthRow{"StepOfTen", 16, 10, 17, 26}, GrowthRow{"SmallSteps", 5, 3, 9, 11},
                                            GrowthRow{"StepOfOne", 1, 1, 4, 4}),
                          [](const auto& row) { return row.param.name; });
 
@@ -96,6 +106,11 @@ struct PutRow {
     std::int32_t expectedCapacity;
     std::int32_t expectedCount;
 };
+
+void PrintTo(const PutRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PutBeyondEndTest : public ::testing::TestWithParam<PutRow> {};
 
@@ -159,6 +174,11 @@ struct DeleteRow {
     std::vector<LONG_PTR> expected;
 };
 
+void PrintTo(const DeleteRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class DeleteTest : public ::testing::TestWithParam<DeleteRow> {};
 
 TEST_P(DeleteTest, RemovesOneEntryAndMovesTheTailDown)
@@ -175,8 +195,7 @@ TEST_P(DeleteTest, RemovesOneEntryAndMovesTheTailDown)
 
 INSTANTIATE_TEST_SUITE_P(TIntegerList, DeleteTest,
                          ::testing::Values(DeleteRow{"First", 0, {'b', 'c'}}, DeleteRow{"Middle", 1, {'a', 'c'}},
-                                           DeleteRow{"Last", 2, {'a', 'b'}},
-                                           DeleteRow{"Negative", -1, {'a', 'b', 'c'}},
+                                           DeleteRow{"Last", 2, {'a', 'b'}}, DeleteRow{"Negative", -1, {'a', 'b', 'c'}},
                                            DeleteRow{"PastTheEnd", 3, {'a', 'b', 'c'}}),
                          [](const auto& row) { return row.param.name; });
 

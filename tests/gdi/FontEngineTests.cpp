@@ -94,7 +94,9 @@ TEST_F(FaceDrawing, TextInkIsTheColourBlendedByCoverage)
     const RECT covered = GuiFace().Draw(surface, 2, 2, "Hello, World", kRed, surface.Bounds());
     EXPECT_FALSE(thinwin::IsEmpty(covered));
     // Between white and red, green and blue fall together while red stays full.
-    EXPECT_EQ(CountPixels(surface.Bounds(), [](Pixel p) { return p != kWhite && (p >> 16 != 0xFF || (p & 0xFF) != ((p >> 8) & 0xFF)); }), 0);
+    EXPECT_EQ(CountPixels(surface.Bounds(),
+                          [](Pixel p) { return p != kWhite && (p >> 16 != 0xFF || (p & 0xFF) != ((p >> 8) & 0xFF)); }),
+              0);
     EXPECT_GT(CountPixels(covered, [](Pixel p) { return p == kRed; }), 10);
     EXPECT_GT(CountPixels(covered, [](Pixel p) { return p != kRed && p != kWhite; }), 0) << "no anti-aliasing";
     EXPECT_EQ(CountPixels(surface.Bounds(), [](Pixel p) { return p != kWhite; }),

@@ -77,14 +77,13 @@ constexpr RECT kBox{0, 0, 100, 50};
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, LayoutTable,
-    ::testing::Values(
-        LayoutCase{"OneLine", "abc", kBox, DT_LEFT, "0,0:abc", 16},
-        LayoutCase{"EachBreakKindOnce", "a\rb\nc\r\nd", kBox, 0, "0,0:a|0,16:b|0,32:c|0,48:d", 64},
-        LayoutCase{"LineFeedThenReturnIsTwoBreaks", "a\n\rb", kBox, 0, "0,0:a|0,32:b", 48},
-        LayoutCase{"EmptyLinesKeepTheirHeight", "a\n\nb", kBox, 0, "0,0:a|0,32:b", 48},
-        LayoutCase{"FinalBreakOpensNoLine", "ab\r\n", kBox, 0, "0,0:ab", 16},
-        LayoutCase{"SingleLineIgnoresBreaks", "a\r\nb", kBox, DT_SINGLELINE, "0,0:a\r\nb", 16},
-        LayoutCase{"EmptyText", "", kBox, 0, "", 0}),
+    ::testing::Values(LayoutCase{"OneLine", "abc", kBox, DT_LEFT, "0,0:abc", 16},
+                      LayoutCase{"EachBreakKindOnce", "a\rb\nc\r\nd", kBox, 0, "0,0:a|0,16:b|0,32:c|0,48:d", 64},
+                      LayoutCase{"LineFeedThenReturnIsTwoBreaks", "a\n\rb", kBox, 0, "0,0:a|0,32:b", 48},
+                      LayoutCase{"EmptyLinesKeepTheirHeight", "a\n\nb", kBox, 0, "0,0:a|0,32:b", 48},
+                      LayoutCase{"FinalBreakOpensNoLine", "ab\r\n", kBox, 0, "0,0:ab", 16},
+                      LayoutCase{"SingleLineIgnoresBreaks", "a\r\nb", kBox, DT_SINGLELINE, "0,0:a\r\nb", 16},
+                      LayoutCase{"EmptyText", "", kBox, 0, "", 0}),
     CaseName<LayoutCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,23 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"BottomReturnsRectHeight", "ab", RECT{0, 10, 100, 60}, DT_SINGLELINE | DT_BOTTOM, "0,44:ab", 50},
         LayoutCase{"VerticalNeedsSingleLine", "ab", RECT{0, 10, 100, 60}, DT_VCENTER | DT_BOTTOM, "0,10:ab", 16},
         LayoutCase{"ExternalLeadingAddsToLines", "a\nb", kBox, DT_EXTERNALLEADING, "0,0:a|0,18:b", 36},
-        LayoutCase{"EditControlHidesCutLastLine", "a\nb\nc", RECT{0, 0, 100, 40}, DT_EDITCONTROL, "0,0:a|0,16:b",
-                   48}),
+        LayoutCase{"EditControlHidesCutLastLine", "a\nb\nc", RECT{0, 0, 100, 40}, DT_EDITCONTROL, "0,0:a|0,16:b", 48}),
     CaseName<LayoutCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Prefixes, LayoutTable,
-    ::testing::Values(
-        LayoutCase{"AmpersandUnderlinesNext", "&File", kBox, 0, "0,0:File _0,0,10", 16},
-        LayoutCase{"UnderlineInsideWord", "Ex&it", kBox, 0, "0,0:Exit _20,0,10", 16},
-        LayoutCase{"DoubledIsLiteral", "a&&b", kBox, 0, "0,0:a&b", 16},
-        LayoutCase{"TrailingAmpersandDropped", "ab&", kBox, 0, "0,0:ab", 16},
-        LayoutCase{"EveryPrefixUnderlines", "&a&b", kBox, 0, "0,0:ab _0,0,10 _10,0,10", 16},
-        LayoutCase{"NoPrefixKeepsAmpersand", "&File", kBox, DT_NOPREFIX, "0,0:&File", 16},
-        LayoutCase{"HidePrefixRemovesUnderline", "&File", kBox, DT_HIDEPREFIX, "0,0:File", 16},
-        LayoutCase{"UnderlineFollowsAlignment", "&ab", kBox, DT_RIGHT, "80,0:ab _80,0,10", 16},
-        LayoutCase{"UnderlineOnWrappedLine", "aa &bb", RECT{0, 0, 30, 100}, DT_WORDBREAK, "0,0:aa|0,16:bb _0,16,10",
-                   32}),
+    ::testing::Values(LayoutCase{"AmpersandUnderlinesNext", "&File", kBox, 0, "0,0:File _0,0,10", 16},
+                      LayoutCase{"UnderlineInsideWord", "Ex&it", kBox, 0, "0,0:Exit _20,0,10", 16},
+                      LayoutCase{"DoubledIsLiteral", "a&&b", kBox, 0, "0,0:a&b", 16},
+                      LayoutCase{"TrailingAmpersandDropped", "ab&", kBox, 0, "0,0:ab", 16},
+                      LayoutCase{"EveryPrefixUnderlines", "&a&b", kBox, 0, "0,0:ab _0,0,10 _10,0,10", 16},
+                      LayoutCase{"NoPrefixKeepsAmpersand", "&File", kBox, DT_NOPREFIX, "0,0:&File", 16},
+                      LayoutCase{"HidePrefixRemovesUnderline", "&File", kBox, DT_HIDEPREFIX, "0,0:File", 16},
+                      LayoutCase{"UnderlineFollowsAlignment", "&ab", kBox, DT_RIGHT, "80,0:ab _80,0,10", 16},
+                      LayoutCase{"UnderlineOnWrappedLine", "aa &bb", RECT{0, 0, 30, 100}, DT_WORDBREAK,
+                                 "0,0:aa|0,16:bb _0,16,10", 32}),
     CaseName<LayoutCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"TabStopsCountFromLineStart", "ab\tc", RECT{20, 0, 300, 50}, DT_EXPANDTABS, "20,0:ab|100,0:c", 16},
         LayoutCase{"TabWithoutExpandIsACharacter", "a\tb", kBox, 0, "0,0:a\tb", 16},
         // The tab size shares its byte with DT_CALCRECT (4 << 8), which must not then apply.
-        LayoutCase{"TabStopSizeReplacesSecondByte", "a\tb", RECT{0, 0, 300, 50},
-                   DT_EXPANDTABS | DT_TABSTOP | (4 << 8), "0,0:a|40,0:b", 16},
+        LayoutCase{"TabStopSizeReplacesSecondByte", "a\tb", RECT{0, 0, 300, 50}, DT_EXPANDTABS | DT_TABSTOP | (4 << 8),
+                   "0,0:a|40,0:b", 16},
         LayoutCase{"EndEllipsis", "abcdefghij", RECT{0, 0, 60, 20}, DT_SINGLELINE | DT_END_ELLIPSIS, "0,0:abc...", 16},
         LayoutCase{"EndEllipsisOnlyWhenNeeded", "abcdef", RECT{0, 0, 60, 20}, DT_SINGLELINE | DT_END_ELLIPSIS,
                    "0,0:abcdef", 16},
-        LayoutCase{"PathEllipsisKeepsFileName", "c:\\dir\\file", RECT{0, 0, 100, 20},
-                   DT_SINGLELINE | DT_PATH_ELLIPSIS, "0,0:c:...\\file", 16},
+        LayoutCase{"PathEllipsisKeepsFileName", "c:\\dir\\file", RECT{0, 0, 100, 20}, DT_SINGLELINE | DT_PATH_ELLIPSIS,
+                   "0,0:c:...\\file", 16},
         LayoutCase{"PathEllipsisGivesUpWholeFolder", "c:\\dir\\file", RECT{0, 0, 80, 20},
                    DT_SINGLELINE | DT_PATH_ELLIPSIS, "0,0:...\\file", 16},
         LayoutCase{"EllipsisKeepsPrefixUnderline", "&abcdefghij", RECT{0, 0, 60, 20}, DT_SINGLELINE | DT_END_ELLIPSIS,
@@ -195,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"LongWordWidens", "verylongword", RECT{0, 0, 20, 0}, DT_WORDBREAK, RECT{0, 0, 120, 16}, 16},
         CalcCase{"PrefixNotCounted", "&&&File", RECT{0, 0, 0, 0}, DT_SINGLELINE, RECT{0, 0, 50, 16}, 16},
         CalcCase{"TrailingSpacesCount", "ab  ", RECT{0, 0, 0, 0}, DT_SINGLELINE, RECT{0, 0, 40, 16}, 16},
-        CalcCase{"VCenterReturnsLineHeight", "ab", RECT{0, 0, 100, 100}, DT_SINGLELINE | DT_VCENTER,
-                 RECT{0, 0, 20, 16}, 16},
+        CalcCase{"VCenterReturnsLineHeight", "ab", RECT{0, 0, 100, 100}, DT_SINGLELINE | DT_VCENTER, RECT{0, 0, 20, 16},
+                 16},
         CalcCase{"EmptyTextIsEmpty", "", RECT{5, 5, 100, 100}, 0, RECT{5, 5, 5, 5}, 0}),
     CaseName<CalcCase>);
 

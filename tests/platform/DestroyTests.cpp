@@ -20,6 +20,7 @@ TEST_F(DestroyTest, DestroyRunsParentFirstAndNcDestroyChildrenFirst)
     log.Name(child, "child");
     log.Name(grandchild, "grandchild");
     log.Only({WM_DESTROY, WM_NCDESTROY});
+    log.Clear();
 
     bool familyAliveAtParentDestroy = false;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -54,6 +55,7 @@ TEST_F(DestroyTest, OwnedWindowIsDestroyedBeforeItsOwner)
     log.Name(owner, "owner");
     log.Name(owned, "owned");
     log.Only({WM_DESTROY, WM_NCDESTROY});
+    log.Clear();
 
     EXPECT_TRUE(DestroyWindow(owner));
     EXPECT_TRUE(log.Matches({
@@ -199,6 +201,7 @@ TEST_P(ReentrantDestroyTest, DestroyWindowDuringDestructionIsSafe)
     HWND child = CreateChild(parent, 1);
     ASSERT_NE(child, nullptr);
     log.Only({WM_DESTROY, WM_NCDESTROY});
+    log.Clear();
     bool done = false;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (!done && message == c.trigger && hwnd == (c.onParent ? parent : child)) {

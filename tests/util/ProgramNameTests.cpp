@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <system_error>
 
@@ -18,6 +19,12 @@ struct PathRow {
     std::string expected;
 };
 
+// Test listings show a row by its name rather than its bytes.
+void PrintTo(const PathRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class BaseNameTest : public ::testing::TestWithParam<PathRow> {};
 
 TEST_P(BaseNameTest, KeepsTheTextAfterTheLastBackslashUpToItsFirstDot)
@@ -25,20 +32,18 @@ TEST_P(BaseNameTest, KeepsTheTextAfterTheLastBackslashUpToItsFirstDot)
     EXPECT_EQ(thinwin::BaseNameOf(GetParam().path), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ProgramName, BaseNameTest,
-    ::testing::Values(PathRow{"PlainPath", "C:\\Tools\\Demo.exe", "Demo"},
-                      PathRow{"DotInFolder", "C:\\my.tools\\Demo.exe", "Demo"},
-                      PathRow{"SeveralDots", "C:\\Tools\\Demo.beta.exe", "Demo"},
-                      PathRow{"NoFolder", "Demo.exe", "Demo"},
-                      PathRow{"NoDot", "C:\\Tools\\Demo", ""},
-                      PathRow{"NoDotButDotInFolder", "C:\\my.tools\\Demo", ""},
-                      PathRow{"LeadingDot", "C:\\Tools\\.Demo.exe", ""},
-                      PathRow{"ForwardSlashesStay", "C:/Tools/Demo.exe", "C:/Tools/Demo"},
-                      PathRow{"MixedSlashes", "C:\\Tools/sub\\x/Demo.exe", "x/Demo"},
-                      PathRow{"TrailingBackslash", "C:\\Tools\\", ""},
-                      PathRow{"Empty", "", ""}),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(ProgramName, BaseNameTest,
+                         ::testing::Values(PathRow{"PlainPath", "C:\\Tools\\Demo.exe", "Demo"},
+                                           PathRow{"DotInFolder", "C:\\my.tools\\Demo.exe", "Demo"},
+                                           PathRow{"SeveralDots", "C:\\Tools\\Demo.beta.exe", "Demo"},
+                                           PathRow{"NoFolder", "Demo.exe", "Demo"},
+                                           PathRow{"NoDot", "C:\\Tools\\Demo", ""},
+                                           PathRow{"NoDotButDotInFolder", "C:\\my.tools\\Demo", ""},
+                                           PathRow{"LeadingDot", "C:\\Tools\\.Demo.exe", ""},
+                                           PathRow{"ForwardSlashesStay", "C:/Tools/Demo.exe", "C:/Tools/Demo"},
+                                           PathRow{"MixedSlashes", "C:\\Tools/sub\\x/Demo.exe", "x/Demo"},
+                                           PathRow{"TrailingBackslash", "C:\\Tools\\", ""}, PathRow{"Empty", "", ""}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(ProgramName, IsTheBaseNameOfThisProgramsFile)
 {

@@ -36,7 +36,7 @@ int g_creates = 0;
 
 TEST_F(BindingTest, BindsTheObjectAtNcCreateBeforeItSeesAnyMessage)
 {
-    Probe probe;
+    Probe& probe = NewProbe();
     const std::string name = UniqueName();
     auto* object = new TProbe<TAPIWindow>(probe, name);
     g_creates = 0;
@@ -123,8 +123,8 @@ TEST_F(BindingTest, HooksSeeTheFilledRecordsAndTheirChangesCount)
 TEST_F(BindingTest, TwoObjectsOfOneNameShareTheFirstClassAndKeepTheirOwnWindows)
 {
     const std::string name = UniqueName();
-    Probe first;
-    Probe second;
+    Probe& first = NewProbe();
+    Probe& second = NewProbe();
     auto* firstObject = new TProbe<TAPIWindow>(first, name);
     auto* secondObject = new TProbe<TAPIWindow>(second, name);
     HWND firstWindow = Open(firstObject);
@@ -142,7 +142,7 @@ TEST_F(BindingTest, TwoObjectsOfOneNameShareTheFirstClassAndKeepTheirOwnWindows)
 
 TEST_F(BindingTest, CreationRefusedByOnCreateFreesTheObjectOnceAndExecuteAnswersFalse)
 {
-    Probe probe;
+    Probe& probe = NewProbe();
     const std::string name = UniqueName();
     auto* object = new TProbe<TSDIMainWindow>(probe, name);
     object->OnCreate = [](TMessageRec& message) { message.Result = -1; };
@@ -158,7 +158,7 @@ TEST_F(BindingTest, CreationRefusedByOnCreateFreesTheObjectOnceAndExecuteAnswers
 
 TEST_F(BindingTest, CreationThatNeverBindsTheObjectFreesItInExecute)
 {
-    Probe probe;
+    Probe& probe = NewProbe();
     const std::string name = UniqueName();
     auto* object = new TProbe<TAPIWindow>(probe, name);
     // The class goes in under another name, so no class of the object's name exists to create from.
@@ -180,7 +180,7 @@ TEST_F(BindingTest, AForeignClassOfTheSameNameGivesNoWindowToTheObject)
     ASSERT_NE(RegisterClassA(&foreign), 0);
     Track(nullptr, name);
 
-    Probe probe;
+    Probe& probe = NewProbe();
     auto* object = new TProbe<TAPIWindow>(probe, name);
     EXPECT_FALSE(object->Execute());
     EXPECT_EQ(probe.destroyed, 1);

@@ -47,21 +47,22 @@ void DestroyWatched(HWND window, const Probe& probe)
     g_watch = DestroyWatch{};
     g_watch.probe = &probe;
     g_watch.window = window;
-    g_watch.previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
+    g_watch.previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
     ASSERT_NE(g_watch.previous, nullptr);
     EXPECT_TRUE(DestroyWindow(window));
 }
 
 template <class Window>
-class DestroyEachClassTest : public WindowObjectTest {};
+class DestroyEachClassTest : public WindowObjectTest {
+};
 
 using WindowClasses = ::testing::Types<TAPIWindow, TAPIWindow2, TSDIMainWindow>;
 TYPED_TEST_SUITE(DestroyEachClassTest, WindowClasses);
 
 TYPED_TEST(DestroyEachClassTest, FreesTheObjectAtWmDestroyAndAnswersZeroWhateverTheHookSets)
 {
-    Probe probe;
+    Probe& probe = this->NewProbe();
     auto* object = new TProbe<TypeParam>(probe, this->UniqueName());
     object->OnDestroy = [](TMessageRec& message) {
         g_watch.propertyInOnDestroy = GetPropA(g_watch.window, "OBJECT");
@@ -85,7 +86,7 @@ TYPED_TEST(DestroyEachClassTest, FreesTheObjectAtWmDestroyAndAnswersZeroWhatever
 
 TEST_F(DestroyTest, WithoutAnObjectWmDestroyStillAnswersZero)
 {
-    Probe probe;
+    Probe& probe = NewProbe();
     auto* object = new TProbe<TAPIWindow>(probe, UniqueName());
     HWND window = Open(object);
     ASSERT_NE(window, nullptr);
@@ -100,7 +101,7 @@ TEST_F(DestroyTest, WithoutAnObjectWmDestroyStillAnswersZero)
 
 TEST_F(DestroyTest, AHookThatDestroysTheWindowIsTheLastToTouchTheObject)
 {
-    Probe probe;
+    Probe& probe = NewProbe();
     auto* object = new TProbe<TSDIMainWindow>(probe, UniqueName());
     object->OnCommand = [](TMessageRec& message) {
         DestroyWindow(g_watch.window);

@@ -49,9 +49,8 @@ TEST_F(MessageTableTest, AProceduresResultIsWhatTheSystemGetsBack)
 {
     auto* object = new TSDIMainWindow(nullptr, UniqueName());
     g_answerBrush = GetSysColorBrush(COLOR_HIGHLIGHT);
-    object->AddMessageProc(WM_CTLCOLORSTATIC, [](TMessageRec& message) {
-        message.Result = reinterpret_cast<LRESULT>(g_answerBrush);
-    });
+    object->AddMessageProc(WM_CTLCOLORSTATIC,
+                           [](TMessageRec& message) { message.Result = reinterpret_cast<LRESULT>(g_answerBrush); });
     HWND window = Open(object);
     ASSERT_NE(window, nullptr);
 

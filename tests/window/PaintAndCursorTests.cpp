@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace thinwin::test {
@@ -89,6 +90,12 @@ struct CursorRow {
     bool tableCalled;
 };
 
+// Test listings show a row by its name rather than its bytes.
+void PrintTo(const CursorRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 int g_tableCalls = 0;
 
 class CursorTest : public WindowObjectTest, public ::testing::WithParamInterface<CursorRow> {};
@@ -98,21 +105,15 @@ TEST_P(CursorTest, ClientAreaTakesTheObjectsCursorAndTheFrameTheDefault)
     const CursorRow& row = GetParam();
     TAPIWindow2* object = nullptr;
     switch (row.kind) {
-    case Kind::Window2:
-        object = new TAPIWindow2(nullptr, UniqueName());
-        break;
+    case Kind::Window2: object = new TAPIWindow2(nullptr, UniqueName()); break;
     case Kind::Window3Cross: {
         auto* window3 = new TAPIWindow3(nullptr, UniqueName());
         window3->Cursor = LoadCursorA(nullptr, IDC_CROSS);
         object = window3;
         break;
     }
-    case Kind::Window3NoCursor:
-        object = new TAPIWindow3(nullptr, UniqueName());
-        break;
-    case Kind::SdiMain:
-        object = new TSDIMainWindow(nullptr, UniqueName());
-        break;
+    case Kind::Window3NoCursor: object = new TAPIWindow3(nullptr, UniqueName()); break;
+    case Kind::SdiMain: object = new TSDIMainWindow(nullptr, UniqueName()); break;
     }
     g_tableCalls = 0;
     object->AddMessageProc(WM_SETCURSOR, [](TMessageRec& message) {
@@ -123,8 +124,8 @@ TEST_P(CursorTest, ClientAreaTakesTheObjectsCursorAndTheFrameTheDefault)
     ASSERT_NE(window, nullptr);
 
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    const LRESULT answer = SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
-                                        MAKELPARAM(row.hitTest, row.mouseMessage));
+    const LRESULT answer =
+        SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(row.hitTest, row.mouseMessage));
     if (row.answer) {
         EXPECT_EQ(answer, *row.answer);
     }
@@ -135,17 +136,15 @@ TEST_P(CursorTest, ClientAreaTakesTheObjectsCursorAndTheFrameTheDefault)
 
 INSTANTIATE_TEST_SUITE_P(
     TAPIWindow3, CursorTest,
-    ::testing::Values(CursorRow{"ClientOwnCursor", Kind::Window3Cross, HTCLIENT, WM_MOUSEMOVE, 1, IDC_CROSS, false},
-                      CursorRow{"ClientHighWordIgnored", Kind::Window3Cross, HTCLIENT, WM_LBUTTONDOWN, 1, IDC_CROSS,
-                                false},
-                      CursorRow{"ClientInMenuMode", Kind::Window3Cross, HTCLIENT, 0, 1, IDC_CROSS, false},
-                      CursorRow{"ClientNoCursorSet", Kind::Window3NoCursor, HTCLIENT, WM_MOUSEMOVE, 1, nullptr, false},
-                      CursorRow{"ClientMainWindowArrow", Kind::SdiMain, HTCLIENT, WM_MOUSEMOVE, 1, IDC_ARROW, false},
-                      CursorRow{"LeftFrameDefaultSizing", Kind::Window3Cross, HTLEFT, WM_MOUSEMOVE, std::nullopt,
-                                IDC_SIZEWE, false},
-                      CursorRow{"CaptionDefaultArrow", Kind::Window3Cross, HTCAPTION, WM_MOUSEMOVE, std::nullopt,
-                                IDC_ARROW, false},
-                      CursorRow{"Window2UsesItsTable", Kind::Window2, HTCLIENT, WM_MOUSEMOVE, 5, IDC_WAIT, true}),
+    ::testing::Values(
+        CursorRow{"ClientOwnCursor", Kind::Window3Cross, HTCLIENT, WM_MOUSEMOVE, 1, IDC_CROSS, false},
+        CursorRow{"ClientHighWordIgnored", Kind::Window3Cross, HTCLIENT, WM_LBUTTONDOWN, 1, IDC_CROSS, false},
+        CursorRow{"ClientInMenuMode", Kind::Window3Cross, HTCLIENT, 0, 1, IDC_CROSS, false},
+        CursorRow{"ClientNoCursorSet", Kind::Window3NoCursor, HTCLIENT, WM_MOUSEMOVE, 1, nullptr, false},
+        CursorRow{"ClientMainWindowArrow", Kind::SdiMain, HTCLIENT, WM_MOUSEMOVE, 1, IDC_ARROW, false},
+        CursorRow{"LeftFrameDefaultSizing", Kind::Window3Cross, HTLEFT, WM_MOUSEMOVE, std::nullopt, IDC_SIZEWE, false},
+        CursorRow{"CaptionDefaultArrow", Kind::Window3Cross, HTCAPTION, WM_MOUSEMOVE, std::nullopt, IDC_ARROW, false},
+        CursorRow{"Window2UsesItsTable", Kind::Window2, HTCLIENT, WM_MOUSEMOVE, 5, IDC_WAIT, true}),
     [](const auto& row) { return row.param.name; });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,11 @@ struct Probe {
 template <class Base>
 class TProbe : public Base {
 public:
-    TProbe(Probe& probe, std::string appName) : Base(nullptr, std::move(appName)), m_probe(probe) {}
+    TProbe(Probe& probe, std::string appName)
+        : Base(nullptr, std::move(appName))
+        , m_probe(probe)
+    {
+    }
     ~TProbe() override { ++m_probe.destroyed; }
 
     void HandleMessage(TMessageRec& message) override
@@ -58,8 +63,11 @@ protected:
     HWND Open(TAPIWindow* object);
     // Marks a window (and its class) for clean-up at the end of the test.
     void Track(HWND window, std::string className);
+    // A probe that outlives every window of the test, since the windows' objects write to it until TearDown.
+    Probe& NewProbe() { return m_probes.emplace_back(); }
 
 private:
+    std::deque<Probe> m_probes;
     std::vector<HWND> m_windows;
     std::vector<std::string> m_classes;
     DWORD m_gdiObjectsAtStart = 0;

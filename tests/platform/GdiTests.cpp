@@ -1,0 +1,265 @@
+// GdiTests: object counting, stock objects, DC colours and selection, FillRect's edges, pixels and text drawing.
+#include "PlatformTest.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace thinwin::test {
+namespace {
+
+class GdiTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        m_window = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
+        DispatchPending();
+        m_dc = GetDC(m_window);
+        RECT client;
+        GetClientRect(m_window, &client);
+        FillRect(m_dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+
+    void TearDown() override
+    {
+        ReleaseDC(m_window, m_dc);
+        PlatformTest::TearDown();
+    }
+
+    static DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
+
+    // How many pixels of the rectangle have exactly this colour.
+    int CountColour(const RECT& r, COLORREF colour) const
+    {
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                count += GetPixel(m_dc, x, y) == colour;
+        return count;
+    }
+
+    HWND m_window = nullptr;
+    HDC m_dc = nullptr;
+};
+
+TEST_F(GdiTest, CreatedObjectsAreCountedUntilDeleted)
+{
+    const DWORD base = GdiObjects();
+    HBRUSH brushes[3];
+    for (int i = 0; i < 3; ++i) {
+        brushes[i] = CreateSolidBrush(RGB(i, i, i));
+        ASSERT_NE(brushes[i], nullptr);
+        EXPECT_EQ(GdiObjects(), base + i + 1);
+    }
+    LOGFONTA lf{};
+    lf.lfHeight = -12;
+    std::strcpy(lf.lfFaceName, "Sans");
+    HFONT font = CreateFontIndirectA(&lf);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(GdiObjects(), base + 4);
+    EXPECT_TRUE(DeleteObject(font));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(DeleteObject(brushes[i]));
+        EXPECT_EQ(GdiObjects(), base + 2 - i);
+    }
+}
+
+// Stock objects belong to the system: not counted, and deleting one does no harm (facts L).
+TEST_F(GdiTest, StockObjectsAreNotCountedAndSurviveDeleteObject)
+{
+    const DWORD base = GdiObjects();
+    HGDIOBJ black = GetStockObject(BLACK_BRUSH);
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(GetStockObject(BLACK_BRUSH), black) << "the same object every time";
+    EXPECT_NE(GetStockObject(DEFAULT_GUI_FONT), nullptr);
+    EXPECT_EQ(GdiObjects(), base);
+    DeleteObject(black);
+    DeleteObject(GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(GdiObjects(), base);
+    EXPECT_EQ(GetObjectType(black), static_cast<DWORD>(OBJ_BRUSH));
+    RECT r{0, 0, 10, 10};
+    EXPECT_NE(FillRect(m_dc, &r, static_cast<HBRUSH>(black)), 0);
+    EXPECT_EQ(GetPixel(m_dc, 5, 5), RGB(0, 0, 0));
+}
+
+TEST_F(GdiTest, ObjectTypesAreReported)
+{
+    HBRUSH brush = CreateSolidBrush(RGB(1, 1, 1));
+    EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+    EXPECT_EQ(GetObjectType(GetStockObject(DEFAULT_GUI_FONT)), static_cast<DWORD>(OBJ_FONT));
+    EXPECT_EQ(GetObjectType(GetStockObject(BLACK_PEN)), static_cast<DWORD>(OBJ_PEN));
+    EXPECT_EQ(GetObjectType(m_dc), static_cast<DWORD>(OBJ_DC));
+    DeleteObject(brush);
+}
+
+// Facts L: the colour setters answer the previous colour.
+TEST_F(GdiTest, ColourSettersAnswerThePreviousColour)
+{
+    const COLORREF text = GetTextColor(m_dc);
+    EXPECT_EQ(SetTextColor(m_dc, RGB(10, 20, 30)), text);
+    EXPECT_EQ(SetTextColor(m_dc, RGB(40, 50, 60)), RGB(10, 20, 30));
+    EXPECT_EQ(GetTextColor(m_dc), RGB(40, 50, 60));
+
+    const COLORREF back = GetBkColor(m_dc);
+    EXPECT_EQ(SetBkColor(m_dc, RGB(70, 80, 90)), back);
+    EXPECT_EQ(SetBkColor(m_dc, RGB(1, 2, 3)), RGB(70, 80, 90));
+    EXPECT_EQ(GetBkColor(m_dc), RGB(1, 2, 3));
+
+    const int mode = GetBkMode(m_dc);
+    EXPECT_EQ(SetBkMode(m_dc, TRANSPARENT), mode);
+    EXPECT_EQ(SetBkMode(m_dc, OPAQUE), TRANSPARENT);
+}
+
+TEST_F(GdiTest, SelectObjectAnswersTheObjectItReplaces)
+{
+    HBRUSH brush = CreateSolidBrush(RGB(9, 9, 9));
+    HGDIOBJ old = SelectObject(m_dc, brush);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(GetCurrentObject(m_dc, OBJ_BRUSH), brush);
+    EXPECT_EQ(SelectObject(m_dc, old), brush);
+    EXPECT_EQ(GetCurrentObject(m_dc, OBJ_BRUSH), old);
+    EXPECT_TRUE(DeleteObject(brush));
+}
+
+// Facts L: deleting a brush that is selected is not allowed to break the DC; it stays usable while selected.
+TEST_F(GdiTest, SelectedBrushStaysUsableWhenDeleteIsAttempted)
+{
+    const DWORD base = GdiObjects();
+    HBRUSH brush = CreateSolidBrush(RGB(0, 128, 0));
+    HGDIOBJ old = SelectObject(m_dc, brush);
+    DeleteObject(brush);
+    RECT r{0, 0, 10, 10};
+    EXPECT_NE(FillRect(m_dc, &r, brush), 0);
+    EXPECT_EQ(GetPixel(m_dc, 5, 5), RGB(0, 128, 0));
+    SelectObject(m_dc, old);
+    DeleteObject(brush);
+    EXPECT_EQ(GdiObjects(), base) << "the brush is gone once it is deselected and deleted";
+}
+
+// Facts L: FillRect covers the left column and top row but not the right column and bottom row.
+TEST_F(GdiTest, FillRectLeavesOutTheRightColumnAndBottomRow)
+{
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    RECT r{10, 20, 30, 40};
+    EXPECT_NE(FillRect(m_dc, &r, black), 0);
+    const COLORREF white = RGB(255, 255, 255);
+    const COLORREF ink = RGB(0, 0, 0);
+    EXPECT_EQ(GetPixel(m_dc, 10, 20), ink);
+    EXPECT_EQ(GetPixel(m_dc, 29, 39), ink);
+    EXPECT_EQ(GetPixel(m_dc, 30, 20), white);
+    EXPECT_EQ(GetPixel(m_dc, 10, 40), white);
+    EXPECT_EQ(GetPixel(m_dc, 30, 40), white);
+    EXPECT_EQ(GetPixel(m_dc, 9, 19), white);
+    EXPECT_EQ(CountColour(RECT{5, 15, 35, 45}, ink), 20 * 20);
+}
+
+TEST_F(GdiTest, FillRectTakesTheSystemColourForm)
+{
+    RECT r{0, 0, 8, 8};
+    EXPECT_NE(FillRect(m_dc, &r, reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1)), 0);
+    EXPECT_EQ(GetPixel(m_dc, 4, 4), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_NE(FillRect(m_dc, &r, GetSysColorBrush(COLOR_BTNFACE)), 0);
+    EXPECT_EQ(GetPixel(m_dc, 4, 4), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(GdiTest, PixelsReadBackAndOutsideIsInvalid)
+{
+    EXPECT_NE(SetPixel(m_dc, 3, 4, RGB(200, 100, 50)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(m_dc, 3, 4), RGB(200, 100, 50));
+    RECT client;
+    GetClientRect(m_window, &client);
+    EXPECT_EQ(GetPixel(m_dc, client.right + 5, 5), CLR_INVALID);
+    EXPECT_EQ(GetPixel(m_dc, -1, 5), CLR_INVALID);
+}
+
+// Text in the default GUI font is anti-aliased, so its pixels are blends of the text colour over the background:
+// for red ink on white, green and blue fall together while red stays high. Some pixel must be mostly ink, and
+// nothing may change away from the text's box.
+TEST_F(GdiTest, TextOutDrawsInTheTextColour)
+{
+    SelectObject(m_dc, GetStockObject(DEFAULT_GUI_FONT));
+    const COLORREF ink = RGB(200, 0, 0);
+    SetTextColor(m_dc, ink);
+    SetBkMode(m_dc, TRANSPARENT);
+    SIZE extent{};
+    ASSERT_TRUE(GetTextExtentPoint32A(m_dc, "Hello World", 11, &extent));
+    EXPECT_GT(extent.cx, 20);
+    EXPECT_GT(extent.cy, 5);
+    ASSERT_TRUE(TextOutA(m_dc, 20, 30, "Hello World", 11));
+
+    const COLORREF white = RGB(255, 255, 255);
+    const RECT around{20 - 4, 30 - 4, 20 + extent.cx + 4, 30 + extent.cy + 4};
+    int changed = 0;
+    int strongest = 255;
+    for (int y = around.top; y < around.bottom; ++y) {
+        for (int x = around.left; x < around.right; ++x) {
+            const COLORREF c = GetPixel(m_dc, x, y);
+            if (c == white)
+                continue;
+            ++changed;
+            EXPECT_NEAR(GetGValue(c), GetBValue(c), 2) << "at " << x << "," << y << " colour " << c;
+            EXPECT_GE(GetRValue(c), 198) << "at " << x << "," << y << " colour " << c;
+            strongest = std::min<int>(strongest, GetGValue(c));
+        }
+    }
+    EXPECT_GT(changed, 20);
+    EXPECT_LT(strongest, 64) << "no pixel is mostly text colour";
+    RECT client;
+    GetClientRect(m_window, &client);
+    const int changedAnywhere = client.right * client.bottom - CountColour(client, white);
+    EXPECT_EQ(changedAnywhere, changed) << "text drew outside its box";
+}
+
+TEST_F(GdiTest, OpaqueTextFillsItsBoxWithTheBackgroundColour)
+{
+    SelectObject(m_dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(m_dc, RGB(0, 0, 0));
+    SetBkColor(m_dc, RGB(0, 0, 255));
+    SetBkMode(m_dc, OPAQUE);
+    SIZE extent{};
+    ASSERT_TRUE(GetTextExtentPoint32A(m_dc, "Wide text", 9, &extent));
+    ASSERT_TRUE(TextOutA(m_dc, 10, 10, "Wide text", 9));
+    const RECT box{10, 10, 10 + extent.cx, 10 + extent.cy};
+    const int area = extent.cx * extent.cy;
+    EXPECT_GT(CountColour(box, RGB(0, 0, 255)), area / 2);
+    EXPECT_GT(CountColour(box, RGB(0, 0, 0)), 5);
+}
+
+TEST_F(GdiTest, DrawTextDrawsAlignsAndMeasures)
+{
+    SelectObject(m_dc, GetStockObject(DEFAULT_GUI_FONT));
+    const COLORREF ink = RGB(0, 0, 160);
+    SetTextColor(m_dc, ink);
+    SetBkMode(m_dc, TRANSPARENT);
+
+    RECT measure{0, 0, 300, 100};
+    const int measured = DrawTextA(m_dc, "Menu", -1, &measure, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_GT(measured, 0);
+    EXPECT_GT(measure.right, 0);
+    EXPECT_LT(measure.right, 300);
+    RECT client;
+    GetClientRect(m_window, &client);
+    EXPECT_EQ(CountColour(client, RGB(255, 255, 255)), client.right * client.bottom) << "DT_CALCRECT only measures";
+
+    // The leftmost inked column of left-aligned and centred text in the same 300-wide rectangle.
+    auto leftmostInk = [&](UINT format) {
+        RECT whole{0, 0, 400, 300};
+        FillRect(m_dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        RECT r{0, 0, 300, 40};
+        EXPECT_GT(DrawTextA(m_dc, "Menu", -1, &r, format | DT_SINGLELINE), 0);
+        for (int x = 0; x < 300; ++x)
+            for (int y = 0; y < 40; ++y)
+                if (GetPixel(m_dc, x, y) != RGB(255, 255, 255))
+                    return x;
+        return -1;
+    };
+    const int left = leftmostInk(DT_LEFT);
+    const int centre = leftmostInk(DT_CENTER);
+    ASSERT_GE(left, 0);
+    ASSERT_GE(centre, 0);
+    EXPECT_LT(left, 5);
+    EXPECT_NEAR(centre, (300 - measure.right) / 2, 4);
+}
+
+} // namespace
+} // namespace thinwin::test

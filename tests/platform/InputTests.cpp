@@ -1,0 +1,231 @@
+// InputTests: SendInput through hit-testing, capture and focus, as a user's mouse and keyboard would arrive.
+#include "PlatformTest.h"
+
+namespace thinwin::test {
+namespace {
+
+using InputTest = PlatformTest;
+
+struct PointCase {
+    const char* name;
+    int x;
+    int y;
+};
+
+class CursorMoveTest : public PlatformTest, public ::testing::WithParamInterface<PointCase> {};
+
+// Absolute coordinates cover the screen as 0..65535, so dx = MulDiv(x, 65535, width - 1) lands on pixel x.
+TEST_P(CursorMoveTest, AbsoluteMoveLandsOnThePixel)
+{
+    const POINT target{GetParam().x, GetParam().y};
+    MoveMouseTo(target);
+    DispatchPending();
+    POINT at{-1, -1};
+    ASSERT_TRUE(GetCursorPos(&at));
+    EXPECT_EQ(at.x, target.x);
+    EXPECT_EQ(at.y, target.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CursorMoveTest,
+                         ::testing::Values(PointCase{"Origin", 0, 0}, PointCase{"Near", 1, 1},
+                                           PointCase{"Inside", 100, 200}, PointCase{"Centre", 512, 384},
+                                           PointCase{"LastPixel", 1023, 767}),
+                         RowName());
+
+TEST_F(InputTest, ClickInTheClientAreaArrivesInClientCoordinates)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    DispatchPending();
+    log.IgnoreMouseNoise();
+    log.Name(w, "main");
+    log.Clear();
+    ClickAt(ClientToScreenPoint(w, 50, 60));
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_LBUTTONDOWN).To(w).WParam(MK_LBUTTON).LParam(MAKELPARAM(50, 60)),
+        Msg(WM_LBUTTONUP).To(w).WParam(0).LParam(MAKELPARAM(50, 60)),
+    }));
+}
+
+TEST_F(InputTest, ClickOnAChildGoesToTheChild)
+{
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    HWND child = CreateChild(parent, 1, WS_CHILD | WS_VISIBLE, 20, 30, 100, 50);
+    DispatchPending();
+    log.IgnoreMouseNoise();
+    log.Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Clear();
+    ClickAt(ClientToScreenPoint(child, 5, 6));
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_LBUTTONDOWN).To(child).LParam(MAKELPARAM(5, 6)),
+        Msg(WM_LBUTTONUP).To(child).LParam(MAKELPARAM(5, 6)),
+    }));
+}
+
+TEST_F(InputTest, CaptureTakesTheMouseWhereverItIs)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    DispatchPending();
+    SetCapture(w);
+    EXPECT_EQ(GetCapture(), w);
+    log.IgnoreMouseNoise();
+    log.Clear();
+    const POINT outside{700, 600};
+    ClickAt(outside);
+    DispatchPending();
+    const POINT origin = ClientToScreenPoint(w, 0, 0);
+    const LPARAM at = MAKELPARAM(outside.x - origin.x, outside.y - origin.y);
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_LBUTTONDOWN).To(w).LParam(at),
+        Msg(WM_LBUTTONUP).To(w).LParam(at),
+    }));
+    log.Clear();
+    EXPECT_TRUE(ReleaseCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(log.ContainsInOrder({Msg(WM_CAPTURECHANGED).To(w)}));
+}
+
+// Facts D: a click on the close box ends in WM_SYSCOMMAND(SC_CLOSE), WM_CLOSE and destruction.
+TEST_F(InputTest, ClickOnTheCloseBoxClosesTheWindow)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 500, 400);
+    DispatchPending();
+    log.IgnoreMouseNoise();
+    log.Name(w, "main");
+    log.Clear();
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(w, &r));
+    const POINT closeBox{r.right - GetSystemMetrics(SM_CXFRAME) - 10,
+                         r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    ClickAt(closeBox);
+    DispatchPending();
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_TRUE(log.ContainsInOrder({
+        Msg(WM_NCLBUTTONDOWN).To(w).WParam(HTCLOSE),
+        Msg(WM_SYSCOMMAND).To(w).WParamMasked(0xFFF0, SC_CLOSE),
+        Msg(WM_CLOSE).To(w),
+        Msg(WM_DESTROY).To(w),
+        Msg(WM_NCDESTROY).To(w),
+    }));
+}
+
+TEST_F(InputTest, MovingOverTheClientAreaShowsTheClassCursor)
+{
+    HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    HCURSOR beam = LoadCursorA(nullptr, IDC_IBEAM);
+    const char* cls = RegisterTestClass(reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), beam);
+    HWND w = CreateWindowExA(0, cls, "cursor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    Track(w);
+    ASSERT_NE(w, nullptr);
+    DispatchPending();
+
+    MoveMouseTo(ClientToScreenPoint(w, 100, 100));
+    DispatchPending();
+    EXPECT_EQ(GetCursor(), beam);
+    RECT r{};
+    GetWindowRect(w, &r);
+    MoveMouseTo(POINT{r.left + 60, r.top + GetSystemMetrics(SM_CYFRAME) + 5});
+    DispatchPending();
+    EXPECT_EQ(GetCursor(), arrow) << "the caption shows the arrow";
+}
+
+struct KeyCase {
+    const char* name;
+    WORD key;
+    bool shift;
+    WPARAM character; // 0: the key makes no character
+};
+
+class KeyboardTest : public PlatformTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Facts G: key messages go to the focus window, and TranslateMessage posts WM_CHAR, which comes before the key-up.
+TEST_P(KeyboardTest, KeysReachTheFocusAndTranslateToCharacters)
+{
+    const KeyCase& c = GetParam();
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    log.Only({WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+    log.Name(w, "main");
+    log.Clear();
+    short stateAtKeyDown = 0;
+    log.SetHandler([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_KEYDOWN && wParam == c.key)
+            stateAtKeyDown = GetKeyState(c.key);
+        return std::nullopt;
+    });
+
+    if (c.shift)
+        SendKey(VK_SHIFT, false);
+    SendKey(c.key, false);
+    SendKey(c.key, true);
+    if (c.shift)
+        SendKey(VK_SHIFT, true);
+    DispatchPending();
+
+    Sequence expected;
+    if (c.shift)
+        expected.push_back(Msg(WM_KEYDOWN).To(w).WParam(VK_SHIFT));
+    expected.push_back(Msg(WM_KEYDOWN).To(w).WParam(c.key));
+    if (c.character)
+        expected.push_back(Msg(WM_CHAR).To(w).WParam(c.character));
+    expected.push_back(Msg(WM_KEYUP).To(w).WParam(c.key));
+    if (c.shift)
+        expected.push_back(Msg(WM_KEYUP).To(w).WParam(VK_SHIFT));
+    EXPECT_TRUE(log.Matches(expected));
+    EXPECT_LT(stateAtKeyDown, 0) << "GetKeyState says the key is down while WM_KEYDOWN is handled";
+    EXPECT_GE(GetKeyState(c.key), 0);
+
+    // Key-message lParam: repeat count 1; bit 30 the previous state, bit 31 the transition.
+    for (const RecordedMessage& m : log.Messages()) {
+        if (m.wParam != c.key || m.message == WM_CHAR)
+            continue;
+        const auto bits = static_cast<std::uint32_t>(m.lParam);
+        EXPECT_EQ(bits & 0xFFFF, 1u) << MessageLabel(m.message);
+        EXPECT_EQ(bits >> 30, m.message == WM_KEYUP ? 3u : 0u) << MessageLabel(m.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardTest,
+                         ::testing::Values(KeyCase{"Letter", 'A', false, 'a'}, KeyCase{"ShiftedLetter", 'A', true, 'A'},
+                                           KeyCase{"Digit", '1', false, '1'}, KeyCase{"Space", VK_SPACE, false, ' '},
+                                           KeyCase{"Return", VK_RETURN, false, '\r'},
+                                           KeyCase{"Arrow", VK_LEFT, false, 0}),
+                         RowName());
+
+// Facts G: TranslateMessage answers nonzero for any key message, translated or not, and posts only characters.
+TEST_F(InputTest, TranslateMessageAnswersForKeyMessagesOnly)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    DispatchPending();
+    MSG msg{};
+    msg.hwnd = w;
+
+    msg.message = WM_KEYDOWN;
+    msg.wParam = 'Q';
+    msg.lParam = 1;
+    EXPECT_TRUE(TranslateMessage(&msg));
+    MSG posted{};
+    ASSERT_TRUE(PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(posted.message, static_cast<UINT>(WM_CHAR));
+    EXPECT_EQ(posted.wParam, static_cast<WPARAM>('q'));
+    EXPECT_EQ(posted.hwnd, w);
+
+    msg.message = WM_KEYUP;
+    msg.lParam = static_cast<LPARAM>(0xC0000001u);
+    EXPECT_TRUE(TranslateMessage(&msg));
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_LEFT;
+    msg.lParam = 1;
+    EXPECT_TRUE(TranslateMessage(&msg));
+    msg.message = WM_USER;
+    EXPECT_FALSE(TranslateMessage(&msg));
+    EXPECT_FALSE(PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE)) << MessageLabel(posted.message);
+}
+
+} // namespace
+} // namespace thinwin::test
