@@ -17,8 +17,8 @@ StartupValues ReadStartupValues()
 
 const StartupValues& Startup()
 {
-    static const StartupValues values = ReadStartupValues();
-    return values;
+    static const StartupValues kValues = ReadStartupValues();
+    return kValues;
 }
 
 } // namespace thinwin

@@ -21,20 +21,11 @@ namespace {
 constexpr int kDefaultEm = 11;
 // Beyond this a glyph bitmap alone would take megabytes; nobody reads text that large on a screen.
 constexpr int kMaxEm = 1000;
-constexpr LONG kSemiBold = 600;
 constexpr int kScreenDpi = 96;
 constexpr BYTE kFlagOn = 0xFF;
 
-// LOGFONTA pitch and family bits, and the TEXTMETRICA bits that describe the realised face.
-constexpr BYTE kFixedPitch = 0x01;
+// The family lives in the high four bits of lfPitchAndFamily.
 constexpr BYTE kFamilyMask = 0xF0;
-constexpr BYTE kFamilyRoman = 0x10;
-constexpr BYTE kFamilySwiss = 0x20;
-constexpr BYTE kFamilyModern = 0x30;
-constexpr BYTE kMetricVariablePitch = 0x01; // named "fixed pitch" on the platform, yet set for variable pitch
-constexpr BYTE kMetricVector = 0x02;
-constexpr BYTE kMetricTrueType = 0x04;
-constexpr BYTE kAnsiCharset = 0;
 
 // The ANSI code page is 1252: Latin-1 except for the printable characters it puts at 0x80 to 0x9F.
 constexpr std::uint16_t kCp1252High[32] = {
@@ -63,7 +54,7 @@ bool SameFaceName(const std::string& name, const LOGFONTA& description)
 
 bool IsBold(const LOGFONTA& description)
 {
-    return description.lfWeight >= kSemiBold;
+    return description.lfWeight >= FW_SEMIBOLD;
 }
 
 // The fontconfig family for a face name: the platform's own logical dialog names and an empty name
@@ -75,9 +66,9 @@ std::string FamilyFor(const LOGFONTA& description)
         strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0)
         return name;
     const BYTE family = description.lfPitchAndFamily & kFamilyMask;
-    if (family == kFamilyModern || (description.lfPitchAndFamily & kFixedPitch))
+    if (family == FF_MODERN || (description.lfPitchAndFamily & FIXED_PITCH))
         return "monospace";
-    if (family == kFamilyRoman)
+    if (family == FF_ROMAN)
         return "serif";
     return "sans-serif";
 }
@@ -107,16 +98,34 @@ int EmFor(const LOGFONTA& description, long long cellUnits, int unitsPerEm)
     return ClampEm((height * unitsPerEm + cellUnits / 2) / cellUnits);
 }
 
+// What every face reports alike: the screen, the single-byte range, and the styles the description asks for.
+void SetDescribedMetrics(TEXTMETRICA& tm, const LOGFONTA& description)
+{
+    constexpr BYTE kFirstChar = 0x1E;
+    constexpr BYTE kLastChar = 0xFF;
+    constexpr BYTE kDefaultChar = 0x1F;
+    tm.tmDigitizedAspectX = kScreenDpi;
+    tm.tmDigitizedAspectY = kScreenDpi;
+    tm.tmFirstChar = kFirstChar;
+    tm.tmLastChar = kLastChar;
+    tm.tmDefaultChar = kDefaultChar;
+    tm.tmBreakChar = ' ';
+    tm.tmItalic = description.lfItalic ? kFlagOn : 0;
+    tm.tmUnderlined = description.lfUnderline ? kFlagOn : 0;
+    tm.tmStruckOut = description.lfStrikeOut ? kFlagOn : 0;
+    tm.tmCharSet = ANSI_CHARSET;
+}
+
 const LOGFONTA& DefaultDescription()
 {
-    static const LOGFONTA description = [] {
+    static const LOGFONTA kDescription = [] {
         LOGFONTA d{};
         d.lfHeight = -kDefaultEm;
         d.lfWeight = FW_NORMAL;
         std::strncpy(d.lfFaceName, "sans-serif", LF_FACESIZE - 1);
         return d;
     }();
-    return description;
+    return kDescription;
 }
 
 } // namespace
@@ -151,17 +160,8 @@ void FontEngine::Face::SetFallbackMetrics(const LOGFONTA& description)
     m_metrics.tmAveCharWidth = std::max(1, em / 2);
     m_metrics.tmMaxCharWidth = em;
     m_metrics.tmWeight = IsBold(description) ? FW_BOLD : FW_NORMAL;
-    m_metrics.tmDigitizedAspectX = kScreenDpi;
-    m_metrics.tmDigitizedAspectY = kScreenDpi;
-    m_metrics.tmFirstChar = 0x1E;
-    m_metrics.tmLastChar = 0xFF;
-    m_metrics.tmDefaultChar = 0x1F;
-    m_metrics.tmBreakChar = ' ';
-    m_metrics.tmItalic = description.lfItalic ? kFlagOn : 0;
-    m_metrics.tmUnderlined = description.lfUnderline ? kFlagOn : 0;
-    m_metrics.tmStruckOut = description.lfStrikeOut ? kFlagOn : 0;
-    m_metrics.tmPitchAndFamily = kMetricVariablePitch | kFamilySwiss;
-    m_metrics.tmCharSet = kAnsiCharset;
+    m_metrics.tmPitchAndFamily = TMPF_FIXED_PITCH | FF_SWISS;
+    SetDescribedMetrics(m_metrics, description);
     m_underlineTop = std::min(em + 1, m_metrics.tmHeight - 1);
     m_strikeOutTop = em - em / 3;
     m_lineThickness = 1;
@@ -222,26 +222,18 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
     tm.tmWeight = haveOs2 && os2->usWeightClass > 0 ? os2->usWeightClass : (IsBold(description) ? FW_BOLD : FW_NORMAL);
     if (m_embolden)
         tm.tmWeight = FW_BOLD;
-    tm.tmDigitizedAspectX = kScreenDpi;
-    tm.tmDigitizedAspectY = kScreenDpi;
-    tm.tmFirstChar = 0x1E;
-    tm.tmLastChar = 0xFF;
-    tm.tmDefaultChar = 0x1F;
-    tm.tmBreakChar = ' ';
-    tm.tmItalic = description.lfItalic ? kFlagOn : 0;
-    tm.tmUnderlined = description.lfUnderline ? kFlagOn : 0;
-    tm.tmStruckOut = description.lfStrikeOut ? kFlagOn : 0;
-    BYTE family = kFamilySwiss;
+    SetDescribedMetrics(tm, description);
+    BYTE family = FF_SWISS;
     if (FT_IS_FIXED_WIDTH(m_face))
-        family = kFamilyModern;
-    else if ((description.lfPitchAndFamily & kFamilyMask) == kFamilyRoman)
-        family = kFamilyRoman;
-    tm.tmPitchAndFamily = static_cast<BYTE>(family | (FT_IS_FIXED_WIDTH(m_face) ? 0 : kMetricVariablePitch));
+        family = FF_MODERN;
+    else if ((description.lfPitchAndFamily & kFamilyMask) == FF_ROMAN)
+        family = FF_ROMAN;
+    // TMPF_FIXED_PITCH is set for a variable-pitch face, whatever its name says: that is how the platform has it.
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | (FT_IS_FIXED_WIDTH(m_face) ? 0 : TMPF_FIXED_PITCH));
     if (FT_IS_SCALABLE(m_face))
-        tm.tmPitchAndFamily |= kMetricVector;
+        tm.tmPitchAndFamily |= TMPF_VECTOR;
     if (FT_IS_SFNT(m_face))
-        tm.tmPitchAndFamily |= kMetricTrueType;
-    tm.tmCharSet = kAnsiCharset;
+        tm.tmPitchAndFamily |= TMPF_TRUETYPE;
 
     m_lineThickness = std::max(1, RoundScaled(m_face->underline_thickness, em, unitsPerEm));
     const int below = std::max(1, RoundScaled(-m_face->underline_position, em, unitsPerEm));

@@ -14,6 +14,7 @@ namespace {
 std::vector<LONG_PTR> Entries(const TIntegerList& list)
 {
     std::vector<LONG_PTR> entries;
+    entries.reserve(static_cast<std::size_t>(list.Count()));
     for (std::int32_t i = 0; i < list.Count(); ++i) {
         entries.push_back(list.Get(i));
     }

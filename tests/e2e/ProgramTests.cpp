@@ -114,11 +114,11 @@ LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wParam, LPARAM
 // register and the window, made from this class, is never created.
 void RegisterRefusingClassOfTheProgramsName()
 {
-    static const std::string name = ProgramName();
+    static const std::string kName = ProgramName();
     WNDCLASSA refusing{};
     refusing.lpfnWndProc = RefuseCreation;
     refusing.hInstance = GetModuleHandleA(nullptr);
-    refusing.lpszClassName = name.c_str();
+    refusing.lpszClassName = kName.c_str();
     if (RegisterClassA(&refusing) == 0) {
         Fail(20, "the refusing class could not be registered");
     }

@@ -46,7 +46,7 @@ bool ReadPng(const std::string& path, Image& image)
     image.pixels.clear();
     for (png_uint_32 y = 0; y < image.height; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (png_uint_32 x = 0; x < image.width; ++x)
+        for (std::size_t x = 0; x < image.width; ++x)
             image.pixels.push_back(Pixel{row[3 * x]} << 16 | Pixel{row[3 * x + 1]} << 8 | row[3 * x + 2]);
     }
     png_destroy_read_struct(&png, &info, nullptr);

@@ -134,6 +134,7 @@ TEST_F(CreateSequenceTest, PopupGetsSizeAndMoveAtOnceAndNoMinMaxInfo)
 struct CreateStructCase {
     const char* name;
     bool child;
+    friend void PrintTo(const CreateStructCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class CreateStructTest : public PlatformTest, public ::testing::WithParamInterface<CreateStructCase> {};
@@ -182,6 +183,7 @@ struct ChildCase {
     const char* name;
     bool visible;
     bool noParentNotify;
+    friend void PrintTo(const ChildCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ChildCreateTest : public PlatformTest, public ::testing::WithParamInterface<ChildCase> {};
@@ -238,6 +240,7 @@ struct FailureCase {
     bool child;
     UINT failingMessage;
     LRESULT answer;
+    friend void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class FailedCreateTest : public PlatformTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -350,6 +353,102 @@ TEST_F(CreateSequenceTest, NewTopLevelGoesOnTopAndNewChildToTheBottom)
     EXPECT_EQ(GetWindow(c3, GW_HWNDNEXT), nullptr);
     EXPECT_EQ(GetWindow(c1, GW_HWNDLAST), c3);
 }
+
+// docs/stand-in.md: default places cascade but stay on the screen, all of one size.
+TEST_F(CreateSequenceTest, DefaultPlacesStayOnTheScreenWithOneSize)
+{
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    RECT first{};
+    for (int i = 0; i < 10; ++i) {
+        HWND w = CreateWindowExA(0, DefaultClass(), "default", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        Track(w);
+        ASSERT_NE(w, nullptr);
+        RECT r{};
+        GetWindowRect(w, &r);
+        if (i == 0)
+            first = r;
+        EXPECT_GE(r.left, 0) << "window " << i;
+        EXPECT_GE(r.top, 0) << "window " << i;
+        EXPECT_LE(r.right, screenWidth) << "window " << i;
+        EXPECT_LE(r.bottom, screenHeight) << "window " << i;
+        EXPECT_EQ(r.right - r.left, first.right - first.left) << "window " << i;
+        EXPECT_EQ(r.bottom - r.top, first.bottom - first.top) << "window " << i;
+    }
+}
+
+// docs/stand-in.md: with a default position, y = 0 or CW_USEDEFAULT means a normal showing, so the common
+// CreateWindow(..., CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, ...) with WS_VISIBLE shows its window.
+TEST_F(CreateSequenceTest, VisibleWindowAtTheDefaultPlaceIsShown)
+{
+    for (int y : {0, CW_USEDEFAULT}) {
+        HWND w = CreateWindowExA(0, DefaultClass(), "shown", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, y,
+                                 CW_USEDEFAULT, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        Track(w);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(IsWindowVisible(w)) << "y " << y;
+        DestroyWindow(w);
+    }
+}
+
+// The platform gives every overlapped window a caption and WS_CLIPSIBLINGS, whatever the style asked for.
+TEST_F(CreateSequenceTest, OverlappedWindowsAlwaysGetCaptionAndClipSiblings)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPED);
+    ASSERT_NE(w, nullptr);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(w, GWL_STYLE));
+    EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    EXPECT_TRUE(style & WS_CLIPSIBLINGS);
+    HWND popup = CreateTopLevel(WS_POPUP);
+    EXPECT_FALSE(static_cast<DWORD>(GetWindowLongPtrA(popup, GWL_STYLE)) & WS_CAPTION);
+}
+
+struct NotifyCase {
+    const char* name;
+    DWORD middleExStyle; // of the child between the top-level window and the new grandchild
+    DWORD grandchildExStyle;
+    bool middleHears;
+    bool topHears;
+};
+
+class ParentNotifyChainTest : public PlatformTest, public ::testing::WithParamInterface<NotifyCase> {};
+
+// docs/stand-in.md: WM_PARENTNOTIFY climbs to each ancestor and stops at a window with WS_EX_NOPARENTNOTIFY.
+TEST_P(ParentNotifyChainTest, CreationIsNotifiedUpTheChain)
+{
+    const NotifyCase& c = GetParam();
+    HWND top = CreateTopLevel();
+    HWND middle = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 10, 10, 200, 100, c.middleExStyle);
+    log.Only({WM_PARENTNOTIFY});
+    log.Clear();
+    HWND grandchild = CreateChild(middle, 2, WS_CHILD | WS_VISIBLE, 5, 5, 50, 20, c.grandchildExStyle);
+    ASSERT_NE(grandchild, nullptr);
+    log.Name(top, "top");
+    log.Name(middle, "middle");
+    const auto notice = Msg(WM_PARENTNOTIFY).WParam(MAKEWPARAM(WM_CREATE, 2)).LParam(reinterpret_cast<LPARAM>(grandchild));
+    Sequence expected;
+    if (c.middleHears)
+        expected.push_back(notice.To(middle));
+    if (c.topHears)
+        expected.push_back(notice.To(top));
+    EXPECT_TRUE(log.Matches(expected));
+
+    // Children destroyed along with their parent send no notice; only the window destroyed itself does.
+    log.Clear();
+    DestroyWindow(middle);
+    Sequence destroyed;
+    if (!(c.middleExStyle & WS_EX_NOPARENTNOTIFY))
+        destroyed.push_back(Msg(WM_PARENTNOTIFY).To(top).WParam(MAKEWPARAM(WM_DESTROY, 1)).LParam(
+            reinterpret_cast<LPARAM>(middle)));
+    EXPECT_TRUE(log.Matches(destroyed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ParentNotifyChainTest,
+                         ::testing::Values(NotifyCase{"Plain", 0, 0, true, true},
+                                           NotifyCase{"MiddleStopsTheClimb", WS_EX_NOPARENTNOTIFY, 0, true, false},
+                                           NotifyCase{"GrandchildTellsNobody", 0, WS_EX_NOPARENTNOTIFY, false, false}),
+                         RowName());
 
 } // namespace
 } // namespace thinwin::test

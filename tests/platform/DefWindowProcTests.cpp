@@ -131,6 +131,7 @@ struct GetTextCase {
     const char* name;
     WPARAM size;
     const char* text;
+    friend void PrintTo(const GetTextCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class GetTextTest : public PlatformTest, public ::testing::WithParamInterface<GetTextCase> {};
@@ -191,6 +192,7 @@ struct EraseAnswerCase {
     const char* name;
     bool classBrush;
     bool answersNonzero;
+    friend void PrintTo(const EraseAnswerCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class DefaultEraseTest : public PlatformTest, public ::testing::WithParamInterface<EraseAnswerCase> {};
@@ -219,6 +221,7 @@ struct HitCase {
     int x; // relative to the window's top-left corner; the window is 500 by 400
     int y;
     LRESULT code;
+    friend void PrintTo(const HitCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class HitTestTest : public PlatformTest, public ::testing::WithParamInterface<HitCase> {};

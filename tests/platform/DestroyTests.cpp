@@ -97,6 +97,7 @@ struct ChildDestroyCase {
     const char* name;
     bool focused;
     bool noParentNotify;
+    friend void PrintTo(const ChildDestroyCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ChildDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ChildDestroyCase> {};
@@ -188,6 +189,7 @@ struct ReentrantCase {
     UINT trigger;   // the message during which the extra DestroyWindow runs
     bool onParent;  // the trigger arrives at the parent (else at the child)
     bool destroyParent; // the extra call destroys the parent (else the child)
+    friend void PrintTo(const ReentrantCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ReentrantDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ReentrantCase> {};
@@ -227,6 +229,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReentrantDestroyTest,
                                            ReentrantCase{"ParentFromOwnDestroy", WM_DESTROY, true, true},
                                            ReentrantCase{"ParentFromChildDestroy", WM_DESTROY, false, true}),
                          RowName());
+
+// A window may destroy itself while it handles a sent message; the caller still gets the answer.
+TEST_F(DestroyTest, WindowDestroyingItselfInsideSendMessage)
+{
+    HWND w = CreateTopLevel();
+    log.SetHandler([](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_USER + 1)
+            return std::nullopt;
+        DestroyWindow(hwnd);
+        return 5;
+    });
+    log.Clear();
+    EXPECT_EQ(SendMessageA(w, WM_USER + 1, 0, 0), 5);
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(log.Count(WM_NCDESTROY, w), 1u);
+}
+
+// A window destroyed while it handles WM_CREATE never comes back from CreateWindowExA.
+TEST_F(DestroyTest, WindowDestroyedDuringCreateIsNotReturned)
+{
+    HWND seen = nullptr;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_CREATE)
+            return std::nullopt;
+        seen = hwnd;
+        DestroyWindow(hwnd);
+        return 0;
+    });
+    HWND w = CreateWindowExA(0, DefaultClass(), "short-lived", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    log.SetHandler(nullptr);
+    Track(w);
+    EXPECT_EQ(w, nullptr);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_FALSE(IsWindow(seen));
+    EXPECT_EQ(log.Count(WM_NCDESTROY, seen), 1u) << log.Describe();
+    EXPECT_EQ(log.Count(WM_SHOWWINDOW, seen), 0u) << "a destroyed window is not shown";
+}
 
 } // namespace
 } // namespace thinwin::test

@@ -2,6 +2,8 @@
 #include "PlatformTest.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace thinwin::test {
 namespace {
@@ -13,6 +15,7 @@ struct WindowCall {
     const char* name;
     std::function<LONG_PTR(HWND)> call;
     bool nullIsSpecial; // NULL means something for this call (the thread queue, the screen)
+    friend void PrintTo(const WindowCall& row, std::ostream* out) { *out << row.name; }
 };
 
 const WindowCall kWindowCalls[] = {
@@ -42,6 +45,7 @@ const WindowCall kWindowCalls[] = {
     {"PostMessageA", [](HWND h) { return static_cast<LONG_PTR>(PostMessageA(h, WM_USER, 1, 2)); }, true},
     {"SetPropA", [](HWND h) { return static_cast<LONG_PTR>(SetPropA(h, "prop", reinterpret_cast<HANDLE>(1))); }, false},
     {"GetDC", [](HWND h) { return reinterpret_cast<LONG_PTR>(GetDC(h)); }, true},
+    {"SetFocus", [](HWND h) { return reinterpret_cast<LONG_PTR>(SetFocus(h)); }, true},
 };
 
 // Where a bad window handle comes from. Each maker may create live objects that the fixture cleans up.
@@ -50,6 +54,7 @@ enum class BadWindow { Destroyed, Forged, AllOnes, Null, BrushValue, DcValue };
 struct BadWindowCase {
     const char* name;
     BadWindow kind;
+    friend void PrintTo(const BadWindowCase& row, std::ostream* out) { *out << row.name; }
 };
 
 const BadWindowCase kBadWindows[] = {
@@ -57,8 +62,20 @@ const BadWindowCase kBadWindows[] = {
     {"Null", BadWindow::Null},           {"BrushValue", BadWindow::BrushValue}, {"DcValue", BadWindow::DcValue},
 };
 
-class BadWindowHandleTest : public PlatformTest,
-                            public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {
+using CallAndHandle = std::pair<std::size_t, std::size_t>; // indexes into kWindowCalls and kBadWindows
+
+// Every call with every bad handle, except NULL where the call gives NULL a meaning of its own.
+std::vector<CallAndHandle> AllBadCalls()
+{
+    std::vector<CallAndHandle> rows;
+    for (std::size_t call = 0; call < std::size(kWindowCalls); ++call)
+        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad)
+            if (!(kBadWindows[bad].kind == BadWindow::Null && kWindowCalls[call].nullIsSpecial))
+                rows.emplace_back(call, bad);
+    return rows;
+}
+
+class BadWindowHandleTest : public PlatformTest, public ::testing::WithParamInterface<CallAndHandle> {
 protected:
     void TearDown() override
     {
@@ -101,10 +118,8 @@ protected:
 
 TEST_P(BadWindowHandleTest, CallFailsWithInvalidWindowHandle)
 {
-    const WindowCall& call = kWindowCalls[std::get<0>(GetParam())];
-    const BadWindowCase& bad = kBadWindows[std::get<1>(GetParam())];
-    if (bad.kind == BadWindow::Null && call.nullIsSpecial)
-        GTEST_SKIP() << call.name << " gives NULL a meaning of its own";
+    const WindowCall& call = kWindowCalls[GetParam().first];
+    const BadWindowCase& bad = kBadWindows[GetParam().second];
     HWND h = Make(bad.kind);
     EXPECT_FALSE(IsWindow(h));
     SetLastError(ERROR_SUCCESS);
@@ -115,13 +130,11 @@ TEST_P(BadWindowHandleTest, CallFailsWithInvalidWindowHandle)
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, BadWindowHandleTest,
-    ::testing::Combine(::testing::Range<std::size_t>(0, std::size(kWindowCalls)),
-                       ::testing::Range<std::size_t>(0, std::size(kBadWindows))),
-    [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& row) {
-        return std::string(kWindowCalls[std::get<0>(row.param)].name) + "_" + kBadWindows[std::get<1>(row.param)].name;
-    });
+INSTANTIATE_TEST_SUITE_P(Calls, BadWindowHandleTest, ::testing::ValuesIn(AllBadCalls()),
+                         [](const ::testing::TestParamInfo<CallAndHandle>& row) {
+                             return std::string(kWindowCalls[row.param.first].name) + "_" +
+                                    kBadWindows[row.param.second].name;
+                         });
 
 // Facts G: GetMessageA answers -1 for a bad window at once. A quit message waits in the queue so that a stand-in
 // that ignored the handle would return instead of waiting for ever.
@@ -173,6 +186,7 @@ enum class BadObject { Deleted, Forged, WindowValue };
 struct BadObjectCase {
     const char* name;
     BadObject kind;
+    friend void PrintTo(const BadObjectCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class BadObjectHandleTest : public PlatformTest, public ::testing::WithParamInterface<BadObjectCase> {};
@@ -230,6 +244,7 @@ enum class BadDc { Forged, Released, WindowValue, BrushValue };
 struct BadDcCase {
     const char* name;
     BadDc kind;
+    friend void PrintTo(const BadDcCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class BadDcHandleTest : public PlatformTest, public ::testing::WithParamInterface<BadDcCase> {};

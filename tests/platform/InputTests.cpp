@@ -10,6 +10,7 @@ struct PointCase {
     const char* name;
     int x;
     int y;
+    friend void PrintTo(const PointCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class CursorMoveTest : public PlatformTest, public ::testing::WithParamInterface<PointCase> {};
@@ -138,6 +139,7 @@ struct KeyCase {
     WORD key;
     bool shift;
     WPARAM character; // 0: the key makes no character
+    friend void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class KeyboardTest : public PlatformTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -196,6 +198,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardTest,
                                            KeyCase{"Return", VK_RETURN, false, '\r'},
                                            KeyCase{"Arrow", VK_LEFT, false, 0}),
                          RowName());
+
+TEST_F(InputTest, SetFocusMovesTheFocusWithKillThenSet)
+{
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, 1);
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), parent);
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Clear();
+    EXPECT_EQ(SetFocus(child), parent);
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_KILLFOCUS).To(parent).WParam(reinterpret_cast<WPARAM>(child)),
+        Msg(WM_SETFOCUS).To(child).WParam(reinterpret_cast<WPARAM>(parent)),
+    }));
+    EXPECT_EQ(GetFocus(), child);
+    log.Clear();
+    EXPECT_EQ(SetFocus(child), child);
+    EXPECT_TRUE(log.Matches({})) << "focusing the focus again sends nothing";
+}
 
 // Facts G: TranslateMessage answers nonzero for any key message, translated or not, and posts only characters.
 TEST_F(InputTest, TranslateMessageAnswersForKeyMessagesOnly)

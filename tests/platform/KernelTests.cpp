@@ -74,6 +74,7 @@ struct MulDivCase {
     int numerator;
     int denominator;
     int result;
+    friend void PrintTo(const MulDivCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class MulDivTest : public PlatformTest, public ::testing::WithParamInterface<MulDivCase> {};
@@ -94,6 +95,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, MulDivTest,
                                            MulDivCase{"ZeroDivisor", 1, 1, 0, -1},
                                            MulDivCase{"Overflow", 0x7FFFFFFF, 4, 1, -1}),
                          RowName());
+
+// docs/stand-in.md: the module handle is fixed, and the program's own name, in any of its forms, names it.
+TEST_F(KernelTest, ModuleHandleAnswersForTheProgramsOwnName)
+{
+    HMODULE self = GetModuleHandleA(nullptr);
+    ASSERT_NE(self, nullptr);
+    const std::string path = ModulePath();
+    const std::string file = path.substr(path.rfind('\\') + 1);
+    const std::string base = file.substr(0, file.rfind('.'));
+    for (const std::string& name : {path, file, base}) {
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(GetModuleHandleA(name.c_str()), self) << name;
+    }
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetModuleHandleA("no_such_module.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+}
+
+// docs/stand-in.md: a shell passes no show command, so SW_SHOWDEFAULT shows a window normally.
+TEST_F(KernelTest, StartupInfoCarriesNoShowCommand)
+{
+    STARTUPINFOA info{};
+    info.cb = sizeof info;
+    GetStartupInfoA(&info);
+    EXPECT_EQ(info.cb, sizeof info);
+    EXPECT_EQ(info.dwFlags & STARTF_USESHOWWINDOW, 0u);
+
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    EXPECT_FALSE(ShowWindow(w, SW_SHOWDEFAULT));
+    EXPECT_TRUE(IsWindowVisible(w));
+    EXPECT_EQ(GetActiveWindow(), w);
+}
 
 } // namespace
 } // namespace thinwin::test

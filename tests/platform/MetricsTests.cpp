@@ -10,6 +10,7 @@ struct MetricCase {
     const char* name;
     int index;
     int value;
+    friend void PrintTo(const MetricCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class SystemMetricTest : public PlatformTest, public ::testing::WithParamInterface<MetricCase> {};

@@ -129,6 +129,7 @@ struct EraseCase {
     BOOL invalidateErases;
     bool expectEraseMessage;
     BOOL expectFErase;
+    friend void PrintTo(const EraseCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class EraseFlagTest : public PaintTest, public ::testing::WithParamInterface<EraseCase> {};
@@ -203,6 +204,7 @@ struct BrushCase {
     const char* name;
     int systemColour; // -1: a solid brush of `colour`
     COLORREF colour;
+    friend void PrintTo(const BrushCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ClassBrushTest : public PaintTest, public ::testing::WithParamInterface<BrushCase> {};

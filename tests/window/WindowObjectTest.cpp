@@ -4,6 +4,8 @@
 #include "MessageLog.h"
 #include "window/StartupValues.h"
 
+#include <ranges>
+
 namespace thinwin::test {
 
 namespace {
@@ -17,9 +19,9 @@ void WindowObjectTest::SetUp()
 
 void WindowObjectTest::TearDown()
 {
-    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
-        if (IsWindow(*it)) {
-            DestroyWindow(*it);
+    for (HWND window : std::views::reverse(m_windows)) {
+        if (IsWindow(window)) {
+            DestroyWindow(window);
         }
     }
     DispatchPending();
