@@ -28,6 +28,7 @@ void AttachMainHooks(TSDIMainWindow& window)
 
 void ProgramEntry()
 {
+    // The module instance and the show command are read at process start, before the window asks for them.
     Startup();
 
     const std::string name = ProgramName();

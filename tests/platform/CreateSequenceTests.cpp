@@ -410,6 +410,7 @@ struct NotifyCase {
     DWORD grandchildExStyle;
     bool middleHears;
     bool topHears;
+    friend void PrintTo(const NotifyCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ParentNotifyChainTest : public PlatformTest, public ::testing::WithParamInterface<NotifyCase> {};

@@ -73,8 +73,9 @@ TEST_F(GdiTest, StockObjectsAreNotCountedAndSurviveDeleteObject)
     EXPECT_EQ(GetStockObject(BLACK_BRUSH), black) << "the same object every time";
     EXPECT_NE(GetStockObject(DEFAULT_GUI_FONT), nullptr);
     EXPECT_EQ(GdiObjects(), base);
-    DeleteObject(black);
-    DeleteObject(GetStockObject(DEFAULT_GUI_FONT));
+    // docs/stand-in.md: DeleteObject on a stock object answers TRUE and does nothing.
+    EXPECT_TRUE(DeleteObject(black));
+    EXPECT_TRUE(DeleteObject(GetStockObject(DEFAULT_GUI_FONT)));
     EXPECT_EQ(GdiObjects(), base);
     EXPECT_EQ(GetObjectType(black), static_cast<DWORD>(OBJ_BRUSH));
     RECT r{0, 0, 10, 10};
@@ -121,18 +122,19 @@ TEST_F(GdiTest, SelectObjectAnswersTheObjectItReplaces)
     EXPECT_TRUE(DeleteObject(brush));
 }
 
-// Facts L: deleting a brush that is selected is not allowed to break the DC; it stays usable while selected.
-TEST_F(GdiTest, SelectedBrushStaysUsableWhenDeleteIsAttempted)
+// Facts L: a brush still selected into a DC is not deleted (the page's 0); it stays usable until deselected.
+TEST_F(GdiTest, SelectedBrushIsNotDeleted)
 {
     const DWORD base = GdiObjects();
     HBRUSH brush = CreateSolidBrush(RGB(0, 128, 0));
     HGDIOBJ old = SelectObject(m_dc, brush);
-    DeleteObject(brush);
+    EXPECT_FALSE(DeleteObject(brush));
+    EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
     RECT r{0, 0, 10, 10};
     EXPECT_NE(FillRect(m_dc, &r, brush), 0);
     EXPECT_EQ(GetPixel(m_dc, 5, 5), RGB(0, 128, 0));
     SelectObject(m_dc, old);
-    DeleteObject(brush);
+    EXPECT_TRUE(DeleteObject(brush));
     EXPECT_EQ(GdiObjects(), base) << "the brush is gone once it is deselected and deleted";
 }
 
@@ -259,6 +261,41 @@ TEST_F(GdiTest, DrawTextDrawsAlignsAndMeasures)
     ASSERT_GE(centre, 0);
     EXPECT_LT(left, 5);
     EXPECT_NEAR(centre, (300 - measure.right) / 2, 4);
+}
+
+// docs/stand-in.md: device contexts count until released; system colour brushes never count.
+TEST_F(GdiTest, DeviceContextsCountUntilReleased)
+{
+    const DWORD base = GdiObjects();
+    HDC second = GetDC(m_window);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GdiObjects(), base + 1);
+    EXPECT_EQ(ReleaseDC(m_window, second), 1);
+    EXPECT_EQ(GdiObjects(), base);
+    EXPECT_NE(GetSysColorBrush(COLOR_WINDOW), nullptr);
+    EXPECT_EQ(GdiObjects(), base);
+}
+
+// Facts L, docs/stand-in.md: a new DC draws black on white, opaque.
+TEST_F(GdiTest, NewDeviceContextDrawsBlackOnWhiteOpaque)
+{
+    HDC fresh = GetDC(m_window);
+    EXPECT_EQ(GetTextColor(fresh), RGB(0, 0, 0));
+    EXPECT_EQ(GetBkColor(fresh), RGB(255, 255, 255));
+    EXPECT_EQ(GetBkMode(fresh), OPAQUE);
+    ReleaseDC(m_window, fresh);
+}
+
+// Facts L: a colour with a nonzero high byte is stored as given and handed back unchanged.
+TEST_F(GdiTest, ColoursWithAHighByteAreHandedBackUnchanged)
+{
+    const COLORREF odd = 0xFFEDCBA9;
+    SetTextColor(m_dc, odd);
+    EXPECT_EQ(GetTextColor(m_dc), odd);
+    EXPECT_EQ(SetTextColor(m_dc, RGB(0, 0, 0)), odd);
+    SetBkColor(m_dc, odd);
+    EXPECT_EQ(GetBkColor(m_dc), odd);
+    EXPECT_EQ(SetBkColor(m_dc, RGB(255, 255, 255)), odd);
 }
 
 } // namespace

@@ -128,11 +128,44 @@ TEST_F(GeometryTest, MoveWindowOnAChildSendsItsSequenceAndRepaints)
         Msg(WM_PAINT).To(child),
     }));
     EXPECT_EQ(log.Count(WM_GETMINMAXINFO, child), 0u) << "children never get WM_GETMINMAXINFO";
+    RECT uncovered{};
+    EXPECT_TRUE(GetUpdateRect(parent, &uncovered, FALSE)) << "what the child uncovered waits for the parent's paint";
     RECT r;
     GetWindowRect(child, &r);
     POINT origin = ClientToScreenPoint(parent, 0, 0);
     EXPECT_EQ(r.left, origin.x + 20);
     EXPECT_EQ(r.top, origin.y + 25);
+}
+
+// docs/stand-in.md: hiding and showing leave a child's place among its siblings unchanged.
+TEST_F(GeometryTest, HidingAndShowingKeepTheZOrder)
+{
+    HWND parent = Ready();
+    HWND c1 = CreateChild(parent, 1);
+    HWND c2 = CreateChild(parent, 2);
+    HWND c3 = CreateChild(parent, 3);
+    ShowWindow(c2, SW_HIDE);
+    ShowWindow(c2, SW_SHOW);
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), c1);
+    EXPECT_EQ(GetWindow(c1, GW_HWNDNEXT), c2);
+    EXPECT_EQ(GetWindow(c2, GW_HWNDNEXT), c3);
+}
+
+TEST_F(GeometryTest, SetWindowPosReordersSiblings)
+{
+    HWND parent = Ready();
+    HWND c1 = CreateChild(parent, 1);
+    HWND c2 = CreateChild(parent, 2);
+    HWND c3 = CreateChild(parent, 3);
+    ASSERT_TRUE(SetWindowPos(c3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), c3);
+    EXPECT_EQ(GetWindow(c3, GW_HWNDNEXT), c1);
+    ASSERT_TRUE(SetWindowPos(c1, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetWindow(c2, GW_HWNDNEXT), c1);
+    EXPECT_EQ(GetWindow(c1, GW_HWNDNEXT), nullptr);
+    ASSERT_TRUE(SetWindowPos(c1, c3, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetWindow(c3, GW_HWNDNEXT), c1);
+    EXPECT_EQ(GetWindow(c1, GW_HWNDNEXT), c2);
 }
 
 } // namespace

@@ -295,5 +295,27 @@ INSTANTIATE_TEST_SUITE_P(Sources, BadDcHandleTest,
                                            BadDcCase{"BrushValue", BadDc::BrushValue}),
                          RowName());
 
+// docs/stand-in.md: every handle value fits in 31 bits, so it survives a trip through a 32-bit word.
+TEST_F(HandleTest, HandlesFitInThirtyOneBits)
+{
+    HWND w = CreateTopLevel();
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HDC dc = GetDC(w);
+    const std::uintptr_t values[] = {
+        reinterpret_cast<std::uintptr_t>(w),
+        reinterpret_cast<std::uintptr_t>(brush),
+        reinterpret_cast<std::uintptr_t>(dc),
+        reinterpret_cast<std::uintptr_t>(GetStockObject(DEFAULT_GUI_FONT)),
+        reinterpret_cast<std::uintptr_t>(LoadCursorA(nullptr, IDC_ARROW)),
+        reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr)),
+    };
+    for (std::uintptr_t value : values) {
+        EXPECT_NE(value, 0u);
+        EXPECT_LT(value, std::uintptr_t{1} << 31);
+    }
+    ReleaseDC(w, dc);
+    DeleteObject(brush);
+}
+
 } // namespace
 } // namespace thinwin::test

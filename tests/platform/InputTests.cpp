@@ -249,5 +249,150 @@ TEST_F(InputTest, TranslateMessageAnswersForKeyMessagesOnly)
     EXPECT_FALSE(PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE)) << MessageLabel(posted.message);
 }
 
+// docs/stand-in.md: input is routed when the program takes it, so a press that sets the capture catches its own
+// release even when the release happens elsewhere.
+TEST_F(InputTest, PressThatTakesTheCaptureCatchesItsRelease)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    DispatchPending();
+    log.Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
+    log.Clear();
+    log.SetHandler([](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_LBUTTONDOWN)
+            SetCapture(hwnd);
+        return std::nullopt;
+    });
+    const POINT inside = ClientToScreenPoint(w, 40, 40);
+    const POINT outside{800, 650};
+    INPUT inputs[4] = {};
+    const DWORD flags[4] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 4; ++i) {
+        const POINT at = i < 2 ? inside : outside;
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        inputs[i].mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        inputs[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE;
+    }
+    ASSERT_EQ(SendInput(4, inputs, sizeof(INPUT)), 4u);
+    DispatchPending();
+    const POINT origin = ClientToScreenPoint(w, 0, 0);
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_LBUTTONDOWN).To(w).LParam(MAKELPARAM(40, 40)),
+        Msg(WM_LBUTTONUP).To(w).LParam(MAKELPARAM(outside.x - origin.x, outside.y - origin.y)),
+    }));
+    ReleaseCapture();
+}
+
+// While ALT is held a key is a system key; the character comes as WM_SYSCHAR. The test answers the system
+// messages itself, so the default procedure looks for no menu.
+TEST_F(InputTest, AltKeysAreSystemKeys)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    log.Only({WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR});
+    log.Clear();
+    log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_SYSCHAR || message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+            return 0;
+        return std::nullopt;
+    });
+    SendKey(VK_MENU, false);
+    SendKey('F', false);
+    SendKey('F', true);
+    SendKey(VK_MENU, true);
+    DispatchPending();
+    EXPECT_TRUE(log.ContainsInOrder({
+        Msg(WM_SYSKEYDOWN).To(w).WParam(VK_MENU),
+        Msg(WM_SYSKEYDOWN).To(w).WParam('F'),
+        Msg(WM_SYSCHAR).To(w).WParam('f'),
+        Msg(WM_SYSKEYUP).To(w).WParam('F'),
+    }));
+    EXPECT_EQ(log.Count(WM_CHAR), 0u);
+    EXPECT_EQ(log.Count(WM_KEYDOWN), 0u);
+    const int index = log.IndexOf(Msg(WM_SYSKEYDOWN).WParam('F'));
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(log.Messages()[static_cast<std::size_t>(index)].lParam & (1 << 29)) << "the context bit says ALT";
+}
+
+TEST_F(InputTest, F10IsASystemKeyWithoutAlt)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    log.Only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
+    log.Clear();
+    log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+            return 0;
+        return std::nullopt;
+    });
+    SendKey(VK_F10, false);
+    SendKey(VK_F10, true);
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({Msg(WM_SYSKEYDOWN).To(w).WParam(VK_F10), Msg(WM_SYSKEYUP).To(w).WParam(VK_F10)}));
+    ASSERT_FALSE(log.Messages().empty());
+    EXPECT_FALSE(log.Messages()[0].lParam & (1 << 29)) << "no ALT in the context bit";
+}
+
+// With no focus, keys go to the active window as system keys (the platform's WM_SYSKEYDOWN page).
+TEST_F(InputTest, KeysWithoutFocusGoToTheActiveWindowAsSystemKeys)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    SetFocus(nullptr);
+    ASSERT_EQ(GetFocus(), nullptr);
+    ASSERT_EQ(GetActiveWindow(), w);
+    log.Only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
+    log.Clear();
+    log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_SYSCHAR || message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+            return 0;
+        return std::nullopt;
+    });
+    SendKey('A', false);
+    SendKey('A', true);
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({Msg(WM_SYSKEYDOWN).To(w).WParam('A'), Msg(WM_SYSKEYUP).To(w).WParam('A')}));
+}
+
+// docs/stand-in.md: a disabled top-level window gets no click; the press is hit-tested as HTERROR.
+TEST_F(InputTest, DisabledWindowGetsNoClick)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    DispatchPending();
+    EnableWindow(w, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(w));
+    log.Ignore({WM_MOUSEMOVE, WM_NCMOUSEMOVE, WM_NCHITTEST, WM_GETICON});
+    log.Clear();
+    ClickAt(ClientToScreenPoint(w, 50, 50));
+    DispatchPending();
+    EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 0u) << log.Describe();
+    EXPECT_EQ(log.Count(WM_LBUTTONUP), 0u) << log.Describe();
+    bool errorCursor = false;
+    for (const RecordedMessage& m : log.Messages())
+        errorCursor = errorCursor || (m.message == WM_SETCURSOR && static_cast<short>(LOWORD(m.lParam)) == HTERROR &&
+                                      HIWORD(m.lParam) == WM_LBUTTONDOWN);
+    EXPECT_TRUE(errorCursor) << log.Describe();
+    EnableWindow(w, TRUE);
+}
+
+// docs/stand-in.md: a disabled child lets the click through to its parent.
+TEST_F(InputTest, DisabledChildLetsTheClickThroughToItsParent)
+{
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    HWND child = CreateChild(parent, 1, WS_CHILD | WS_VISIBLE | WS_DISABLED, 20, 30, 100, 50);
+    DispatchPending();
+    log.Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Clear();
+    ClickAt(ClientToScreenPoint(child, 5, 6));
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_LBUTTONDOWN).To(parent).LParam(MAKELPARAM(25, 36)),
+        Msg(WM_LBUTTONUP).To(parent).LParam(MAKELPARAM(25, 36)),
+    }));
+}
+
 } // namespace
 } // namespace thinwin::test

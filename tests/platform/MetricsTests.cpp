@@ -28,7 +28,13 @@ INSTANTIATE_TEST_SUITE_P(Metrics, SystemMetricTest,
                                            MetricCase{"CyCaption", SM_CYCAPTION, 19},
                                            MetricCase{"CyMenu", SM_CYMENU, 19},
                                            MetricCase{"CxBorder", SM_CXBORDER, 1},
-                                           MetricCase{"CyBorder", SM_CYBORDER, 1}, MetricCase{"CxEdge", SM_CXEDGE, 2}),
+                                           MetricCase{"CyBorder", SM_CYBORDER, 1}, MetricCase{"CxEdge", SM_CXEDGE, 2},
+                                           MetricCase{"CxDlgFrame", SM_CXDLGFRAME, 3},
+                                           MetricCase{"CxSize", SM_CXSIZE, 18}, MetricCase{"CySize", SM_CYSIZE, 18},
+                                           MetricCase{"CxVScroll", SM_CXVSCROLL, 16},
+                                           MetricCase{"CyHScroll", SM_CYHSCROLL, 16},
+                                           MetricCase{"CxMinTrack", SM_CXMINTRACK, 112},
+                                           MetricCase{"CyMinTrack", SM_CYMINTRACK, 27}),
                          RowName());
 
 // Facts K: a 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
@@ -86,6 +92,43 @@ TEST_F(MetricsTest, ChildRectanglesAreInScreenCoordinates)
     EXPECT_EQ(client.right, 118);
     EXPECT_EQ(client.bottom, 58);
 }
+
+struct ColourCase {
+    const char* name;
+    int index;
+    COLORREF colour;
+    friend void PrintTo(const ColourCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SystemColourTest : public PlatformTest, public ::testing::WithParamInterface<ColourCase> {};
+
+// Facts K, docs/stand-in.md: the classic scheme; the colour brush paints the same colour.
+TEST_P(SystemColourTest, HasTheClassicValueAndItsBrushPaintsIt)
+{
+    const ColourCase& c = GetParam();
+    EXPECT_EQ(GetSysColor(c.index), c.colour);
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    HDC dc = GetDC(w);
+    RECT r{0, 0, 4, 4};
+    EXPECT_NE(FillRect(dc, &r, GetSysColorBrush(c.index)), 0);
+    EXPECT_EQ(GetPixel(dc, 1, 1), c.colour);
+    ReleaseDC(w, dc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, SystemColourTest,
+    ::testing::Values(ColourCase{"Window", COLOR_WINDOW, RGB(255, 255, 255)},
+                      ColourCase{"WindowText", COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+                      ColourCase{"BtnFace", COLOR_BTNFACE, RGB(192, 192, 192)},
+                      ColourCase{"BtnShadow", COLOR_BTNSHADOW, RGB(128, 128, 128)},
+                      ColourCase{"BtnHighlight", COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+                      ColourCase{"DarkShadow", COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+                      ColourCase{"ActiveCaption", COLOR_ACTIVECAPTION, RGB(0, 0, 128)},
+                      ColourCase{"InactiveCaption", COLOR_INACTIVECAPTION, RGB(128, 128, 128)},
+                      ColourCase{"CaptionText", COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+                      ColourCase{"Desktop", COLOR_DESKTOP, RGB(0, 128, 128)}),
+    RowName());
 
 } // namespace
 } // namespace thinwin::test

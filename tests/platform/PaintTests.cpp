@@ -274,5 +274,53 @@ TEST_F(PaintTest, BeginPaintClipsToTheUpdateRegion)
     EXPECT_EQ(PixelAt(w, 50, 50), marker);
 }
 
+struct ChildPaintCase {
+    const char* name;
+    DWORD parentStyle;
+    bool childInvalidated;
+    friend void PrintTo(const ChildPaintCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ChildPaintTest : public PaintTest, public ::testing::WithParamInterface<ChildPaintCase> {};
+
+// docs/stand-in.md: a parent without WS_CLIPCHILDREN paints over its children, so invalidating it invalidates
+// them too, and they paint after it.
+TEST_P(ChildPaintTest, ParentInvalidationReachesChildrenUnlessClipped)
+{
+    const ChildPaintCase& c = GetParam();
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE | c.parentStyle, 100, 100, 300, 200);
+    HWND child = CreateChild(parent, 1, WS_CHILD | WS_VISIBLE, 10, 10, 100, 50);
+    DispatchPending();
+    ASSERT_FALSE(HasUpdate(child));
+    log.Only({WM_PAINT});
+    log.Name(parent, "parent");
+    log.Name(child, "child");
+    log.Clear();
+    InvalidateRect(parent, nullptr, TRUE);
+    EXPECT_EQ(HasUpdate(child), c.childInvalidated);
+    DispatchPending();
+    Sequence expected = {Msg(WM_PAINT).To(parent)};
+    if (c.childInvalidated)
+        expected.push_back(Msg(WM_PAINT).To(child));
+    EXPECT_TRUE(log.Matches(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ChildPaintTest,
+                         ::testing::Values(ChildPaintCase{"Overlapping", 0, true},
+                                           ChildPaintCase{"ClipChildren", WS_CLIPCHILDREN, false}),
+                         RowName());
+
+// Facts F (msg.c WmSWP_FrameChanged_noclip): after SWP_FRAMECHANGED the window paints again, and BeginPaint
+// draws the new frame first.
+TEST_F(PaintTest, FrameChangeRepaintsWithTheFrameFirst)
+{
+    HWND w = Painted();
+    log.Name(w, "main");
+    ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED));
+    log.Clear();
+    DispatchPending();
+    EXPECT_TRUE(log.ContainsInOrder({Msg(WM_PAINT).To(w), Msg(WM_NCPAINT).To(w)}));
+}
+
 } // namespace
 } // namespace thinwin::test

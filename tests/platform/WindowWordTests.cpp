@@ -127,5 +127,51 @@ TEST_F(WindowWordTest, ExtraBytesStartAtZeroAndEndAtTheirSize)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
 }
 
+// docs/stand-in.md: on a 64-bit build the 32-bit forms refuse the words that hold pointers, as the platform does.
+TEST_F(WindowWordTest, ThirtyTwoBitFormsRefusePointerWordsOnSixtyFourBits)
+{
+    if (sizeof(void*) != 8)
+        GTEST_SKIP() << "32-bit build: the 32-bit forms carry pointers whole";
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    HWND child = CreateChild(parent, 1);
+    for (int index : {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT}) {
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(GetWindowLongA(child, index), 0) << index;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX)) << index;
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(SetWindowLongA(child, index, 1), 0) << index;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX)) << index;
+    }
+    EXPECT_NE(GetWindowLongPtrA(child, GWLP_WNDPROC), 0) << "the refused call changed nothing";
+    EXPECT_EQ(GetParent(child), parent);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)) & WS_CHILD, static_cast<DWORD>(WS_CHILD));
+    EXPECT_EQ(GetWindowLongA(child, GWL_ID), 1);
+}
+
+// Facts F: a new style takes effect on the frame only after SetWindowPos with SWP_FRAMECHANGED.
+TEST_F(WindowWordTest, FrameFollowsANewStyleOnlyAfterFrameChanged)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 500, 400);
+    DispatchPending();
+    RECT client{};
+    GetClientRect(w, &client);
+    ASSERT_EQ(client.right, 492);
+    SetWindowLongPtrA(w, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | WS_VISIBLE));
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, 492) << "the frame is cached until SWP_FRAMECHANGED";
+    EXPECT_EQ(client.bottom, 373);
+
+    log.Clear();
+    ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED));
+    EXPECT_TRUE(log.ContainsInOrder({
+        Msg(WM_WINDOWPOSCHANGING).To(w).PosFlags(SWP_FRAMECHANGED),
+        Msg(WM_NCCALCSIZE).To(w).WParam(TRUE),
+        Msg(WM_WINDOWPOSCHANGED).To(w).PosFlags(SWP_FRAMECHANGED),
+    }));
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, 500);
+    EXPECT_EQ(client.bottom, 400);
+}
+
 } // namespace
 } // namespace thinwin::test
