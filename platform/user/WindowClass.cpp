@@ -1,6 +1,7 @@
 // WindowClass: RegisterClassA, UnregisterClassA, GetClassInfoA and GetClassNameA over the class list.
 #include "user/WindowClass.h"
 
+#include "controls/SystemClasses.h"
 #include "user/Window.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ ATOM Register(const WNDCLASSA& info, bool systemClass)
 
 WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
 {
+    EnsureSystemClasses();
     WindowClass* c = FindClass(nameOrAtom, instance, true);
     // A class registered by the program is found from any module handle it passes, as the program has one module.
     if (!c)
@@ -141,6 +143,7 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
 
 BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass)
 {
+    EnsureSystemClasses();
     WindowClass* c = FindClass(lpClassName, hInstance, true);
     if (!c || !lpWndClass) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
