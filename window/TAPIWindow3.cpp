@@ -15,3 +15,17 @@ void TAPIWindow3::HandleMessage(TMessageRec& message)
     }
     message.Result = copy.Result;
 }
+
+std::int32_t TAPIWindow3::WindowWidth() const
+{
+    RECT outer{};
+    GetWindowRect(Handle, &outer);
+    return outer.right - outer.left + 1;
+}
+
+std::int32_t TAPIWindow3::WindowHeight() const
+{
+    RECT outer{};
+    GetWindowRect(Handle, &outer);
+    return outer.bottom - outer.top + 1;
+}

@@ -2,6 +2,7 @@
 #include "controls/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
+#include "controls/StaticControl.h"
 
 namespace thinwin {
 
@@ -12,6 +13,7 @@ void EnsureSystemClasses()
         return;
     registered = true;
     RegisterButtonClass();
+    RegisterStaticClass();
 }
 
 } // namespace thinwin

@@ -2,6 +2,7 @@
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
 #include "user/Internal.h"
+#include "user/Menu.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -82,11 +83,40 @@ LRESULT OnCtlColor(UINT msg, HDC hdc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(editLike ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
-LRESULT OnSysCommand(HWND hwnd, WPARAM wParam)
+// Alt pressed and released with no other key between enters the menu bar; so does F10.
+bool g_menuKeyAlone = false;
+
+HWND RootOf(HWND hwnd)
+{
+    const HWND root = GetAncestor(hwnd, GA_ROOT);
+    return root ? root : hwnd;
+}
+
+LRESULT OnSysKey(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const bool repeat = (lParam & (LPARAM{1} << 30)) != 0;
+    if (msg == WM_SYSKEYDOWN) {
+        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN))
+            Send(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (!repeat)
+            g_menuKeyAlone = wParam == VK_MENU || wParam == VK_F10;
+        return 0;
+    }
+    if ((wParam == VK_MENU || wParam == VK_F10) && g_menuKeyAlone) {
+        g_menuKeyAlone = false;
+        // The menu belongs to the top-level window, whichever child has the focus.
+        Send(RootOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    }
+    return 0;
+}
+
+LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     // The low four bits are the system's own.
     switch (wParam & 0xFFF0) {
     case SC_CLOSE: Send(hwnd, WM_CLOSE); return 0;
+    case SC_MOUSEMENU: TrackMenuBarByMouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case SC_KEYMENU: TrackMenuBarByKey(hwnd, static_cast<char>(lParam)); return 0;
     case SC_MINIMIZE:
     case SC_MAXIMIZE:
     case SC_RESTORE: ShowWindow(hwnd, SW_SHOWNORMAL); return 0;
@@ -183,11 +213,19 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCLOSE)
             TrackCloseBox(hWnd);
+        else if (wParam == HTMENU)
+            Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         return 0;
-    case WM_SYSCOMMAND: return OnSysCommand(hWnd, wParam);
+    case WM_SYSCOMMAND: return OnSysCommand(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN))
-            Send(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    case WM_SYSKEYUP: return OnSysKey(hWnd, Msg, wParam, lParam);
+    case WM_KEYDOWN:
+        g_menuKeyAlone = false;
+        return 0;
+    case WM_SYSCHAR:
+        // Alt with a letter opens the menu bar item of that mnemonic; Alt with Space would open the window menu.
+        if (wParam != ' ')
+            Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
     case WM_ERASEBKGND: return OnEraseBackground(hWnd, *w, reinterpret_cast<HDC>(wParam));

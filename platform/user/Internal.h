@@ -47,11 +47,12 @@ LRESULT DefaultHitTest(Window& w, POINT screen);
 void PaintFrame(HWND hwnd);
 void TrackCloseBox(HWND hwnd);
 RECT CloseBoxRect(const Window& w); // window coordinates; empty when the window has none
+RECT MenuBarRect(const Window& w);  // window coordinates; empty when the window has no menu bar
 
 // Cursors: the standard cursor's resource number behind a cursor handle, 0 for none or an unknown handle.
 int CursorResourceId(HCURSOR cursor);
 
-// Menus come later; a window's menu bar is destroyed with it.
+// A window's menu bar is destroyed with it.
 void DestroyMenuOf(Window& w);
 
 // The system colour brush for the class-brush form COLOR_x + 1, or the brush itself.

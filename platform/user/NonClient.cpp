@@ -2,6 +2,7 @@
 // tracking of a press on the close box.
 #include "gdi/Surface.h"
 #include "user/Internal.h"
+#include "user/Menu.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -138,6 +139,16 @@ RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool
     return r;
 }
 
+RECT MenuBarRect(const Window& w)
+{
+    const FrameLayout l = LayoutOf(w);
+    if (!l.menu)
+        return RECT{};
+    const int width = w.rect.right - w.rect.left;
+    const int top = l.frame + l.caption;
+    return RECT{l.frame, top, width - l.frame, top + l.menu};
+}
+
 RECT CloseBoxRect(const Window& w)
 {
     const FrameLayout l = LayoutOf(w);
@@ -220,8 +231,8 @@ void PaintFrame(HWND hwnd)
         r.top += l.caption;
     }
     if (l.menu) {
-        // The menu bar is painted by the menu code once there are menus; until then it shows the menu colour.
-        Fill(hdc, r.left, r.top, r.right, r.top + l.menu, COLOR_MENU);
+        const RECT bar{r.left, r.top, r.right, r.top + l.menu};
+        PaintMenuBar(hwnd, hdc, bar);
         r.top += l.menu;
     }
     if (w->exStyle & WS_EX_CLIENTEDGE) {
@@ -284,11 +295,6 @@ void TrackCloseBox(HWND hwnd)
     }
     if (GetCapture() == hwnd)
         ReleaseCapture();
-}
-
-void DestroyMenuOf(Window&)
-{
-    // Menus are not built yet: a top-level window's menu word is kept but owns nothing.
 }
 
 HBRUSH ClassBrush(const Window& w)

@@ -3,6 +3,8 @@
 #include "core/HandleTable.h"
 #include "user/Internal.h"
 
+#include <thinwin/beeps.h>
+
 #include <windows.h>
 
 #include <map>
@@ -59,6 +61,22 @@ HANDLE LoadShared(HINSTANCE instance, LPCSTR name, bool icon)
 
 } // namespace
 
+std::vector<UINT>& Beeps()
+{
+    static std::vector<UINT> beeps;
+    return beeps;
+}
+
+std::vector<UINT> BeepLog()
+{
+    return Beeps();
+}
+
+void ClearBeepLog()
+{
+    Beeps().clear();
+}
+
 int CursorResourceId(HCURSOR cursor)
 {
     const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(cursor));
@@ -90,8 +108,9 @@ BOOL WINAPI DestroyIcon(HICON hIcon)
     return thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon)) != nullptr;
 }
 
-BOOL WINAPI MessageBeep(UINT)
+BOOL WINAPI MessageBeep(UINT uType)
 {
+    thinwin::Beeps().push_back(uType);
     thinwin::CurrentBackend().Beep();
     return TRUE;
 }

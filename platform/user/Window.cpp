@@ -3,6 +3,7 @@
 
 #include "core/HandleTable.h"
 #include "user/Internal.h"
+#include "user/Menu.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
@@ -298,6 +299,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         SetLastError(ERROR_TLW_WITH_WSCHILD);
         return nullptr;
     }
+    if (!isChild && hMenu && !FindMenuRecord(hMenu)) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return nullptr;
+    }
 
     auto record = std::make_unique<Window>();
     Window& w = *record;
@@ -345,6 +350,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         SetLastError(ERROR_NO_SYSTEM_RESOURCES);
         return nullptr;
     }
+    if (Menu* menu = FindMenuRecord(w.menu))
+        menu->window = hwnd;
     windowClass->windowCount++;
 
     if (overlapped) {

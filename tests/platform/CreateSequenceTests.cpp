@@ -261,8 +261,8 @@ TEST_P(FailedCreateTest, RefusedCreationReturnsNullAndDestroysTheWindow)
         refused = hwnd;
         return c.answer;
     });
-    HWND w = CreateWindowExA(0, DefaultClass(), "refused", c.child ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW,
-                             0, 0, 100, 100, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.child ? 3 : 0)),
+    HWND w = CreateWindowExA(0, DefaultClass(), "refused", c.child ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW, 0, 0,
+                             100, 100, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.child ? 3 : 0)),
                              GetModuleHandleA(nullptr), nullptr);
     log.SetHandler(nullptr);
     Track(w);
@@ -294,8 +294,8 @@ TEST_F(CreateSequenceTest, UseDefaultPlacesAndSizesAnOverlappedWindowOnTheScreen
     // With x = CW_USEDEFAULT, y is no coordinate and nHeight is ignored (facts A.4): whatever they say, the
     // window lands with some real size on the screen.
     for (int y : {0, 5000}) {
-        HWND w = CreateWindowExA(0, DefaultClass(), "default", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, y, CW_USEDEFAULT,
-                                 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        HWND w = CreateWindowExA(0, DefaultClass(), "default", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, y, CW_USEDEFAULT, 0,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         Track(w);
         ASSERT_NE(w, nullptr);
         RECT r;
@@ -427,7 +427,8 @@ TEST_P(ParentNotifyChainTest, CreationIsNotifiedUpTheChain)
     ASSERT_NE(grandchild, nullptr);
     log.Name(top, "top");
     log.Name(middle, "middle");
-    const auto notice = Msg(WM_PARENTNOTIFY).WParam(MAKEWPARAM(WM_CREATE, 2)).LParam(reinterpret_cast<LPARAM>(grandchild));
+    const auto notice =
+        Msg(WM_PARENTNOTIFY).WParam(MAKEWPARAM(WM_CREATE, 2)).LParam(reinterpret_cast<LPARAM>(grandchild));
     Sequence expected;
     if (c.middleHears)
         expected.push_back(notice.To(middle));
@@ -440,8 +441,8 @@ TEST_P(ParentNotifyChainTest, CreationIsNotifiedUpTheChain)
     DestroyWindow(middle);
     Sequence destroyed;
     if (!(c.middleExStyle & WS_EX_NOPARENTNOTIFY))
-        destroyed.push_back(Msg(WM_PARENTNOTIFY).To(top).WParam(MAKEWPARAM(WM_DESTROY, 1)).LParam(
-            reinterpret_cast<LPARAM>(middle)));
+        destroyed.push_back(
+            Msg(WM_PARENTNOTIFY).To(top).WParam(MAKEWPARAM(WM_DESTROY, 1)).LParam(reinterpret_cast<LPARAM>(middle)));
     EXPECT_TRUE(log.Matches(destroyed));
 }
 

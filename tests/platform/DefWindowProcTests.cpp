@@ -50,8 +50,8 @@ TEST_F(DefWindowProcTest, CloseDestroysUnlessTheProcedureAnswersIt)
     log.Clear();
     SendMessageA(closed, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(closed));
-    EXPECT_TRUE(log.ContainsInOrder(
-        {Msg(WM_CLOSE).To(closed), Msg(WM_DESTROY).To(closed), Msg(WM_NCDESTROY).To(closed)}));
+    EXPECT_TRUE(
+        log.ContainsInOrder({Msg(WM_CLOSE).To(closed), Msg(WM_DESTROY).To(closed), Msg(WM_NCDESTROY).To(closed)}));
 }
 
 // Facts D: SC_CLOSE makes the default procedure send WM_CLOSE; the low four bits of wParam are the system's own.

@@ -108,8 +108,8 @@ TEST_P(ChildDestroyTest, ChildDestroyedAloneNotifiesHidesAndHandsFocusBack)
 {
     const ChildDestroyCase& c = GetParam();
     HWND parent = CreateTopLevel();
-    HWND child = CreateChild(parent, 9, WS_CHILD | WS_VISIBLE, 10, 10, 100, 50,
-                             c.noParentNotify ? WS_EX_NOPARENTNOTIFY : 0);
+    HWND child =
+        CreateChild(parent, 9, WS_CHILD | WS_VISIBLE, 10, 10, 100, 50, c.noParentNotify ? WS_EX_NOPARENTNOTIFY : 0);
     ASSERT_NE(child, nullptr);
     if (c.focused)
         SetFocus(child);
@@ -186,8 +186,8 @@ TEST_F(DestroyTest, MessagesPostedToTheWindowAreFlushed)
 
 struct ReentrantCase {
     const char* name;
-    UINT trigger;   // the message during which the extra DestroyWindow runs
-    bool onParent;  // the trigger arrives at the parent (else at the child)
+    UINT trigger;       // the message during which the extra DestroyWindow runs
+    bool onParent;      // the trigger arrives at the parent (else at the child)
     bool destroyParent; // the extra call destroys the parent (else the child)
     friend void PrintTo(const ReentrantCase& row, std::ostream* out) { *out << row.name; }
 };

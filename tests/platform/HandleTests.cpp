@@ -94,15 +94,10 @@ protected:
             DestroyWindow(w);
             return w;
         }
-        case BadWindow::Forged:
-            return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x12345));
-        case BadWindow::AllOnes:
-            return reinterpret_cast<HWND>(~std::uintptr_t{0});
-        case BadWindow::Null:
-            return nullptr;
-        case BadWindow::BrushValue:
-            m_brush = CreateSolidBrush(RGB(1, 2, 3));
-            return reinterpret_cast<HWND>(m_brush);
+        case BadWindow::Forged: return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x12345));
+        case BadWindow::AllOnes: return reinterpret_cast<HWND>(~std::uintptr_t{0});
+        case BadWindow::Null: return nullptr;
+        case BadWindow::BrushValue: m_brush = CreateSolidBrush(RGB(1, 2, 3)); return reinterpret_cast<HWND>(m_brush);
         case BadWindow::DcValue:
             m_dcWindow = CreateTopLevel();
             m_dc = GetDC(m_dcWindow);
@@ -201,12 +196,8 @@ TEST_P(BadObjectHandleTest, ObjectCallsFailAndDrawNothing)
         bad = CreateSolidBrush(RGB(255, 0, 0));
         ASSERT_TRUE(DeleteObject(bad));
         break;
-    case BadObject::Forged:
-        bad = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x12345));
-        break;
-    case BadObject::WindowValue:
-        bad = reinterpret_cast<HBRUSH>(w);
-        break;
+    case BadObject::Forged: bad = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x12345)); break;
+    case BadObject::WindowValue: bad = reinterpret_cast<HBRUSH>(w); break;
     }
     EXPECT_FALSE(DeleteObject(bad));
     EXPECT_EQ(GetObjectType(bad), 0u);
@@ -258,19 +249,13 @@ TEST_P(BadDcHandleTest, DrawingCallsFailAndDrawNothing)
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
     HDC bad = nullptr;
     switch (GetParam().kind) {
-    case BadDc::Forged:
-        bad = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(0x12345));
-        break;
+    case BadDc::Forged: bad = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(0x12345)); break;
     case BadDc::Released:
         bad = GetDC(w);
         ASSERT_EQ(ReleaseDC(w, bad), 1);
         break;
-    case BadDc::WindowValue:
-        bad = reinterpret_cast<HDC>(w);
-        break;
-    case BadDc::BrushValue:
-        bad = reinterpret_cast<HDC>(brush);
-        break;
+    case BadDc::WindowValue: bad = reinterpret_cast<HDC>(w); break;
+    case BadDc::BrushValue: bad = reinterpret_cast<HDC>(brush); break;
     }
     const COLORREF before = PixelAt(w, 5, 5);
     RECT r{0, 0, 20, 20};

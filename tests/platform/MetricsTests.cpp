@@ -21,21 +21,17 @@ TEST_P(SystemMetricTest, HasTheClassicValue)
     EXPECT_EQ(GetSystemMetrics(GetParam().index), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Metrics, SystemMetricTest,
-                         ::testing::Values(MetricCase{"CxScreen", SM_CXSCREEN, 1024},
-                                           MetricCase{"CyScreen", SM_CYSCREEN, 768},
-                                           MetricCase{"CxFrame", SM_CXFRAME, 4}, MetricCase{"CyFrame", SM_CYFRAME, 4},
-                                           MetricCase{"CyCaption", SM_CYCAPTION, 19},
-                                           MetricCase{"CyMenu", SM_CYMENU, 19},
-                                           MetricCase{"CxBorder", SM_CXBORDER, 1},
-                                           MetricCase{"CyBorder", SM_CYBORDER, 1}, MetricCase{"CxEdge", SM_CXEDGE, 2},
-                                           MetricCase{"CxDlgFrame", SM_CXDLGFRAME, 3},
-                                           MetricCase{"CxSize", SM_CXSIZE, 18}, MetricCase{"CySize", SM_CYSIZE, 18},
-                                           MetricCase{"CxVScroll", SM_CXVSCROLL, 16},
-                                           MetricCase{"CyHScroll", SM_CYHSCROLL, 16},
-                                           MetricCase{"CxMinTrack", SM_CXMINTRACK, 112},
-                                           MetricCase{"CyMinTrack", SM_CYMINTRACK, 27}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Metrics, SystemMetricTest,
+    ::testing::Values(MetricCase{"CxScreen", SM_CXSCREEN, 1024}, MetricCase{"CyScreen", SM_CYSCREEN, 768},
+                      MetricCase{"CxFrame", SM_CXFRAME, 4}, MetricCase{"CyFrame", SM_CYFRAME, 4},
+                      MetricCase{"CyCaption", SM_CYCAPTION, 19}, MetricCase{"CyMenu", SM_CYMENU, 19},
+                      MetricCase{"CxBorder", SM_CXBORDER, 1}, MetricCase{"CyBorder", SM_CYBORDER, 1},
+                      MetricCase{"CxEdge", SM_CXEDGE, 2}, MetricCase{"CxDlgFrame", SM_CXDLGFRAME, 3},
+                      MetricCase{"CxSize", SM_CXSIZE, 18}, MetricCase{"CySize", SM_CYSIZE, 18},
+                      MetricCase{"CxVScroll", SM_CXVSCROLL, 16}, MetricCase{"CyHScroll", SM_CYHSCROLL, 16},
+                      MetricCase{"CxMinTrack", SM_CXMINTRACK, 112}, MetricCase{"CyMinTrack", SM_CYMINTRACK, 27}),
+    RowName());
 
 // Facts K: a 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
 TEST_F(MetricsTest, AdjustWindowRectAddsFrameCaptionAndMenu)
@@ -116,19 +112,18 @@ TEST_P(SystemColourTest, HasTheClassicValueAndItsBrushPaintsIt)
     ReleaseDC(w, dc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, SystemColourTest,
-    ::testing::Values(ColourCase{"Window", COLOR_WINDOW, RGB(255, 255, 255)},
-                      ColourCase{"WindowText", COLOR_WINDOWTEXT, RGB(0, 0, 0)},
-                      ColourCase{"BtnFace", COLOR_BTNFACE, RGB(192, 192, 192)},
-                      ColourCase{"BtnShadow", COLOR_BTNSHADOW, RGB(128, 128, 128)},
-                      ColourCase{"BtnHighlight", COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-                      ColourCase{"DarkShadow", COLOR_3DDKSHADOW, RGB(0, 0, 0)},
-                      ColourCase{"ActiveCaption", COLOR_ACTIVECAPTION, RGB(0, 0, 128)},
-                      ColourCase{"InactiveCaption", COLOR_INACTIVECAPTION, RGB(128, 128, 128)},
-                      ColourCase{"CaptionText", COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
-                      ColourCase{"Desktop", COLOR_DESKTOP, RGB(0, 128, 128)}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Colours, SystemColourTest,
+                         ::testing::Values(ColourCase{"Window", COLOR_WINDOW, RGB(255, 255, 255)},
+                                           ColourCase{"WindowText", COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+                                           ColourCase{"BtnFace", COLOR_BTNFACE, RGB(192, 192, 192)},
+                                           ColourCase{"BtnShadow", COLOR_BTNSHADOW, RGB(128, 128, 128)},
+                                           ColourCase{"BtnHighlight", COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+                                           ColourCase{"DarkShadow", COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+                                           ColourCase{"ActiveCaption", COLOR_ACTIVECAPTION, RGB(0, 0, 128)},
+                                           ColourCase{"InactiveCaption", COLOR_INACTIVECAPTION, RGB(128, 128, 128)},
+                                           ColourCase{"CaptionText", COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+                                           ColourCase{"Desktop", COLOR_DESKTOP, RGB(0, 128, 128)}),
+                         RowName());
 
 } // namespace
 } // namespace thinwin::test

@@ -75,9 +75,9 @@ HWND PlatformTest::CreateTopLevel(DWORD style, int x, int y, int width, int heig
 
 HWND PlatformTest::CreateChild(HWND parent, int id, DWORD style, int x, int y, int width, int height, DWORD exStyle)
 {
-    HWND window = CreateWindowExA(exStyle, DefaultClass(), "child", style, x, y, width, height, parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                                  nullptr);
+    HWND window =
+        CreateWindowExA(exStyle, DefaultClass(), "child", style, x, y, width, height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(window, nullptr) << "CreateWindowExA error " << GetLastError();
     Track(window);
     return window;

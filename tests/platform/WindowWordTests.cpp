@@ -24,8 +24,8 @@ TEST_F(WindowWordTest, ProcedureCanBeReplacedAndChained)
     const LONG_PTR original = GetWindowLongPtrA(w, GWLP_WNDPROC);
     ASSERT_NE(original, 0);
     g_subclassCalls = 0;
-    g_previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingSubclass)));
+    g_previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingSubclass)));
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(g_previous), original);
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&CountingSubclass));
 

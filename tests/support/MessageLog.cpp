@@ -17,7 +17,9 @@ struct NamedMessage {
     const char* name;
 };
 
+// clang-format off
 #define THINWIN_MESSAGE(name) {name, #name}
+// clang-format on
 constexpr NamedMessage kMessageNames[] = {
     THINWIN_MESSAGE(WM_NULL),
     THINWIN_MESSAGE(WM_CREATE),
@@ -215,7 +217,8 @@ std::string MessageLabel(UINT message)
     return text;
 }
 
-MessageLog::MessageLog() : m_previous(s_current)
+MessageLog::MessageLog()
+    : m_previous(s_current)
 {
     s_current = this;
 }

@@ -1,0 +1,164 @@
+// TMessageDispatcher: offers the messages of subclassed windows to the handler objects attached to them.
+#include "control/TMessageDispatcher.h"
+
+#include "control/TSubClass.h"
+
+#include <cstdint>
+
+namespace {
+
+LONG_PTR Cell(const void* reference)
+{
+    return reinterpret_cast<LONG_PTR>(reference);
+}
+
+LONG_PTR Cell(WNDPROC procedure)
+{
+    return reinterpret_cast<LONG_PTR>(procedure);
+}
+
+} // namespace
+
+TMessageDispatcher::TMessageDispatcher() = default;
+
+TMessageDispatcher::~TMessageDispatcher() = default;
+
+void TMessageDispatcher::HandleMessage(TMessageRec& message)
+{
+    TMessageRec copy = message;
+    const auto window = reinterpret_cast<HWND>(copy.Result);
+    message.Result = 0;
+    copy.Result = 0;
+
+    if (copy.Msg == WM_DESTROY) {
+        FreeAttachedObjects(window);
+        return;
+    }
+    OfferToHandlers(message, copy, window);
+}
+
+void TMessageDispatcher::FreeAttachedObjects(HWND window)
+{
+    // Freeing an object can destroy further windows (a group destroys its controls), and a subclassed one among
+    // them frees its own objects in a nested call, deleting entries anywhere in SubClasses. Entries then only
+    // move down, so walking from the top and reading through Get, which answers 0 past the end, still visits
+    // every entry not yet visited and never reads beyond the list.
+    const std::int32_t count = SubClasses.Count();
+    for (std::int32_t i = count - 1; i >= 0; --i) {
+        auto* object = reinterpret_cast<TSubClass*>(SubClasses.Get(i));
+        if (object == nullptr || object->Handle != window) {
+            continue;
+        }
+        // Deleted before it is freed, so that its destructor's RemoveSubClass finds no entry of it left and the
+        // walk's indices stay as they are.
+        SubClasses.Delete(i);
+        delete object;
+    }
+    // Looked up only now: the nested calls above may have moved the window's entry.
+    const std::int32_t index = Handles.IndexOf(Cell(window));
+    OldProcs.Delete(index);
+    Handles.Delete(index);
+}
+
+void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy, HWND window)
+{
+    if (MsgIds.IndexOf(static_cast<LONG_PTR>(copy.Msg)) < 0) {
+        return;
+    }
+    if (Dirty) {
+        MsgIds.CopyTo(MsgIdsCopy);
+        Handlers.CopyTo(HandlersCopy);
+        Dirty = false;
+    }
+    // Every handler gets the same copy, and later entries are matched against what earlier handlers left in it.
+    const std::int32_t count = MsgIdsCopy.Count();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const auto msgId = static_cast<LONG_PTR>(copy.Msg);
+        if (MsgIdsCopy.Get(i) != msgId) {
+            continue;
+        }
+        const LONG_PTR entry = HandlersCopy.Get(i);
+        if (!StillOffered(entry, msgId)) {
+            continue;
+        }
+        auto* handler = reinterpret_cast<TSubClass*>(entry);
+        if (handler->Handle != window) {
+            continue;
+        }
+        handler->HandleMessage(copy);
+        if (copy.Result != 0) {
+            message.Result = copy.Result;
+            return;
+        }
+    }
+}
+
+// A handler may free another attached object, or destroy a window and so free all of that window's objects,
+// while the walk is on; the snapshot still names them. A freed object is no longer in SubClasses and its
+// destructor has dropped its registrations, so both are asked before the object is touched at all. Asking for
+// the registration as well keeps the contract that a handler only hears the numbers it registered for, should
+// a new object be attached at the address of a freed one during the walk.
+bool TMessageDispatcher::StillOffered(LONG_PTR handler, LONG_PTR msgId) const
+{
+    if (handler == 0 || SubClasses.IndexOf(handler) < 0) {
+        return false;
+    }
+    const std::int32_t count = Handlers.Count();
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (Handlers.Get(i) == handler && MsgIds.Get(i) == msgId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TMessageDispatcher::RegisterHandler(UINT msgId, TSubClass* handler)
+{
+    MsgIds.Add(static_cast<LONG_PTR>(msgId));
+    Handlers.Add(Cell(handler));
+    Dirty = true;
+}
+
+void TMessageDispatcher::AddSubClass(TSubClass* object)
+{
+    SubClasses.Add(Cell(object));
+    if (IsNotSubclassed(object->Handle)) {
+        // Procedures are pointers: the pointer-wide window word keeps all of one on a 64-bit build.
+        Handles.Add(Cell(object->Handle));
+        OldProcs.Add(GetWindowLongPtrA(object->Handle, GWLP_WNDPROC));
+        SetWindowLongPtrA(object->Handle, GWLP_WNDPROC, Cell(&SubClassWndProc));
+    }
+}
+
+void TMessageDispatcher::RemoveSubClass(TSubClass* object)
+{
+    const LONG_PTR cell = Cell(object);
+    SubClasses.Delete(SubClasses.IndexOf(cell));
+    // From the end, so that deleting an entry leaves the ones not yet visited where they are.
+    for (std::int32_t i = Handlers.LastIndex(); i >= 0; --i) {
+        if (Handlers.Get(i) == cell) {
+            Handlers.Delete(i);
+            MsgIds.Delete(i);
+        }
+    }
+    Dirty = true;
+}
+
+bool TMessageDispatcher::IsSubclassed(HWND window) const
+{
+    return Handles.IndexOf(Cell(window)) >= 0;
+}
+
+bool TMessageDispatcher::IsNotSubclassed(HWND window) const
+{
+    return !IsSubclassed(window);
+}
+
+WNDPROC TMessageDispatcher::OldProcOf(HWND window) const
+{
+    const std::int32_t index = Handles.IndexOf(Cell(window));
+    if (index < 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<WNDPROC>(OldProcs.Get(index));
+}

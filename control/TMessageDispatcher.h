@@ -1,0 +1,55 @@
+// TMessageDispatcher: offers the messages of subclassed windows to the handler objects attached to them.
+#pragma once
+
+#include "control/TIntegerList.h"
+#include "util/TObject.h"
+
+#include <windows.h>
+
+class TSubClass;
+
+// Holds every table of subclassing: which objects are attached, which windows are hooked with which previous
+// procedure, and who is registered for which message number. It owns its lists, not the objects they name; it
+// frees objects only at their window's WM_DESTROY.
+class TMessageDispatcher final : public TObject {
+public:
+    TMessageDispatcher();
+    ~TMessageDispatcher() override;
+
+    // Routes one message of a subclassed window, whose handle arrives in Result. On return Result holds 0 or the
+    // first nonzero answer of a handler. WM_DESTROY is offered to nobody: it frees the window's attached objects.
+    void HandleMessage(TMessageRec& message) override;
+
+    // Neither tested nor merged: an object registered twice for a number is offered it twice.
+    void RegisterHandler(UINT msgId, TSubClass* handler);
+    // Records the object and hooks its window, unless the window is hooked already: a window is hooked once, and
+    // keeps the previous procedure found when its first object was attached.
+    void AddSubClass(TSubClass* object);
+    // Forgets the object and all its registrations; its window stays hooked until it is destroyed.
+    void RemoveSubClass(TSubClass* object);
+    bool IsSubclassed(HWND window) const;
+    bool IsNotSubclassed(HWND window) const;
+    // The window's procedure from before it was hooked; null for a window that is not hooked.
+    WNDPROC OldProcOf(HWND window) const;
+
+    // Every attached object, in order of attachment.
+    TIntegerList SubClasses{16, 16};
+    // Parallel lists: the window in entry i of Handles had the procedure in entry i of OldProcs.
+    TIntegerList Handles{16, 16};
+    TIntegerList OldProcs{16, 16};
+    // Parallel lists: entry i of the two is one registration.
+    TIntegerList MsgIds{16, 16};
+    TIntegerList Handlers{16, 16};
+    // The registrations as they were when the last registered message came in; the offering walk runs over
+    // these, so that registrations made or dropped by a handler do not move entries under it.
+    TIntegerList MsgIdsCopy{16, 16};
+    TIntegerList HandlersCopy{16, 16};
+    // True when the registrations may have changed since the snapshot was taken.
+    bool Dirty = false;
+
+private:
+    void FreeAttachedObjects(HWND window);
+    void OfferToHandlers(TMessageRec& message, TMessageRec& copy, HWND window);
+    // Whether a snapshot entry may still be called: a handler earlier in the walk may have freed it.
+    bool StillOffered(LONG_PTR handler, LONG_PTR msgId) const;
+};

@@ -1,0 +1,8 @@
+// StaticControl: the predefined "STATIC" window class.
+#pragma once
+
+namespace thinwin {
+
+void RegisterStaticClass();
+
+} // namespace thinwin

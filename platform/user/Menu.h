@@ -1,0 +1,42 @@
+// Menu: the stand-in's record of a menu, its items, and the menu bar's layout and painting.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace thinwin {
+
+struct MenuItem {
+    UINT flags = 0;
+    UINT_PTR id = 0;       // the command identifier; for a pop-up item, the pop-up menu
+    std::string text;      // with its '&' mnemonic marks
+    RECT rect{};           // where the item was last laid out: bar items in window coordinates, pop-up items
+                           // in the pop-up window's client coordinates
+    HMENU Popup() const { return (flags & MF_POPUP) ? reinterpret_cast<HMENU>(id) : nullptr; }
+};
+
+struct Menu {
+    std::vector<MenuItem> items;
+    bool popup = false;     // made by CreatePopupMenu
+    HWND window = nullptr;  // the window whose bar this menu is
+    int highlighted = -1;   // the item drawn selected while the menu is tracked
+};
+
+Menu* FindMenuRecord(HMENU menu);
+
+// The character after the item's '&', lower-cased, or 0 when it has none.
+char MnemonicOf(const MenuItem& item);
+
+// Lays out the bar's items in the window's menu bar rectangle (window coordinates) and paints them.
+void PaintMenuBar(HWND window, HDC windowDC, const RECT& bar);
+// The bar item under a point in window coordinates, or -1.
+int MenuBarItemAt(HWND window, POINT windowPoint);
+
+// Menu tracking, started by DefWindowProcA: by the mouse at a screen point, or by the keyboard with the typed
+// mnemonic (0 for Alt or F10 alone).
+void TrackMenuBarByMouse(HWND window, POINT screen);
+void TrackMenuBarByKey(HWND window, char mnemonic);
+
+} // namespace thinwin

@@ -1,0 +1,549 @@
+// MenuTracking: the modal loop of a menu bar and its pop-ups, driven by the mouse or the keyboard, with the
+// platform's messages: WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP,
+// WM_EXITMENULOOP, then the chosen command posted as WM_COMMAND.
+#include "user/Internal.h"
+#include "user/Menu.h"
+#include "user/Window.h"
+#include "user/WindowClass.h"
+
+#include <algorithm>
+#include <cctype>
+
+using namespace thinwin;
+
+namespace {
+
+// The pop-up window's class, named as the platform names its menu windows.
+constexpr char kPopupClass[] = "#32768";
+constexpr int kPopupBorder = 3;     // a raised two-pixel edge and a line of the face colour
+constexpr int kItemHeight = 17;
+constexpr int kSeparatorHeight = 8;
+constexpr int kTextLeft = 18;       // room for a check mark before the text
+constexpr int kTextRight = 18;      // room for a sub-menu arrow after it
+
+bool IsSelectable(const MenuItem& item)
+{
+    return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED));
+}
+
+std::string LabelOf(const MenuItem& item)
+{
+    return item.text.substr(0, item.text.find('\t'));
+}
+
+std::string ShortcutOf(const MenuItem& item)
+{
+    const std::size_t tab = item.text.find('\t');
+    return tab == std::string::npos ? std::string() : item.text.substr(tab + 1);
+}
+
+class MenuTracker;
+MenuTracker* g_tracker = nullptr; // the pop-up window's procedure paints what the running tracker shows
+
+class MenuTracker {
+public:
+    MenuTracker(HWND owner, HMENU bar)
+        : m_owner(owner)
+        , m_bar(bar)
+    {
+    }
+
+    void Run(int firstItem, bool openFirst, bool byMouse);
+    void PaintPopup(HWND popupWindow, HDC hdc);
+
+private:
+    Menu* Bar() const { return FindMenuRecord(m_bar); }
+    Menu* Popup() const { return FindMenuRecord(m_popup); }
+
+    void SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse);
+    void OpenPopup(bool selectFirst);
+    void ClosePopup();
+    void SelectPopupItem(int index, bool byMouse);
+    void Choose(const MenuItem& item);
+    void RedrawBar();
+    void HandleMouse(const MSG& msg);
+    void HandleKey(const MSG& msg);
+    void HandleCharacter(char typed);
+    int PopupItemAt(POINT screen) const;
+    int NextSelectable(const Menu& menu, int from, int step) const;
+
+    HWND m_owner;
+    HMENU m_bar;
+    int m_barItem = -1;
+    HMENU m_popup = nullptr;
+    HWND m_popupWindow = nullptr;
+    bool m_done = false;
+    bool m_chosen = false;
+    UINT_PTR m_command = 0;
+    bool m_altAlone = false;
+};
+
+LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_NCHITTEST: return HTCLIENT;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(hwnd, &ps);
+        if (g_tracker)
+            g_tracker->PaintPopup(hwnd, hdc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+void RegisterPopupClass()
+{
+    WNDCLASSA info{};
+    info.style = CS_SAVEBITS;
+    info.lpfnWndProc = PopupProc;
+    info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    info.lpszClassName = kPopupClass;
+    RegisterSystemClass(info);
+}
+
+void Bevel(HDC hdc, RECT r, int topLeft, int bottomRight)
+{
+    const RECT top{r.left, r.top, r.right - 1, r.top + 1};
+    const RECT left{r.left, r.top, r.left + 1, r.bottom - 1};
+    const RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
+    const RECT right{r.right - 1, r.top, r.right, r.bottom};
+    FillRect(hdc, &top, GetSysColorBrush(topLeft));
+    FillRect(hdc, &left, GetSysColorBrush(topLeft));
+    FillRect(hdc, &bottom, GetSysColorBrush(bottomRight));
+    FillRect(hdc, &right, GetSysColorBrush(bottomRight));
+}
+
+void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
+{
+    Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
+    SetCapture(m_owner);
+    Send(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_bar), 0);
+    if (!IsWindow(m_owner) || !Bar())
+        return;
+    g_tracker = this;
+    SelectBarItem(firstItem, openFirst, !byMouse, byMouse);
+
+    while (!m_done) {
+        MSG msg;
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            Send(m_owner, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(m_popupWindow));
+        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The quit message belongs to the program's own loop.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (!IsWindow(m_owner) || !Bar() || GetCapture() != m_owner)
+            break;
+        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+            HandleMouse(msg);
+        } else if (msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP && msg.message != WM_CHAR &&
+                   msg.message != WM_SYSCHAR && msg.message != WM_DEADCHAR && msg.message != WM_SYSDEADCHAR) {
+            TranslateMessage(&msg);
+            HandleKey(msg);
+        } else if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+            HandleCharacter(static_cast<char>(msg.wParam));
+        } else if (msg.message < WM_NCMOUSEMOVE || msg.message > WM_NCMBUTTONDBLCLK) {
+            DispatchMessageA(&msg);
+        }
+    }
+
+    const HMENU popup = m_popup;
+    ClosePopup();
+    if (Menu* bar = Bar())
+        bar->highlighted = -1;
+    g_tracker = nullptr;
+    if (!IsWindow(m_owner))
+        return;
+    RedrawBar();
+    if (GetCapture() == m_owner)
+        ReleaseCapture();
+    if (popup)
+        Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    Send(m_owner, WM_EXITMENULOOP, FALSE, 0);
+    // The command is posted, so it arrives once the menu loop is over.
+    if (m_chosen && IsWindow(m_owner))
+        PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_command), 0), 0);
+}
+
+void MenuTracker::RedrawBar()
+{
+    Window* w = PeekWindowRecord(m_owner);
+    if (!w)
+        return;
+    const HDC hdc = GetWindowDC(m_owner);
+    PaintMenuBar(m_owner, hdc, MenuBarRect(*w));
+    ReleaseDC(m_owner, hdc);
+}
+
+void MenuTracker::SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse)
+{
+    Menu* bar = Bar();
+    if (!bar || index < 0 || index >= static_cast<int>(bar->items.size()))
+        return;
+    if (index == m_barItem && (m_popupWindow != nullptr) == openPopup)
+        return;
+    ClosePopup();
+    m_barItem = index;
+    bar->highlighted = index;
+    RedrawBar();
+    const MenuItem item = bar->items[static_cast<std::size_t>(index)];
+    // A pop-up item is named by its place, a command by its identifier.
+    const UINT flags = (item.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP)) | MF_HILITE | (byMouse ? MF_MOUSESELECT : 0);
+    const WORD idOrIndex = item.Popup() ? static_cast<WORD>(index) : static_cast<WORD>(item.id);
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(idOrIndex, flags), reinterpret_cast<LPARAM>(m_bar));
+    if (openPopup && item.Popup() && IsSelectable(item) && IsWindow(m_owner)) {
+        m_popup = item.Popup();
+        OpenPopup(selectFirst);
+    }
+}
+
+void MenuTracker::OpenPopup(bool selectFirst)
+{
+    Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(m_barItem, FALSE));
+    Menu* popup = Popup();
+    Window* owner = PeekWindowRecord(m_owner);
+    Menu* bar = Bar();
+    if (!popup || !owner || !bar)
+        return;
+
+    const HDC measure = GetDC(nullptr);
+    SelectObject(measure, GetStockObject(DEFAULT_GUI_FONT));
+    int widest = 0;
+    int y = kPopupBorder;
+    for (MenuItem& item : popup->items) {
+        const int height = (item.flags & MF_SEPARATOR) ? kSeparatorHeight : kItemHeight;
+        const std::string label = LabelOf(item);
+        const std::string shortcut = ShortcutOf(item);
+        SIZE labelSize{};
+        SIZE shortcutSize{};
+        GetTextExtentPoint32A(measure, label.c_str(), static_cast<int>(label.size()), &labelSize);
+        GetTextExtentPoint32A(measure, shortcut.c_str(), static_cast<int>(shortcut.size()), &shortcutSize);
+        widest = std::max<int>(widest, labelSize.cx + (shortcut.empty() ? 0 : shortcutSize.cx + kTextRight));
+        item.rect = RECT{kPopupBorder, y, 0, y + height};
+        y += height;
+    }
+    ReleaseDC(nullptr, measure);
+    const int width = kPopupBorder * 2 + kTextLeft + widest + kTextRight;
+    const int height = y + kPopupBorder;
+    for (MenuItem& item : popup->items)
+        item.rect.right = width - kPopupBorder;
+
+    // Below its bar item, kept on the screen.
+    const RECT barItem = bar->items[static_cast<std::size_t>(m_barItem)].rect;
+    const POINT origin = WindowOrigin(*owner);
+    const SIZE screen = CurrentBackend().ScreenSize();
+    int x = origin.x + barItem.left;
+    int top = origin.y + barItem.bottom;
+    x = std::max(0, std::min<int>(x, screen.cx - width));
+    if (top + height > screen.cy)
+        top = std::max(0, origin.y + barItem.top - height);
+
+    popup->highlighted = selectFirst ? NextSelectable(*popup, -1, 1) : -1;
+    RegisterPopupClass();
+    m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, width,
+                                    height, m_owner, nullptr, nullptr, nullptr);
+    ShowWindow(m_popupWindow, SW_SHOWNA);
+    UpdateWindow(m_popupWindow);
+    if (popup->highlighted >= 0)
+        SelectPopupItem(popup->highlighted, false);
+}
+
+void MenuTracker::ClosePopup()
+{
+    if (m_popupWindow) {
+        const HWND window = m_popupWindow;
+        m_popupWindow = nullptr;
+        DestroyWindow(window);
+    }
+    if (Menu* popup = Popup())
+        popup->highlighted = -1;
+    m_popup = nullptr;
+}
+
+void MenuTracker::SelectPopupItem(int index, bool byMouse)
+{
+    Menu* popup = Popup();
+    if (!popup)
+        return;
+    popup->highlighted = index;
+    InvalidateRect(m_popupWindow, nullptr, FALSE);
+    UpdateWindow(m_popupWindow);
+    if (index < 0)
+        return;
+    const MenuItem& item = popup->items[static_cast<std::size_t>(index)];
+    const UINT flags = (item.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP)) | MF_HILITE | (byMouse ? MF_MOUSESELECT : 0);
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), flags), reinterpret_cast<LPARAM>(m_popup));
+}
+
+void MenuTracker::Choose(const MenuItem& item)
+{
+    if (!IsSelectable(item) || item.Popup())
+        return;
+    m_command = item.id;
+    m_chosen = true;
+    m_done = true;
+}
+
+int MenuTracker::PopupItemAt(POINT screen) const
+{
+    const Menu* popup = Popup();
+    const Window* w = PeekWindowRecord(m_popupWindow);
+    if (!popup || !w)
+        return -2;
+    const RECT r = ScreenRect(*w);
+    if (!PtInRect(&r, screen))
+        return -2;
+    const POINT local{screen.x - r.left, screen.y - r.top};
+    for (std::size_t i = 0; i < popup->items.size(); ++i)
+        if (PtInRect(&popup->items[i].rect, local))
+            return IsSelectable(popup->items[i]) ? static_cast<int>(i) : -1;
+    return -1;
+}
+
+int MenuTracker::NextSelectable(const Menu& menu, int from, int step) const
+{
+    const int n = static_cast<int>(menu.items.size());
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((from + step * k) % n + n) % n;
+        if (IsSelectable(menu.items[static_cast<std::size_t>(i)]))
+            return i;
+    }
+    return -1;
+}
+
+void MenuTracker::HandleMouse(const MSG& msg)
+{
+    // The owner holds the capture, so every mouse message comes to it in its client coordinates.
+    POINT screen{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    ClientToScreen(m_owner, &screen);
+    const int inPopup = PopupItemAt(screen);
+    if (inPopup != -2) {
+        const Menu* popup = Popup();
+        if (msg.message == WM_MOUSEMOVE && inPopup != popup->highlighted)
+            SelectPopupItem(inPopup, true);
+        else if (msg.message == WM_LBUTTONUP && inPopup >= 0)
+            Choose(popup->items[static_cast<std::size_t>(inPopup)]);
+        return;
+    }
+    const Window* owner = PeekWindowRecord(m_owner);
+    const POINT origin = WindowOrigin(*owner);
+    const int onBar = MenuBarItemAt(m_owner, POINT{screen.x - origin.x, screen.y - origin.y});
+    if (onBar >= 0) {
+        const bool buttonDown = (msg.wParam & MK_LBUTTON) != 0;
+        switch (msg.message) {
+        case WM_MOUSEMOVE:
+            if (onBar != m_barItem && (m_popupWindow || buttonDown))
+                SelectBarItem(onBar, true, false, true);
+            break;
+        case WM_LBUTTONDOWN:
+            // A press on the title of the open pop-up closes the menu.
+            if (onBar == m_barItem && m_popupWindow)
+                m_done = true;
+            else
+                SelectBarItem(onBar, true, false, true);
+            break;
+        case WM_LBUTTONUP:
+            // A command on the bar itself is chosen when the button comes up over it.
+            if (const Menu* bar = Bar(); bar && !bar->items[static_cast<std::size_t>(onBar)].Popup())
+                Choose(bar->items[static_cast<std::size_t>(onBar)]);
+            break;
+        default: break;
+        }
+        return;
+    }
+    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN)
+        m_done = true;
+    else if (msg.message == WM_MOUSEMOVE && m_popupWindow && Popup() && Popup()->highlighted >= 0)
+        SelectPopupItem(-1, true);
+}
+
+void MenuTracker::HandleKey(const MSG& msg)
+{
+    const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const Menu* bar = Bar();
+    const int barCount = bar ? static_cast<int>(bar->items.size()) : 0;
+    if (!down) {
+        // Alt pressed and released alone inside the menu leaves it, as it entered.
+        if ((msg.wParam == VK_MENU || msg.wParam == VK_F10) && m_altAlone)
+            m_done = true;
+        return;
+    }
+    m_altAlone = msg.wParam == VK_MENU || msg.wParam == VK_F10;
+    switch (msg.wParam) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (barCount > 0)
+            SelectBarItem(((m_barItem + (msg.wParam == VK_LEFT ? -1 : 1)) % barCount + barCount) % barCount,
+                          m_popupWindow != nullptr, true, false);
+        break;
+    case VK_DOWN:
+    case VK_UP:
+        if (Menu* popup = Popup()) {
+            const int next = NextSelectable(*popup, popup->highlighted, msg.wParam == VK_DOWN ? 1 : -1);
+            if (next >= 0)
+                SelectPopupItem(next, false);
+        } else if (bar && m_barItem >= 0 && bar->items[static_cast<std::size_t>(m_barItem)].Popup()) {
+            SelectBarItem(m_barItem, true, true, false);
+        }
+        break;
+    case VK_RETURN:
+        if (const Menu* popup = Popup()) {
+            if (popup->highlighted >= 0)
+                Choose(popup->items[static_cast<std::size_t>(popup->highlighted)]);
+        } else if (bar && m_barItem >= 0) {
+            const MenuItem& item = bar->items[static_cast<std::size_t>(m_barItem)];
+            if (item.Popup())
+                SelectBarItem(m_barItem, true, true, false);
+            else
+                Choose(item);
+        }
+        break;
+    case VK_ESCAPE:
+        // Escape closes an open pop-up back to the bar first; a second one leaves the menu.
+        if (m_popupWindow) {
+            const int item = m_barItem;
+            ClosePopup();
+            m_barItem = -1;
+            SelectBarItem(item, false, false, false);
+        } else {
+            m_done = true;
+        }
+        break;
+    default: break;
+    }
+}
+
+void MenuTracker::HandleCharacter(char typed)
+{
+    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
+    if (Menu* popup = Popup()) {
+        for (std::size_t i = 0; i < popup->items.size(); ++i) {
+            if (MnemonicOf(popup->items[i]) == wanted && IsSelectable(popup->items[i])) {
+                SelectPopupItem(static_cast<int>(i), false);
+                if (Menu* still = Popup())
+                    Choose(still->items[i]);
+                return;
+            }
+        }
+    }
+    if (Menu* bar = Bar()) {
+        for (std::size_t i = 0; i < bar->items.size(); ++i) {
+            if (MnemonicOf(bar->items[i]) == wanted) {
+                SelectBarItem(static_cast<int>(i), true, true, false);
+                if (Menu* still = Bar(); still && !still->items[i].Popup())
+                    Choose(still->items[i]);
+                return;
+            }
+        }
+    }
+    MessageBeep(0);
+}
+
+void MenuTracker::PaintPopup(HWND popupWindow, HDC hdc)
+{
+    Menu* popup = Popup();
+    RECT client;
+    GetClientRect(popupWindow, &client);
+    FillRect(hdc, &client, GetSysColorBrush(COLOR_MENU));
+    Bevel(hdc, client, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    RECT inner{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+    Bevel(hdc, inner, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    if (!popup)
+        return;
+    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(hdc, TRANSPARENT);
+    for (std::size_t i = 0; i < popup->items.size(); ++i) {
+        const MenuItem& item = popup->items[i];
+        if (item.flags & MF_SEPARATOR) {
+            const int middle = (item.rect.top + item.rect.bottom) / 2;
+            const RECT shadow{item.rect.left + 1, middle - 1, item.rect.right - 1, middle};
+            const RECT light{item.rect.left + 1, middle, item.rect.right - 1, middle + 1};
+            FillRect(hdc, &shadow, GetSysColorBrush(COLOR_BTNSHADOW));
+            FillRect(hdc, &light, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
+            continue;
+        }
+        const bool selected = static_cast<int>(i) == popup->highlighted;
+        if (selected)
+            FillRect(hdc, &item.rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+        const int color = !IsSelectable(item) ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+        SetTextColor(hdc, GetSysColor(color));
+        RECT text{item.rect.left + kTextLeft, item.rect.top, item.rect.right - kTextRight, item.rect.bottom};
+        const std::string label = LabelOf(item);
+        DrawTextA(hdc, label.c_str(), static_cast<int>(label.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        const std::string shortcut = ShortcutOf(item);
+        if (!shortcut.empty())
+            DrawTextA(hdc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
+                      DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+HMENU BarOf(HWND window)
+{
+    const Window* w = PeekWindowRecord(window);
+    if (!w || IsChildStyle(*w) || !FindMenuRecord(w->menu))
+        return nullptr;
+    return w->menu;
+}
+
+} // namespace
+
+namespace thinwin {
+
+void TrackMenuBarByMouse(HWND window, POINT screen)
+{
+    const HMENU bar = BarOf(window);
+    if (!bar || g_tracker)
+        return;
+    const Window* w = PeekWindowRecord(window);
+    const POINT origin = WindowOrigin(*w);
+    const int item = MenuBarItemAt(window, POINT{screen.x - origin.x, screen.y - origin.y});
+    if (item < 0)
+        return;
+    MenuTracker(window, bar).Run(item, true, true);
+}
+
+void TrackMenuBarByKey(HWND window, char mnemonic)
+{
+    const HMENU bar = BarOf(window);
+    if (!bar || g_tracker) {
+        if (mnemonic)
+            MessageBeep(0);
+        return;
+    }
+    const Menu* menu = FindMenuRecord(bar);
+    if (menu->items.empty())
+        return;
+    int item = 0;
+    if (mnemonic) {
+        const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(mnemonic)));
+        item = -1;
+        for (std::size_t i = 0; i < menu->items.size(); ++i)
+            if (MnemonicOf(menu->items[i]) == wanted)
+                item = static_cast<int>(i);
+        if (item < 0) {
+            MessageBeep(0);
+            return;
+        }
+    }
+    MenuTracker tracker(window, bar);
+    if (mnemonic && !menu->items[static_cast<std::size_t>(item)].Popup()) {
+        // Alt with the letter of a command on the bar chooses it at once.
+        Send(window, WM_ENTERMENULOOP, FALSE, 0);
+        Send(window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+        Send(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        Send(window, WM_EXITMENULOOP, FALSE, 0);
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(menu->items[static_cast<std::size_t>(item)].id), 0),
+                     0);
+        return;
+    }
+    tracker.Run(item, mnemonic != 0, false);
+}
+
+} // namespace thinwin

@@ -1,0 +1,175 @@
+// StaticTest: the parent window, its colour answers, control creation, input and pixel probes of the suite.
+#include "StaticTest.h"
+
+namespace thinwin::test {
+
+namespace {
+
+int g_classSerial = 0;
+
+INPUT MouseInput(POINT screen, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 across the screen, the last pixel included.
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+template <typename Visit>
+void ForEachClientPixel(HWND window, Visit&& visit)
+{
+    const SIZE size = StaticTest::ClientSize(window);
+    HDC dc = GetDC(window);
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            visit(x, y, GetPixel(dc, x, y));
+    ReleaseDC(window, dc);
+}
+
+} // namespace
+
+void StaticTest::SetUp()
+{
+    m_gdiObjectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    m_parentClass = "StaticTestParent" + std::to_string(++g_classSerial);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = MessageLog::WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1);
+    wc.lpszClassName = m_parentClass.c_str();
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    log.SetHandler([this](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (hwnd != parent || message != WM_CTLCOLORSTATIC || !m_answers)
+            return std::nullopt;
+        AnswerCtlColor(reinterpret_cast<HDC>(wParam));
+        return reinterpret_cast<LRESULT>(m_brush);
+    });
+    parent = CreateWindowExA(0, m_parentClass.c_str(), "statics", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400,
+                             300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(parent, nullptr);
+    m_windows.push_back(parent);
+    log.Name(parent, "parent");
+    DispatchPending();
+    log.Clear();
+}
+
+void StaticTest::TearDown()
+{
+    log.SetHandler(nullptr);
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
+        if (IsWindow(*it))
+            DestroyWindow(*it);
+    DispatchPending();
+    TakeQuit();
+    if (m_brush)
+        EXPECT_TRUE(DeleteObject(m_brush));
+    EXPECT_TRUE(UnregisterClassA(m_parentClass.c_str(), GetModuleHandleA(nullptr)));
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
+        << "GDI objects left behind by the test";
+}
+
+void StaticTest::AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor, int bkMode)
+{
+    if (m_brush)
+        DeleteObject(m_brush);
+    m_brush = CreateSolidBrush(brushColor);
+    m_text = text;
+    m_back = back;
+    m_mode = bkMode;
+    m_answers = true;
+}
+
+void StaticTest::AnswerNothing()
+{
+    m_answers = false;
+}
+
+void StaticTest::AnswerCtlColor(HDC hdc)
+{
+    SetTextColor(hdc, m_text);
+    SetBkColor(hdc, m_back);
+    SetBkMode(hdc, m_mode);
+}
+
+HWND StaticTest::CreateStatic(const char* text, DWORD style, int x, int y, int width, int height, DWORD exStyle,
+                              int id)
+{
+    HWND control = CreateWindowExA(exStyle, "STATIC", text, style, x, y, width, height, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                                   nullptr);
+    EXPECT_NE(control, nullptr) << "CreateWindowExA error " << GetLastError();
+    m_windows.push_back(control);
+    log.Name(control, "static");
+    DispatchPending();
+    return control;
+}
+
+void StaticTest::ClickAt(POINT screen)
+{
+    INPUT inputs[3] = {MouseInput(screen, MOUSEEVENTF_MOVE), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
+                       MouseInput(screen, MOUSEEVENTF_LEFTUP)};
+    EXPECT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
+}
+
+POINT StaticTest::ScreenPoint(HWND window, int clientX, int clientY)
+{
+    POINT point{clientX, clientY};
+    EXPECT_TRUE(ClientToScreen(window, &point));
+    return point;
+}
+
+COLORREF StaticTest::ClientPixel(HWND window, int x, int y)
+{
+    HDC dc = GetDC(window);
+    const COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return color;
+}
+
+COLORREF StaticTest::WindowPixel(HWND window, int x, int y)
+{
+    HDC dc = GetWindowDC(window);
+    const COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return color;
+}
+
+RECT StaticTest::InkBounds(HWND window, COLORREF background)
+{
+    RECT ink{};
+    bool any = false;
+    ForEachClientPixel(window, [&](int x, int y, COLORREF color) {
+        if (color == background)
+            return;
+        if (!any) {
+            ink = RECT{x, y, x + 1, y + 1};
+            any = true;
+            return;
+        }
+        ink.left = std::min<LONG>(ink.left, x);
+        ink.top = std::min<LONG>(ink.top, y);
+        ink.right = std::max<LONG>(ink.right, x + 1);
+        ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+    });
+    return ink;
+}
+
+int StaticTest::CountPixels(HWND window, COLORREF color)
+{
+    int count = 0;
+    ForEachClientPixel(window, [&](int, int, COLORREF each) { count += each == color ? 1 : 0; });
+    return count;
+}
+
+SIZE StaticTest::ClientSize(HWND window)
+{
+    RECT r{};
+    GetClientRect(window, &r);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+} // namespace thinwin::test

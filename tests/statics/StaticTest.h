@@ -1,0 +1,75 @@
+// StaticTest: the fixture of the "STATIC" suite: a parent window that picks the controls' colours as a test asks,
+// static controls on it, mouse input, pixel probes, and a clean-up that leaves no window or GDI object behind.
+#pragma once
+
+#include "MessageLog.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace thinwin::test {
+
+// Names the cases of a parameterised test after the name field of their table row.
+struct RowName {
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const
+    {
+        return row.param.name;
+    }
+};
+
+class StaticTest : public ::testing::Test {
+protected:
+    static constexpr int kId = 12345;
+    // The parent's own background, unlike every colour a control draws here.
+    static constexpr COLORREF kParentColor = RGB(0, 128, 128);
+
+    void SetUp() override;
+    // Destroys the windows, empties the queue, deletes the brush, unregisters the parent's class and checks that
+    // the GDI object count is back where it started: every test shares the process.
+    void TearDown() override;
+
+    // From now on the parent answers WM_CTLCOLORSTATIC by setting these colours and mode on the control's context
+    // and returning a solid brush of brushColor.
+    void AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor, int bkMode = OPAQUE);
+    // From now on the parent answers WM_CTLCOLORSTATIC with 0, leaving the colours to the control.
+    void AnswerNothing();
+
+    HWND CreateStatic(const char* text, DWORD style, int x = 10, int y = 10, int width = 150, int height = 35,
+                      DWORD exStyle = 0, int id = kId);
+
+    // Input through SendInput with absolute coordinates, as a user's mouse gives it.
+    static void ClickAt(POINT screen);
+    static POINT ScreenPoint(HWND window, int clientX, int clientY);
+
+    // A colour read through GetDC (client coordinates) or GetWindowDC (window coordinates).
+    static COLORREF ClientPixel(HWND window, int x, int y);
+    static COLORREF WindowPixel(HWND window, int x, int y);
+    // The smallest rectangle holding every client pixel that is not the background colour; empty when none is.
+    static RECT InkBounds(HWND window, COLORREF background);
+    // How many client pixels have exactly this colour.
+    static int CountPixels(HWND window, COLORREF color);
+
+    static SIZE ClientSize(HWND window);
+
+    MessageLog log;
+    HWND parent = nullptr;
+
+private:
+    void AnswerCtlColor(HDC hdc);
+
+    std::vector<HWND> m_windows;
+    std::string m_parentClass;
+    HBRUSH m_brush = nullptr;
+    bool m_answers = false;
+    COLORREF m_text = 0;
+    COLORREF m_back = 0;
+    int m_mode = OPAQUE;
+    DWORD m_gdiObjectsAtStart = 0;
+};
+
+} // namespace thinwin::test
