@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include "app/MainDestroy.h"
+#include "control/TSubClass.h"
 #include "util/MessageLoop.h"
 #include "util/ProgramName.h"
 #include "window/StartupValues.h"
@@ -42,6 +43,8 @@ void ProgramEntry()
     }
 
     const std::int32_t exitCode = MessageLoop();
+    // The main window, and with it every subclassed window, is gone by the time the loop returns.
+    FreeDispatcher();
     ExitProcess(static_cast<UINT>(exitCode));
 }
 

@@ -8,8 +8,8 @@ HWND WindowOf(LONG_PTR cell)
     return reinterpret_cast<HWND>(cell);
 }
 
-// Signed 32-bit arithmetic as the layout is defined, worked in 64 bits so that no Bounds can overflow it; the
-// result wraps like the 32-bit sum would.
+// The layout is defined in signed 32-bit numbers; worked in 64 bits, no Bounds or Spacing can overflow it, and
+// the result wraps as the 32-bit sum would.
 std::int32_t Place(std::int64_t origin, std::int64_t index, std::int64_t step)
 {
     return static_cast<std::int32_t>(origin + index * step);
@@ -74,22 +74,16 @@ void TControlGroup::Arrange()
     if (n <= 0) {
         return;
     }
-    const std::int64_t x = Bounds.left;
-    const std::int64_t y = Bounds.top;
-    const std::int64_t width = Bounds.right;
-    const std::int64_t height = Bounds.bottom;
-    const std::int64_t gaps = static_cast<std::int64_t>(n - 1) * Spacing;
+    const std::int64_t length = Vertical ? Bounds.bottom : Bounds.right;
     // Division truncates toward zero, and the remainder stays empty after the last control.
-    const auto cell = static_cast<std::int32_t>(((Vertical ? height : width) - gaps) / n);
+    const auto cell = static_cast<std::int32_t>((length - static_cast<std::int64_t>(n - 1) * Spacing) / n);
     const std::int64_t step = static_cast<std::int64_t>(cell) + Spacing;
     for (std::int32_t i = 0; i < n; ++i) {
         const HWND control = WindowOf(Controls.Get(i));
         if (Vertical) {
-            MoveWindow(control, static_cast<std::int32_t>(x), Place(y, i, step), static_cast<std::int32_t>(width),
-                       cell, TRUE);
+            MoveWindow(control, Bounds.left, Place(Bounds.top, i, step), Bounds.right, cell, TRUE);
         } else {
-            MoveWindow(control, Place(x, i, step), static_cast<std::int32_t>(y), cell,
-                       static_cast<std::int32_t>(height), TRUE);
+            MoveWindow(control, Place(Bounds.left, i, step), Bounds.top, cell, Bounds.bottom, TRUE);
         }
     }
 }

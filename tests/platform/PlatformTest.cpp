@@ -1,6 +1,7 @@
 // PlatformTest: class registration, window creation, input and clean-up for the conformance suite.
 #include "PlatformTest.h"
 
+#include <ranges>
 #include <string>
 
 namespace thinwin::test {
@@ -30,9 +31,10 @@ void PlatformTest::SetUp()
 void PlatformTest::TearDown()
 {
     log.SetHandler(nullptr);
-    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
-        if (IsWindow(*it))
-            DestroyWindow(*it);
+    // Later windows first: a window made after another may be its child or its owned popup.
+    for (HWND window : std::views::reverse(m_windows))
+        if (IsWindow(window))
+            DestroyWindow(window);
     DispatchPending();
     TakeQuit();
     for (const std::string& name : m_classes)

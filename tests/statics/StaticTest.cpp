@@ -67,6 +67,8 @@ void StaticTest::TearDown()
     TakeQuit();
     if (m_brush)
         EXPECT_TRUE(DeleteObject(m_brush));
+    if (m_bigFont)
+        EXPECT_TRUE(DeleteObject(m_bigFont));
     EXPECT_TRUE(UnregisterClassA(m_parentClass.c_str(), GetModuleHandleA(nullptr)));
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
         << "GDI objects left behind by the test";
@@ -150,10 +152,12 @@ RECT StaticTest::InkBounds(HWND window, COLORREF background)
             any = true;
             return;
         }
-        ink.left = std::min<LONG>(ink.left, x);
-        ink.top = std::min<LONG>(ink.top, y);
-        ink.right = std::max<LONG>(ink.right, x + 1);
-        ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+        if (x < ink.left)
+            ink.left = x;
+        if (x + 1 > ink.right)
+            ink.right = x + 1;
+        // Rows come in order, so only the bottom can still grow.
+        ink.bottom = y + 1;
     });
     return ink;
 }
@@ -170,6 +174,29 @@ SIZE StaticTest::ClientSize(HWND window)
     RECT r{};
     GetClientRect(window, &r);
     return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+int StaticTest::LineHeight(HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
+HFONT StaticTest::BigFont()
+{
+    if (!m_bigFont) {
+        LOGFONTA big{};
+        big.lfHeight = -28;
+        big.lfWeight = FW_BOLD;
+        m_bigFont = CreateFontIndirectA(&big);
+        EXPECT_NE(m_bigFont, nullptr);
+    }
+    return m_bigFont;
 }
 
 } // namespace thinwin::test

@@ -55,6 +55,14 @@ protected:
     static int CountPixels(HWND window, COLORREF color);
 
     static SIZE ClientSize(HWND window);
+    // The height of a line of text in the font (null: the default GUI font), as DrawTextA steps down.
+    static int LineHeight(HFONT font = nullptr);
+
+    // A large bold font whose glyphs have pixels wholly covered, so that text colours show unblended; deleted
+    // after the windows at the end of the test.
+    HFONT BigFont();
+    // Any window made otherwise that the test wants destroyed at the end.
+    void Track(HWND window) { m_windows.push_back(window); }
 
     MessageLog log;
     HWND parent = nullptr;
@@ -65,6 +73,7 @@ private:
     std::vector<HWND> m_windows;
     std::string m_parentClass;
     HBRUSH m_brush = nullptr;
+    HFONT m_bigFont = nullptr;
     bool m_answers = false;
     COLORREF m_text = 0;
     COLORREF m_back = 0;
