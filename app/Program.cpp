@@ -1,7 +1,9 @@
 // Program: the program's start and shutdown, and its one main window.
 #include "app/Program.h"
 
+#include "app/MainCommand.h"
 #include "app/MainDestroy.h"
+#include "demo/DemoSetup.h"
 #include "control/TSubClass.h"
 #include "util/MessageLoop.h"
 #include "util/ProgramName.h"
@@ -22,7 +24,9 @@ constexpr UINT kCreationFailedExitCode = 1;
 // Every hook the program gives its main window is attached here, before Execute: the create hook runs inside it.
 void AttachMainHooks(TSDIMainWindow& window)
 {
+    window.OnCreate = MainCreate;
     window.OnDestroy = MainDestroy;
+    window.OnCommand = MainCommand;
 }
 
 } // namespace

@@ -247,9 +247,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (s->press != Press::None)
             EndPress(hwnd, false);
         return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(hwnd, *s, wParam);
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN: OnKeyDown(hwnd, *s, wParam); return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP:
         OnKeyUp(hwnd, *s, message, wParam);

@@ -50,7 +50,7 @@ UINT TextFormat(DWORD style)
     return format;
 }
 
-// The window the control reports to and asks for colours: its parent, or itself when it has none.
+// The window the control asks for colours: its parent, or itself when it has none.
 HWND ParentOf(HWND hwnd)
 {
     const HWND parent = GetParent(hwnd);
@@ -59,7 +59,8 @@ HWND ParentOf(HWND hwnd)
 
 void Notify(HWND hwnd, WORD code)
 {
-    SendMessageA(ParentOf(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
+    if (const HWND parent = GetParent(hwnd))
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
 }
 
 // The parent sets the context's colours and answers the background brush; one that answers nothing gets what its

@@ -70,7 +70,7 @@ Hit HitBelow(HWND hwnd, POINT screen)
     return Hit{hwnd, Send(hwnd, WM_NCHITTEST, 0, PointParam(screen))};
 }
 
-Hit HitTestScreen(POINT screen)
+Hit HitTestScreen(POINT screen, bool disabledAnswersError = true)
 {
     const std::vector<HWND> tops = Manager().topLevels;
     for (HWND top : tops) {
@@ -81,8 +81,11 @@ Hit HitTestScreen(POINT screen)
         if (!PtInRect(&r, screen))
             continue;
         // A disabled window, such as the owner of a modal box, answers every click with an error.
-        if (w->style & WS_DISABLED)
-            return Hit{top, HTERROR};
+        if (w->style & WS_DISABLED) {
+            if (disabledAnswersError)
+                return Hit{top, HTERROR};
+            continue;
+        }
         const Hit hit = HitBelow(top, screen);
         if (hit.window && hit.code != HTTRANSPARENT)
             return hit;
@@ -451,6 +454,27 @@ UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize)
         }
     }
     return cInputs;
+}
+
+HWND WINAPI WindowFromPoint(POINT Point)
+{
+    // Hidden and disabled windows are passed over, and so is a window that calls the point transparent.
+    return HitTestScreen(Point, false).window;
+}
+
+HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point)
+{
+    const Window* parent = FindWindowRecord(hWndParent);
+    if (!parent)
+        return nullptr;
+    const RECT client{0, 0, parent->client.right - parent->client.left, parent->client.bottom - parent->client.top};
+    if (!PtInRect(&client, Point))
+        return nullptr;
+    // Only the immediate children count, hidden, disabled and transparent ones included.
+    for (HWND child : parent->children)
+        if (const Window* c = PeekWindowRecord(child); c && PtInRect(&c->rect, Point))
+            return child;
+    return hWndParent;
 }
 
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint)

@@ -278,6 +278,20 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
         return nullptr;
     const RECT update = w->update;
     const bool erase = w->eraseNeeded;
+    // Without WS_CLIPCHILDREN this paint covers the children under it, even one that painted since the area was
+    // invalidated, so they paint again after it.
+    if (!(w->style & WS_CLIPCHILDREN) && !IsEmpty(update)) {
+        for (HWND child : w->children) {
+            Window* c = PeekWindowRecord(child);
+            if (!c || !(c->style & WS_VISIBLE))
+                continue;
+            const RECT overlap = Intersect(update, c->rect);
+            if (IsEmpty(overlap))
+                continue;
+            const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+            InvalidateWindow(*c, &inChild, true, true);
+        }
+    }
     // The window counts as validated from here on: what it invalidates while painting makes a new WM_PAINT.
     w->update = RECT{};
     w->eraseNeeded = false;

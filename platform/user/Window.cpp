@@ -521,8 +521,10 @@ HWND WINAPI GetParent(HWND hWnd)
     const Window* w = FindWindowRecord(hWnd);
     if (!w)
         return nullptr;
-    // For a top-level window the answer is its owner, as the platform gives it.
-    return IsChildStyle(*w) ? w->parent : w->owner;
+    // A child answers its parent; of top-level windows only a pop-up answers its owner.
+    if (IsChildStyle(*w))
+        return w->parent;
+    return (w->style & WS_POPUP) ? w->owner : nullptr;
 }
 
 HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags)

@@ -76,9 +76,9 @@ void ButtonTest::TearDown()
 
 HWND ButtonTest::CreateButton(const char* caption, DWORD buttonStyle, int id)
 {
-    HWND button = CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | buttonStyle, 20, 20,
-                                  kWidth, kHeight, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                  GetModuleHandleA(nullptr), nullptr);
+    HWND button =
+        CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | buttonStyle, 20, 20, kWidth, kHeight,
+                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(button, nullptr) << "CreateWindowExA error " << GetLastError();
     DispatchPending();
     log.Name(button, "button");
@@ -157,9 +157,8 @@ COLORREF ButtonTest::PixelAt(HWND window, int x, int y)
 
 Ink ButtonTest::DarkInk(HWND window)
 {
-    return InkIn(window, InsideFace(window), [](COLORREF c) {
-        return GetRValue(c) < 0x40 && GetGValue(c) < 0x40 && GetBValue(c) < 0x40;
-    });
+    return InkIn(window, InsideFace(window),
+                 [](COLORREF c) { return GetRValue(c) < 0x40 && GetGValue(c) < 0x40 && GetBValue(c) < 0x40; });
 }
 
 Ink ButtonTest::CaptionInk(HWND window)

@@ -29,11 +29,13 @@ struct Ink {
 };
 
 class ButtonTest : public ::testing::Test {
-protected:
+public:
+    // Every button the fixture makes has this id and size; tables of cases use them too.
     static constexpr int kButtonId = 101;
     static constexpr int kWidth = 100;
     static constexpr int kHeight = 30;
 
+protected:
     // Makes the parent: a visible, active top-level window of a recording class with a white background.
     void SetUp() override;
     // Destroys the parent and its buttons, unregisters the class, and checks that no GDI object outlived the test.

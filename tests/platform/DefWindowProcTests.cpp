@@ -152,9 +152,9 @@ TEST_P(GetTextTest, CopiesWhatFitsAndAnswersTheCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GetTextTest,
-                         ::testing::Values(GetTextCase{"One", 1, ""}, GetTextCase{"Three", 3, "He"},
-                                           GetTextCase{"Five", 5, "Hell"}, GetTextCase{"Six", 6, "Hello"},
-                                           GetTextCase{"Plenty", 20, "Hello"}),
+                         ::testing::Values(GetTextCase{"Zero", 0, ""}, GetTextCase{"One", 1, ""},
+                                           GetTextCase{"Three", 3, "He"}, GetTextCase{"Five", 5, "Hell"},
+                                           GetTextCase{"Six", 6, "Hello"}, GetTextCase{"Plenty", 20, "Hello"}),
                          RowName());
 
 TEST_F(DefWindowProcTest, TextMessagesStoreAndReport)
@@ -166,6 +166,13 @@ TEST_F(DefWindowProcTest, TextMessagesStoreAndReport)
     EXPECT_EQ(SendMessageA(w, WM_GETTEXTLENGTH, 0, 0), 12);
     EXPECT_TRUE(SendMessageA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("")));
     EXPECT_EQ(SendMessageA(w, WM_GETTEXTLENGTH, 0, 0), 0);
+
+    const std::string longText(1500, 'x');
+    EXPECT_TRUE(SetWindowTextA(w, longText.c_str()));
+    EXPECT_EQ(GetWindowTextLengthA(w), 1500);
+    std::string back(1600, '#');
+    EXPECT_EQ(GetWindowTextA(w, back.data(), static_cast<int>(back.size())), 1500);
+    EXPECT_EQ(back.substr(0, 1500), longText);
 }
 
 // The window-text functions go through the window's own messages, so a procedure can answer for itself.

@@ -230,6 +230,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReentrantDestroyTest,
                                            ReentrantCase{"ParentFromChildDestroy", WM_DESTROY, false, true}),
                          RowName());
 
+// A destroyed window's update region goes with it; no WM_PAINT may come for its handle.
+TEST_F(DestroyTest, PendingPaintDiesWithTheWindow)
+{
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, 1);
+    DispatchPending();
+    InvalidateRect(child, nullptr, TRUE);
+    InvalidateRect(parent, nullptr, TRUE);
+    DestroyWindow(parent);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << MessageLabel(msg.message);
+}
+
 // A window may destroy itself while it handles a sent message; the caller still gets the answer.
 TEST_F(DestroyTest, WindowDestroyingItselfInsideSendMessage)
 {

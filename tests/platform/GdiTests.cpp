@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace thinwin::test {
@@ -260,7 +261,8 @@ TEST_F(GdiTest, DrawTextDrawsAlignsAndMeasures)
     ASSERT_GE(left, 0);
     ASSERT_GE(centre, 0);
     EXPECT_LT(left, 5);
-    EXPECT_NEAR(centre, (300 - measure.right) / 2, 4);
+    const int centredStart = (300 - measure.right) / 2;
+    EXPECT_LE(std::abs(centre - centredStart), 4) << "centre " << centre << " expected about " << centredStart;
 }
 
 // docs/stand-in.md: device contexts count until released; system colour brushes never count.

@@ -125,5 +125,41 @@ INSTANTIATE_TEST_SUITE_P(Colours, SystemColourTest,
                                            ColourCase{"Desktop", COLOR_DESKTOP, RGB(0, 128, 128)}),
                          RowName());
 
+struct EdgeCase {
+    const char* name;
+    DWORD style;
+    DWORD exStyle;
+    int edge; // pixels of frame on each side
+    friend void PrintTo(const EdgeCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ChildEdgeTest : public PlatformTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+// Facts H.2: WS_BORDER and WS_EX_STATICEDGE take one pixel a side, WS_EX_CLIENTEDGE two (SM_CXEDGE).
+TEST_P(ChildEdgeTest, EdgesTakeTheirWidthFromTheClient)
+{
+    const EdgeCase& c = GetParam();
+    RECT r{0, 0, 100, 50};
+    ASSERT_TRUE(AdjustWindowRectEx(&r, WS_CHILD | c.style, FALSE, c.exStyle));
+    EXPECT_EQ(r.left, -c.edge);
+    EXPECT_EQ(r.top, -c.edge);
+    EXPECT_EQ(r.right, 100 + c.edge);
+    EXPECT_EQ(r.bottom, 50 + c.edge);
+
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, 1, WS_CHILD | WS_VISIBLE | c.style, 10, 10, 100, 50, c.exStyle);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(child, &client));
+    EXPECT_EQ(client.right, 100 - 2 * c.edge);
+    EXPECT_EQ(client.bottom, 50 - 2 * c.edge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ChildEdgeTest,
+                         ::testing::Values(EdgeCase{"None", 0, 0, 0}, EdgeCase{"Border", WS_BORDER, 0, 1},
+                                           EdgeCase{"StaticEdge", 0, WS_EX_STATICEDGE, 1},
+                                           EdgeCase{"ClientEdge", 0, WS_EX_CLIENTEDGE, 2},
+                                           EdgeCase{"BorderAndClientEdge", WS_BORDER, WS_EX_CLIENTEDGE, 3}),
+                         RowName());
+
 } // namespace
 } // namespace thinwin::test

@@ -323,5 +323,18 @@ TEST_F(PaintTest, FrameChangeRedrawsTheFrame)
     EXPECT_FALSE(HasUpdate(w));
 }
 
+// A hidden window paints nothing; showing it makes it paint.
+TEST_F(PaintTest, HiddenWindowsDoNotPaintUntilShown)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    DispatchPending();
+    InvalidateRect(w, nullptr, TRUE);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    ShowWindow(w, SW_SHOW);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    EXPECT_EQ(msg.hwnd, w);
+}
+
 } // namespace
 } // namespace thinwin::test

@@ -36,13 +36,13 @@ TEST_F(QueueTest, PostedMessagesComeOutInPostingOrderWithTheirParameters)
 {
     HWND w = Quiet();
     for (UINT i = 1; i <= 5; ++i)
-        ASSERT_TRUE(PostMessageA(w, WM_USER + i, i * 10, -static_cast<LPARAM>(i)));
+        ASSERT_TRUE(PostMessageA(w, WM_USER + i, WPARAM{i} * 10, -static_cast<LPARAM>(i)));
     for (UINT i = 1; i <= 5; ++i) {
         MSG msg{};
         ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
         EXPECT_EQ(msg.hwnd, w);
         EXPECT_EQ(msg.message, WM_USER + i);
-        EXPECT_EQ(msg.wParam, i * 10);
+        EXPECT_EQ(msg.wParam, WPARAM{i} * 10);
         EXPECT_EQ(msg.lParam, -static_cast<LPARAM>(i));
     }
     MSG msg;

@@ -43,8 +43,10 @@ void StaticTest::SetUp()
     wc.lpszClassName = m_parentClass.c_str();
     ASSERT_NE(RegisterClassA(&wc), 0);
     log.SetHandler([this](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd != parent || message != WM_CTLCOLORSTATIC || !m_answers)
+        if (hwnd != parent || message != WM_CTLCOLORSTATIC || m_answer == Answer::PassOn)
             return std::nullopt;
+        if (m_answer == Answer::Nothing)
+            return 0;
         AnswerCtlColor(reinterpret_cast<HDC>(wParam));
         return reinterpret_cast<LRESULT>(m_brush);
     });
@@ -65,10 +67,12 @@ void StaticTest::TearDown()
             DestroyWindow(*it);
     DispatchPending();
     TakeQuit();
-    if (m_brush)
+    if (m_brush) {
         EXPECT_TRUE(DeleteObject(m_brush));
-    if (m_bigFont)
+    }
+    if (m_bigFont) {
         EXPECT_TRUE(DeleteObject(m_bigFont));
+    }
     EXPECT_TRUE(UnregisterClassA(m_parentClass.c_str(), GetModuleHandleA(nullptr)));
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
         << "GDI objects left behind by the test";
@@ -82,12 +86,17 @@ void StaticTest::AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor,
     m_text = text;
     m_back = back;
     m_mode = bkMode;
-    m_answers = true;
+    m_answer = Answer::Colors;
 }
 
 void StaticTest::AnswerNothing()
 {
-    m_answers = false;
+    m_answer = Answer::Nothing;
+}
+
+void StaticTest::PassColorsOn()
+{
+    m_answer = Answer::PassOn;
 }
 
 void StaticTest::AnswerCtlColor(HDC hdc)

@@ -36,12 +36,15 @@ protected:
     // From now on the parent answers WM_CTLCOLORSTATIC by setting these colours and mode on the control's context
     // and returning a solid brush of brushColor.
     void AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor, int bkMode = OPAQUE);
-    // From now on the parent answers WM_CTLCOLORSTATIC with 0, leaving the colours to the control.
+    // From now on the parent answers WM_CTLCOLORSTATIC with 0 and sets no colour, leaving them to the control.
     void AnswerNothing();
+    // From now on the parent passes WM_CTLCOLORSTATIC on to DefWindowProcA, as it does at the start of a test.
+    void PassColorsOn();
 
     HWND CreateStatic(const char* text, DWORD style, int x = 10, int y = 10, int width = 150, int height = 35,
                       DWORD exStyle = 0, int id = kId);
 
+public:
     // Input through SendInput with absolute coordinates, as a user's mouse gives it.
     static void ClickAt(POINT screen);
     static POINT ScreenPoint(HWND window, int clientX, int clientY);
@@ -58,6 +61,7 @@ protected:
     // The height of a line of text in the font (null: the default GUI font), as DrawTextA steps down.
     static int LineHeight(HFONT font = nullptr);
 
+protected:
     // A large bold font whose glyphs have pixels wholly covered, so that text colours show unblended; deleted
     // after the windows at the end of the test.
     HFONT BigFont();
@@ -74,7 +78,8 @@ private:
     std::string m_parentClass;
     HBRUSH m_brush = nullptr;
     HFONT m_bigFont = nullptr;
-    bool m_answers = false;
+    enum class Answer { PassOn, Nothing, Colors };
+    Answer m_answer = Answer::PassOn;
     COLORREF m_text = 0;
     COLORREF m_back = 0;
     int m_mode = OPAQUE;

@@ -1,0 +1,118 @@
+// LayerBench: one button's WM_COMMAND sent through the object layer, beside the same message sent to a bare
+// window procedure, so that the cost of each layer reads as a ratio of the two.
+#include "BenchWindow.h"
+
+#include "control/TBtnGroup.h"
+#include "window/StartupValues.h"
+#include "window/TSDIMainWindow.h"
+
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kClickedButton = 3;
+
+std::int64_t g_clicks = 0;
+
+void CountClick(TMessageRec&)
+{
+    ++g_clicks;
+}
+
+LRESULT CALLBACK BareProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// The program's main window object, with the demonstration's group of seven buttons when asked for: it is the
+// group's subclassing that puts the dispatcher in front of the window's own procedure.
+class LayeredWindow {
+public:
+    LayeredWindow(const char* className, bool withGroup)
+        : m_className(className)
+    {
+        auto* object = new TSDIMainWindow(nullptr, m_className);
+        if (!object->Execute()) {
+            return;
+        }
+        m_handle = object->Handle;
+        if (withGroup) {
+            TBtnGroup* group = NewBtnGroup(m_handle, true, 70, 50, 200, 250, 7, CountClick);
+            m_button = reinterpret_cast<HWND>(group->Controls.Get(kClickedButton));
+        }
+    }
+    ~LayeredWindow()
+    {
+        if (m_handle != nullptr) {
+            DestroyWindow(m_handle);
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+        }
+        UnregisterClassA(m_className.c_str(), thinwin::Startup().Instance);
+    }
+    LayeredWindow(const LayeredWindow&) = delete;
+    LayeredWindow& operator=(const LayeredWindow&) = delete;
+
+    HWND Handle() const { return m_handle; }
+    HWND Button() const { return m_button; }
+
+private:
+    std::string m_className;
+    HWND m_handle = nullptr;
+    HWND m_button = nullptr;
+};
+
+// The notification a button sends its parent when clicked; without a group, the window stands in for the button.
+void SendClicks(benchmark::State& state, HWND window, HWND button)
+{
+    const WPARAM command = MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED);
+    const auto sender = reinterpret_cast<LPARAM>(button);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SendMessageA(window, WM_COMMAND, command, sender));
+    }
+}
+
+void CommandToBareWindowProc(benchmark::State& state)
+{
+    thinwin::BenchWindow window("ThinwinBenchBareCommand", BareProc, nullptr, 360, 310, true);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    SendClicks(state, window.Handle(), window.Handle());
+}
+BENCHMARK(CommandToBareWindowProc);
+
+void CommandToWindowObject(benchmark::State& state)
+{
+    LayeredWindow window("ThinwinBenchObjectCommand", false);
+    if (!window.Handle()) {
+        state.SkipWithError("the window object could not be created");
+        return;
+    }
+    SendClicks(state, window.Handle(), window.Handle());
+}
+BENCHMARK(CommandToWindowObject);
+
+void CommandThroughButtonGroup(benchmark::State& state)
+{
+    LayeredWindow window("ThinwinBenchGroupCommand", true);
+    if (!window.Handle() || !window.Button()) {
+        state.SkipWithError("the window object or its buttons could not be created");
+        return;
+    }
+    g_clicks = 0;
+    SendClicks(state, window.Handle(), window.Button());
+    if (g_clicks != static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("a command did not reach the group's OnClick");
+    }
+}
+BENCHMARK(CommandThroughButtonGroup);
+
+} // namespace
