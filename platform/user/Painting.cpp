@@ -288,6 +288,8 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
             const RECT overlap = Intersect(update, c->rect);
             if (IsEmpty(overlap))
                 continue;
+            if (HasFrame(*c))
+                c->frameNeeded = true;
             const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
             InvalidateWindow(*c, &inChild, true, true);
         }
