@@ -160,8 +160,14 @@ LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
 LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
 {
     RECT* proposed = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
-    if (proposed)
-        *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
+    if (!proposed)
+        return 0;
+    *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
+    // The frame is drawn and hit-tested as laid out here until the next time, as the platform caches it.
+    w.frameStyle = w.style;
+    w.frameExStyle = w.exStyle;
+    w.frameHasMenu = w.menu != nullptr;
+    w.frameLaidOut = true;
     return 0;
 }
 

@@ -49,6 +49,8 @@ FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 
 FrameLayout LayoutOf(const Window& w)
 {
+    if (w.frameLaidOut)
+        return LayoutFor(w.frameStyle, w.frameExStyle, w.frameHasMenu, IsChildStyle(w));
     return LayoutFor(w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
 }
 
@@ -219,8 +221,9 @@ void PaintFrame(HWND hwnd)
     } else if (l.frame > 1) {
         Bevel(hdc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
         Bevel(hdc, Inset(r, 1), COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
-        const int fill = (w->style & WS_THICKFRAME) ? (w->activeCaption ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
-                                                    : COLOR_BTNFACE;
+        const DWORD style = w->frameLaidOut ? w->frameStyle : w->style;
+        const int fill = (style & WS_THICKFRAME) ? (w->activeCaption ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                                                 : COLOR_BTNFACE;
         for (int i = 2; i < l.frame; ++i)
             FrameRect(hdc, &(r = Inset(outer, i)), GetSysColorBrush(fill));
     }
@@ -235,12 +238,13 @@ void PaintFrame(HWND hwnd)
         PaintMenuBar(hwnd, hdc, bar);
         r.top += l.menu;
     }
-    if (w->exStyle & WS_EX_CLIENTEDGE) {
+    const DWORD exStyle = w->frameLaidOut ? w->frameExStyle : w->exStyle;
+    if (exStyle & WS_EX_CLIENTEDGE) {
         Bevel(hdc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
         Bevel(hdc, Inset(r, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
         r = Inset(r, 2);
     }
-    if (w->exStyle & WS_EX_STATICEDGE)
+    if (exStyle & WS_EX_STATICEDGE)
         Bevel(hdc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
     ReleaseDC(hwnd, hdc);
 }

@@ -45,6 +45,11 @@ struct Window {
     std::vector<HWND> children; // z-order, topmost first
     RECT rect{};                // window rectangle in the parent's client coordinates (the screen's for top-level)
     RECT client{};              // client rectangle relative to the window rectangle's top-left corner
+    // The styles the frame was last laid out for: a style change shows only once WM_NCCALCSIZE lays it out again.
+    DWORD frameStyle = 0;
+    DWORD frameExStyle = 0;
+    bool frameHasMenu = false;
+    bool frameLaidOut = false;
     std::vector<Property> properties;
 
     RECT update{}; // client coordinates; empty when nothing waits to be painted

@@ -47,8 +47,8 @@ struct FrameColors {
     for (const auto& probe : probes) {
         const COLORREF seen = StaticTest::WindowPixel(control, probe.x, probe.y);
         if (seen != probe.color)
-            return ::testing::AssertionFailure() << "ring " << inset << " " << probe.side << " is 0x" << std::hex << seen
-                                                 << ", not 0x" << probe.color;
+            return ::testing::AssertionFailure() << "ring " << inset << " " << probe.side << " is 0x" << std::hex
+                                                 << seen << ", not 0x" << probe.color;
     }
     return ::testing::AssertionSuccess();
 }
@@ -72,8 +72,8 @@ TEST_P(StaticFrameTest, FrameAppearsAndGoesWhenRecalculated)
     for (Recalculation how : {Recalculation::SizeChange, Recalculation::FrameChanged}) {
         SCOPED_TRACE(how == Recalculation::SizeChange ? "by a size change" : "by SWP_FRAMECHANGED");
         AnswerColors(RGB(0, 0, 0), kBrush, kBrush);
-        HWND control = CreateStatic("Static Control", WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_CENTER, 10, 10, kWidth,
-                                    kHeight);
+        HWND control =
+            CreateStatic("Static Control", WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_CENTER, 10, 10, kWidth, kHeight);
         const LONG style = GetWindowLongA(control, GWL_STYLE);
         const LONG exStyle = GetWindowLongA(control, GWL_EXSTYLE);
 
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, StaticFrameTest,
     ::testing::Values(FrameRow{"Border", WS_BORDER, 0, 1, {kFrame, kFrame}, {kBrush, kBrush}},
                       FrameRow{"StaticEdge", 0, WS_EX_STATICEDGE, 1, {kShadow, kHighlight}, {kBrush, kBrush}},
-                      FrameRow{"BorderAndEdge", WS_BORDER, WS_EX_STATICEDGE, 2, {kFrame, kFrame}, {kShadow, kHighlight}}),
+                      FrameRow{
+                          "BorderAndEdge", WS_BORDER, WS_EX_STATICEDGE, 2, {kFrame, kFrame}, {kShadow, kHighlight}}),
     RowName());
 
 } // namespace

@@ -50,8 +50,8 @@ void StaticTest::SetUp()
         AnswerCtlColor(reinterpret_cast<HDC>(wParam));
         return reinterpret_cast<LRESULT>(m_brush);
     });
-    parent = CreateWindowExA(0, m_parentClass.c_str(), "statics", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400,
-                             300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    parent = CreateWindowExA(0, m_parentClass.c_str(), "statics", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent, nullptr);
     m_windows.push_back(parent);
     log.Name(parent, "parent");
@@ -106,12 +106,11 @@ void StaticTest::AnswerCtlColor(HDC hdc)
     SetBkMode(hdc, m_mode);
 }
 
-HWND StaticTest::CreateStatic(const char* text, DWORD style, int x, int y, int width, int height, DWORD exStyle,
-                              int id)
+HWND StaticTest::CreateStatic(const char* text, DWORD style, int x, int y, int width, int height, DWORD exStyle, int id)
 {
-    HWND control = CreateWindowExA(exStyle, "STATIC", text, style, x, y, width, height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                                   nullptr);
+    HWND control =
+        CreateWindowExA(exStyle, "STATIC", text, style, x, y, width, height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(control, nullptr) << "CreateWindowExA error " << GetLastError();
     m_windows.push_back(control);
     log.Name(control, "static");
