@@ -3,8 +3,8 @@
 
 #include "app/MainCommand.h"
 #include "app/MainDestroy.h"
-#include "demo/DemoSetup.h"
 #include "control/TSubClass.h"
+#include "demo/DemoSetup.h"
 #include "util/MessageLoop.h"
 #include "util/ProgramName.h"
 #include "window/StartupValues.h"

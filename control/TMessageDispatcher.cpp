@@ -65,11 +65,15 @@ void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy
     if (MsgIds.IndexOf(static_cast<LONG_PTR>(copy.Msg)) < 0) {
         return;
     }
-    if (Dirty) {
+    // A handler can send a message that starts a nested walk. Refreshed there, the snapshot would move its
+    // entries under the outer walk, which reads it by index and would skip an entry; so it is refreshed only
+    // when no walk is on, and a change made during a walk takes effect from the next message after it.
+    if (Dirty && m_walks == 0) {
         MsgIds.CopyTo(MsgIdsCopy);
         Handlers.CopyTo(HandlersCopy);
         Dirty = false;
     }
+    ++m_walks;
     // Every handler gets the same copy, and later entries are matched against what earlier handlers left in it.
     const std::int32_t count = MsgIdsCopy.Count();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -88,9 +92,10 @@ void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy
         handler->HandleMessage(copy);
         if (copy.Result != 0) {
             message.Result = copy.Result;
-            return;
+            break;
         }
     }
+    --m_walks;
 }
 
 // A handler may free another attached object, or destroy a window and so free all of that window's objects,

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 class TSubClass;
 
 // Holds every table of subclassing: which objects are attached, which windows are hooked with which previous
@@ -40,8 +42,8 @@ public:
     // Parallel lists: entry i of the two is one registration.
     TIntegerList MsgIds{16, 16};
     TIntegerList Handlers{16, 16};
-    // The registrations as they were when the last registered message came in; the offering walk runs over
-    // these, so that registrations made or dropped by a handler do not move entries under it.
+    // The registrations as they were when a registered message last came in while no walk was on; the offering
+    // walk runs over these, so that registrations made or dropped by a handler do not move entries under it.
     TIntegerList MsgIdsCopy{16, 16};
     TIntegerList HandlersCopy{16, 16};
     // True when the registrations may have changed since the snapshot was taken.
@@ -52,4 +54,7 @@ private:
     void OfferToHandlers(TMessageRec& message, TMessageRec& copy, HWND window);
     // Whether a snapshot entry may still be called: a handler earlier in the walk may have freed it.
     bool StillOffered(LONG_PTR handler, LONG_PTR msgId) const;
+
+    // How many offering walks are on, nested in one another through the messages that handlers send.
+    std::int32_t m_walks = 0;
 };

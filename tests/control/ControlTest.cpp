@@ -61,6 +61,7 @@ void TRecorder::HandleMessage(TMessageRec& message)
 
 void ControlTest::SetUp()
 {
+    m_gdiObjectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     Events().clear();
     m_subClassesAtStart = CountOr0(&TMessageDispatcher::SubClasses);
     m_handlesAtStart = CountOr0(&TMessageDispatcher::Handles);
@@ -91,6 +92,8 @@ void ControlTest::TearDown()
     EXPECT_EQ(CountOr0(&TMessageDispatcher::OldProcs), m_handlesAtStart) << "Handles and OldProcs out of step";
     EXPECT_EQ(CountOr0(&TMessageDispatcher::MsgIds), m_registrationsAtStart) << "registrations outlived the test";
     EXPECT_EQ(CountOr0(&TMessageDispatcher::Handlers), m_registrationsAtStart) << "MsgIds and Handlers out of step";
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
+        << "GDI objects left behind by the test";
 }
 
 std::string ControlTest::NewClass()

@@ -49,7 +49,8 @@ class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override;
     // Destroys the test's windows, which frees every object attached to them, empties the queue, unregisters
-    // the classes, and checks that the dispatcher's tables hold exactly what they held before the test.
+    // the classes, and checks that the dispatcher's tables hold exactly what they held before the test and that
+    // no GDI object outlived it.
     void TearDown() override;
 
     // A visible top-level window of a class of its own whose procedure records into Log() and answers kProbe.
@@ -70,6 +71,7 @@ private:
     std::int32_t m_subClassesAtStart = 0;
     std::int32_t m_handlesAtStart = 0;
     std::int32_t m_registrationsAtStart = 0;
+    DWORD m_gdiObjectsAtStart = 0;
 };
 
 // A child window's position in its parent's client area and its size, as the platform holds them.

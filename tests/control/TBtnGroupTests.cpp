@@ -32,10 +32,16 @@ void RecordClick(TMessageRec& message)
     message.Msg = kProbe;
 }
 
+void RecordOtherClick(TMessageRec& message)
+{
+    Events().push_back("other click " + std::to_string(message.WParam));
+}
+
+// The parent's own command hook: "command" for a click notification, else the notification code too.
 void RecordCommand(TMessageRec& message)
 {
-    Events().push_back(HIWORD(message.WParam) == BN_CLICKED ? "command" : "command " +
-                                                                              std::to_string(HIWORD(message.WParam)));
+    const WORD code = HIWORD(message.WParam);
+    Events().push_back(code == BN_CLICKED ? std::string("command") : "command " + std::to_string(code));
 }
 
 HWND g_parentToDestroy = nullptr;
@@ -121,7 +127,7 @@ class NoClickTest : public ClickTest, public ::testing::WithParamInterface<NoCli
 TEST_P(NoClickTest, CallsNothingButStillReachesTheParent)
 {
     const NoClickRow& row = GetParam();
-    TBtnGroup* other = NewBtnGroup(m_parent, false, 300, 10, 150, 30, 1, RecordClick);
+    TBtnGroup* other = NewBtnGroup(m_parent, false, 300, 10, 150, 30, 1, RecordOtherClick);
     if (!row.onClickSet) {
         m_group->OnClick = nullptr;
     }
@@ -146,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoClickRow{"AnotherGroupsButtonReachesOnlyThatGroup",
                                  BN_CLICKED,
                                  Sender::ForeignButton,
-                                 false,
-                                 {"command", "click 0"}},
+                                 true,
+                                 {"command", "other click 0"}},
                       NoClickRow{"OnClickUnset", BN_CLICKED, Sender::OwnButton, false, {"command"}}),
     [](const auto& row) { return row.param.name; });
 

@@ -218,6 +218,34 @@ TEST_F(DispatcherTest, AHandlerThatFreesAnotherDuringTheWalkNeverCallsIt)
     EXPECT_EQ(Events(), (Strings{"prev", "C", "A"}));
 }
 
+TEST_F(DispatcherTest, AMessageSentDuringTheWalkLeavesTheWalksSnapshotInPlace)
+{
+    HWND window = OpenParent();
+    auto* first = new TRecorder(window, "A");
+    auto* second = new TRecorder(window, "B");
+    first->Register(kProbe);
+    second->Register(kProbe);
+    (new TRecorder(window, "C"))->Register(kProbe);
+    (new TRecorder(window, "E"))->Register(kUnregistered);
+    SendMessageA(window, kProbe, 0, 0);
+    Events().clear();
+    // Freeing A, which the walk has passed, and then sending a registered message: refreshing the snapshot in
+    // that nested walk would move C down into the place the outer walk has just left.
+    second->Action = [first, window] {
+        delete first;
+        SendMessageA(window, kUnregistered, 0, 0);
+    };
+
+    SendMessageA(window, kProbe, 0, 0);
+    EXPECT_EQ(Events(), (Strings{"prev", "A", "B", "~A", "E", "C"}));
+
+    second->Action = nullptr;
+    Events().clear();
+    SendMessageA(window, kProbe, 0, 0);
+    EXPECT_EQ(Events(), (Strings{"prev", "B", "C"}));
+    EXPECT_FALSE(Dispatcher->Dirty) << "the change took effect at the next message after the walk";
+}
+
 TEST_F(DispatcherTest, AHandlerThatDestroysItsWindowEndsTheWalkWithoutTouchingWhatWasFreed)
 {
     HWND window = OpenParent();
