@@ -8,5 +8,7 @@
 void MainDestroy(TMessageRec&)
 {
     DeleteObject(BackBrush);
+    // The handle is dead from here on; nothing may delete or select it again.
+    BackBrush = nullptr;
     PostQuitMessage(0);
 }

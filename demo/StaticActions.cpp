@@ -64,12 +64,9 @@ void ChangeColor()
 void ButtonClick(TMessageRec& message)
 {
     const auto style = static_cast<DWORD>(GetWindowLongA(StaticHandle, GWL_STYLE));
-    // The whole word is compared: cutting a wider WParam to 32 bits first could turn a stray value into a
-    // button's index.
-    if (message.WParam > thinwin::kColorButton) {
-        return;
-    }
-    switch (static_cast<thinwin::ButtonIndex>(message.WParam)) {
+    // The whole word decides: cutting a wider WParam to 32 bits first could turn a stray value into a button's
+    // index. Anything past the last button does nothing.
+    switch (message.WParam) {
     case thinwin::kAlignLeftButton: Align(style, SS_LEFT); break;
     case thinwin::kAlignRightButton: Align(style, SS_RIGHT); break;
     case thinwin::kAlignCenterButton: Align(style, SS_CENTER); break;
@@ -77,6 +74,7 @@ void ButtonClick(TMessageRec& message)
     case thinwin::kTextPlusButton: AppendPlus(); break;
     case thinwin::kBorderButton: ToggleBorder(style); break;
     case thinwin::kColorButton: ChangeColor(); break;
+    default: break;
     }
 }
 

@@ -8,15 +8,13 @@
 namespace thinwin {
 
 // The buttons' indices, top to bottom.
-enum ButtonIndex : std::uint32_t {
-    kAlignLeftButton = 0,
-    kAlignRightButton = 1,
-    kAlignCenterButton = 2,
-    kEdgeButton = 3,
-    kTextPlusButton = 4,
-    kBorderButton = 5,
-    kColorButton = 6,
-};
+inline constexpr std::uint32_t kAlignLeftButton = 0;
+inline constexpr std::uint32_t kAlignRightButton = 1;
+inline constexpr std::uint32_t kAlignCenterButton = 2;
+inline constexpr std::uint32_t kEdgeButton = 3;
+inline constexpr std::uint32_t kTextPlusButton = 4;
+inline constexpr std::uint32_t kBorderButton = 5;
+inline constexpr std::uint32_t kColorButton = 6;
 
 } // namespace thinwin
 

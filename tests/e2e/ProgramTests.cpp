@@ -1,27 +1,19 @@
-// ProgramTests: the whole program, started as at program entry on the headless screen.
+// ProgramTests: the whole program, started as at program entry on the headless screen: how it opens and ends.
+#include "ProgramDriver.h"
+
 #include "app/Program.h"
 #include "util/ProgramName.h"
-
-#include <thinwin/backend.h>
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
+namespace thinwin::e2e {
 namespace {
-
-// The child process reports a broken expectation through its exit code, which the parent's EXPECT_EXIT sees,
-// along with the line on stderr.
-[[noreturn]] void Fail(int exitCode, const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::fflush(stderr);
-    std::_Exit(exitCode);
-}
 
 std::string TextOf(HWND window)
 {
@@ -37,73 +29,73 @@ std::string ClassOf(HWND window)
     return name;
 }
 
-COLORREF ClientCentrePixel(HWND window)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    HDC dc = GetDC(window);
-    const COLORREF colour = GetPixel(dc, client.right / 2, client.bottom / 2);
-    ReleaseDC(window, dc);
-    return colour;
-}
-
-// A left click at a screen point, as the user's mouse would give it.
-void ClickAt(int x, int y)
-{
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(x, 65535, screenWidth - 1);
-        input.mi.dy = MulDiv(y, 65535, screenHeight - 1);
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, inputs, sizeof(INPUT));
-}
-
 // The close box is the last button at the caption's right end; its centre lies about ten pixels inside it.
 void ClickCloseBox(HWND window)
 {
     RECT outer{};
     GetWindowRect(window, &outer);
-    ClickAt(outer.right - GetSystemMetrics(SM_CXFRAME) - 10,
-            outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
+    ClickAt(POINT{outer.right - GetSystemMetrics(SM_CXFRAME) - 10,
+                  outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
 }
 
-// Looks at the running program once, then closes it; a second wait means the click did not end it.
-bool CheckThenCloseOnce()
+void CheckTheWindowAsItOpens()
 {
-    static bool clicked = false;
-    if (clicked) {
-        return false;
-    }
-    clicked = true;
-    HWND window = MainWindow != nullptr ? MainWindow->Handle : nullptr;
-    if (window == nullptr || !IsWindowVisible(window)) {
-        Fail(10, "the main window is not on the screen");
-    }
-    if (TextOf(window) != ProgramName() || ClassOf(window) != ProgramName()) {
-        Fail(11, "caption and class are not the program's base name");
-    }
-    if (ClientCentrePixel(window) != GetSysColor(COLOR_BTNFACE)) {
-        Fail(12, "the client area is not painted in the button face");
-    }
-    ClickCloseBox(window);
-    return true;
+    const HWND window = Main();
+    Check(window != nullptr && IsWindowVisible(window), 10, "the main window is not on the screen");
+    Check(TextOf(window) == ProgramName() && ClassOf(window) == ProgramName(), 11,
+          "caption and class are not the program's base name");
+    // Right of the static control and above the buttons nothing is drawn on the client area.
+    Check(ClientPixel(POINT{320, 20}) == GetSysColor(COLOR_BTNFACE), 12,
+          "the client area is not painted in the button face");
+    RECT client{};
+    GetClientRect(window, &client);
+    Check(client.right == 360 && client.bottom == 310, 13,
+          "the client area is " + std::to_string(client.right) + " by " + std::to_string(client.bottom));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    Check(outer.left == (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2 &&
+              outer.top == (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2,
+          14, "the main window is not centred on the screen");
+    Check(GetMenu(window) != nullptr && GetMenuItemCount(GetMenu(window)) == 3, 15,
+          "the main window has not its menu bar of three items");
 }
 
 TEST(Program, ClosingTheMainWindowWithItsCloseBoxEndsWithExitCodeZero)
 {
-    EXPECT_EXIT(
-        {
-            thinwin::SetHeadlessIdleDriver(CheckThenCloseOnce);
-            thinwin::ProgramEntry();
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(RunProgram({[] {
+                    CheckTheWindowAsItOpens();
+                    ClickCloseBox(Main());
+                }}),
+                ::testing::ExitedWithCode(0), "");
 }
+
+struct ExitCase {
+    const char* name;
+    std::vector<Step> (*steps)();
+
+    friend void PrintTo(const ExitCase& exitCase, std::ostream* out) { *out << exitCase.name; }
+};
+
+class ProgramExit : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ProgramExit, FileExitEndsWithExitCodeZero)
+{
+    EXPECT_EXIT(RunProgram(GetParam().steps()), ::testing::ExitedWithCode(0), "");
+}
+
+std::vector<Step> ExitByKeyboard()
+{
+    // Alt alone selects the bar, F opens File, X chooses Exit.
+    return {[] { Tap(VK_MENU); }, [] { Tap('F'); },
+            [] {
+                Check(FindWindowA("#32768", nullptr) != nullptr, 20, "Alt then F did not open the File pop-up");
+                Tap('X');
+            }};
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramExit,
+                         ::testing::Values(ExitCase{"ByMouse", ExitByMenu}, ExitCase{"ByKeyboard", ExitByKeyboard}),
+                         [](const ::testing::TestParamInfo<ExitCase>& param) { return param.param.name; });
 
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -129,9 +121,10 @@ TEST(Program, AMainWindowThatCannotBeCreatedEndsWithExitCodeOneAndOneLine)
     EXPECT_EXIT(
         {
             RegisterRefusingClassOfTheProgramsName();
-            thinwin::ProgramEntry();
+            ProgramEntry();
         },
         ::testing::ExitedWithCode(1), "^[^\n]*main window could not be created\n$");
 }
 
 } // namespace
+} // namespace thinwin::e2e
