@@ -106,18 +106,6 @@ void RegisterPopupClass()
     RegisterSystemClass(info);
 }
 
-void Bevel(HDC hdc, RECT r, int topLeft, int bottomRight)
-{
-    const RECT top{r.left, r.top, r.right - 1, r.top + 1};
-    const RECT left{r.left, r.top, r.left + 1, r.bottom - 1};
-    const RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
-    const RECT right{r.right - 1, r.top, r.right, r.bottom};
-    FillRect(hdc, &top, GetSysColorBrush(topLeft));
-    FillRect(hdc, &left, GetSysColorBrush(topLeft));
-    FillRect(hdc, &bottom, GetSysColorBrush(bottomRight));
-    FillRect(hdc, &right, GetSysColorBrush(bottomRight));
-}
-
 void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
 {
     Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
@@ -452,9 +440,7 @@ void MenuTracker::PaintPopup(HWND popupWindow, HDC hdc)
     RECT client;
     GetClientRect(popupWindow, &client);
     FillRect(hdc, &client, GetSysColorBrush(COLOR_MENU));
-    Bevel(hdc, client, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-    RECT inner{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-    Bevel(hdc, inner, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    DrawEdge(hdc, &client, EDGE_RAISED, BF_RECT);
     if (!popup)
         return;
     SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));

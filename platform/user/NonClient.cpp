@@ -13,22 +13,27 @@ using namespace thinwin;
 namespace {
 
 struct FrameLayout {
+    RECT wm{};       // the window manager's frame on each side, around everything the stand-in draws
     int frame = 0;   // outer frame width on every side
     int caption = 0; // caption height, its bottom line included
     int menu = 0;    // menu bar height
     int edge = 0;    // client edge width inside all of the above
 };
 
-bool StandInDrawsFrame(bool isChild)
+bool StandInDrawsFrame(DWORD style, bool isChild)
 {
-    // A window manager draws top-level frames and captions itself; children are always ours.
-    return isChild || CurrentBackend().DrawsFrames();
+    // A window manager draws top-level frames and captions itself, but leaves bare pop-ups alone; children are
+    // always ours.
+    return isChild || CurrentBackend().DrawsFrames() || IsBareTopLevelStyle(style);
 }
 
 FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 {
     FrameLayout l;
-    if (StandInDrawsFrame(isChild)) {
+    const bool ours = StandInDrawsFrame(style, isChild);
+    if (!ours)
+        l.wm = CurrentBackend().FrameInsets(style);
+    if (ours) {
         if (style & WS_THICKFRAME)
             l.frame = GetSystemMetrics(SM_CXFRAME);
         else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
@@ -54,19 +59,16 @@ FrameLayout LayoutOf(const Window& w)
     return LayoutFor(w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
 }
 
+// The part of a window rectangle inside the window manager's frame: what the host window shows.
+RECT InsideWindowManagerFrame(const FrameLayout& l, RECT r)
+{
+    return RECT{r.left + l.wm.left, r.top + l.wm.top, r.right - l.wm.right, r.bottom - l.wm.bottom};
+}
+
 void Fill(HDC hdc, int left, int top, int right, int bottom, int sysColor)
 {
     const RECT r{left, top, right, bottom};
     FillRect(hdc, &r, GetSysColorBrush(sysColor));
-}
-
-// A rectangle's outline one pixel wide, in one colour for the top and left sides and another for the rest.
-void Bevel(HDC hdc, RECT r, int topLeft, int bottomRight)
-{
-    Fill(hdc, r.left, r.top, r.right - 1, r.top + 1, topLeft);
-    Fill(hdc, r.left, r.top, r.left + 1, r.bottom - 1, topLeft);
-    Fill(hdc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
-    Fill(hdc, r.right - 1, r.top, r.right, r.bottom, bottomRight);
 }
 
 RECT Inset(RECT r, int by)
@@ -76,14 +78,8 @@ RECT Inset(RECT r, int by)
 
 void DrawCloseBox(HDC hdc, RECT box, bool pressed)
 {
-    Fill(hdc, box.left, box.top, box.right, box.bottom, COLOR_BTNFACE);
-    if (pressed) {
-        Bevel(hdc, box, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT);
-        Bevel(hdc, Inset(box, 1), COLOR_BTNSHADOW, COLOR_BTNFACE);
-    } else {
-        Bevel(hdc, box, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
-        Bevel(hdc, Inset(box, 1), COLOR_BTNFACE, COLOR_BTNSHADOW);
-    }
+    // The caption buttons are small push buttons: soft edges, raised or pressed in.
+    DrawEdge(hdc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_MIDDLE);
     // The cross: two strokes two pixels wide, eight across and seven down, pushed one pixel when pressed.
     const int shift = pressed ? 1 : 0;
     const int x0 = box.left + (box.right - box.left - 8) / 2 + shift;
@@ -126,7 +122,7 @@ namespace thinwin {
 RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 {
     const FrameLayout l = LayoutFor(style, exStyle, hasMenu, isChild);
-    RECT r = windowRect;
+    RECT r = InsideWindowManagerFrame(l, windowRect);
     r.left += l.frame + l.edge;
     r.right -= l.frame + l.edge;
     r.top += l.frame + l.caption + l.menu + l.edge;
@@ -146,9 +142,9 @@ RECT MenuBarRect(const Window& w)
     const FrameLayout l = LayoutOf(w);
     if (!l.menu)
         return RECT{};
-    const int width = w.rect.right - w.rect.left;
-    const int top = l.frame + l.caption;
-    return RECT{l.frame, top, width - l.frame, top + l.menu};
+    const RECT inside = InsideWindowManagerFrame(l, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
+    const int top = inside.top + l.frame + l.caption;
+    return RECT{inside.left + l.frame, top, inside.right - l.frame, top + l.menu};
 }
 
 RECT CloseBoxRect(const Window& w)
@@ -165,13 +161,14 @@ RECT CloseBoxRect(const Window& w)
 
 LRESULT DefaultHitTest(Window& w, POINT screen)
 {
-    const RECT outer = ScreenRect(w);
+    const FrameLayout l = LayoutOf(w);
+    // The window manager's frame belongs to it, not to the window.
+    const RECT outer = InsideWindowManagerFrame(l, ScreenRect(w));
     if (!PtInRect(&outer, screen))
         return HTNOWHERE;
     const RECT client = ScreenClientRect(w);
     if (PtInRect(&client, screen))
         return HTCLIENT;
-    const FrameLayout l = LayoutOf(w);
     const POINT p{screen.x - outer.left, screen.y - outer.top};
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
@@ -210,7 +207,7 @@ void PaintFrame(HWND hwnd)
     if (!w)
         return;
     const FrameLayout l = LayoutOf(*w);
-    const bool drawsOuter = StandInDrawsFrame(IsChildStyle(*w));
+    const bool drawsOuter = StandInDrawsFrame(w->frameLaidOut ? w->frameStyle : w->style, IsChildStyle(*w));
     if (!drawsOuter && !l.edge && !l.menu)
         return;
     const HDC hdc = GetWindowDC(hwnd);
@@ -219,15 +216,14 @@ void PaintFrame(HWND hwnd)
     if (l.frame == 1) {
         FrameRect(hdc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
     } else if (l.frame > 1) {
-        Bevel(hdc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-        Bevel(hdc, Inset(r, 1), COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+        DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT);
         const DWORD style = w->frameLaidOut ? w->frameStyle : w->style;
         const int fill = (style & WS_THICKFRAME) ? (w->activeCaption ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
                                                  : COLOR_BTNFACE;
         for (int i = 2; i < l.frame; ++i)
             FrameRect(hdc, &(r = Inset(outer, i)), GetSysColorBrush(fill));
     }
-    r = Inset(outer, l.frame);
+    r = Inset(InsideWindowManagerFrame(l, outer), l.frame);
     if (l.caption) {
         const RECT bar{r.left, r.top, r.right, r.top + l.caption};
         DrawCaption(hdc, *w, bar);
@@ -239,13 +235,10 @@ void PaintFrame(HWND hwnd)
         r.top += l.menu;
     }
     const DWORD exStyle = w->frameLaidOut ? w->frameExStyle : w->exStyle;
-    if (exStyle & WS_EX_CLIENTEDGE) {
-        Bevel(hdc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-        Bevel(hdc, Inset(r, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-        r = Inset(r, 2);
-    }
+    if (exStyle & WS_EX_CLIENTEDGE)
+        DrawEdge(hdc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     if (exStyle & WS_EX_STATICEDGE)
-        Bevel(hdc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        DrawEdge(hdc, &r, BDR_SUNKENOUTER, BF_RECT);
     ReleaseDC(hwnd, hdc);
 }
 
