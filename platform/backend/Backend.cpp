@@ -2,6 +2,7 @@
 #include "backend/Backend.h"
 
 #include "backend/headless/HeadlessBackend.h"
+#include "backend/x11/X11Backend.h"
 
 #include <thinwin/backend.h>
 
@@ -29,7 +30,7 @@ Selection& State()
 
 bool IsKnown(const std::string& name)
 {
-    return name == "headless";
+    return name == "headless" || name == "x11";
 }
 
 std::string DefaultName()
@@ -41,15 +42,23 @@ std::string DefaultName()
     return "headless";
 }
 
-std::unique_ptr<Backend> Start(const std::string& name)
+// The backend of that name, or null with what went wrong in `why` (empty for a name this build does not know).
+std::unique_ptr<Backend> Start(const std::string& name, std::string& why)
 {
     Selection& s = State();
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(s.headlessWidth, s.headlessHeight, s.idleDriver);
+    if (name == "x11")
+        return X11Backend::Open(why);
     return nullptr;
 }
 
 } // namespace
+
+bool IsBareTopLevelStyle(DWORD style)
+{
+    return (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION && !(style & WS_CHILD);
+}
 
 Backend& CurrentBackend()
 {
@@ -57,10 +66,15 @@ Backend& CurrentBackend()
     if (!s.backend) {
         if (s.name.empty())
             s.name = DefaultName();
-        s.backend = Start(s.name);
+        std::string why;
+        s.backend = Start(s.name, why);
         if (!s.backend) {
-            std::fprintf(stderr, "thinwin: cannot open the display backend \"%s\"%s\n", s.name.c_str(),
-                         IsKnown(s.name) ? "" : " (this build knows: headless; set THINWIN_BACKEND=headless)");
+            if (!why.empty())
+                std::fprintf(stderr, "thinwin: %s (set THINWIN_BACKEND=headless to run without a display)\n",
+                             why.c_str());
+            else
+                std::fprintf(stderr, "thinwin: cannot open the display backend \"%s\"%s\n", s.name.c_str(),
+                             IsKnown(s.name) ? "" : " (this build knows: headless, x11; set THINWIN_BACKEND=headless)");
             ExitProcess(2);
         }
     }

@@ -25,6 +25,10 @@ public:
 
 using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
+// A pop-up without a caption (a menu, a tip) is shown as it is, even where a window manager frames the other
+// top-level windows: the stand-in draws whatever border it has.
+bool IsBareTopLevelStyle(DWORD style);
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -32,6 +36,10 @@ public:
     virtual SIZE ScreenSize() const = 0;
     // True when the stand-in draws caption and frame itself; false when a window manager draws them.
     virtual bool DrawsFrames() const = 0;
+    // The widths of the window manager's frame on each side of a top-level window of this style. The window's
+    // outer rectangle includes them and the host window shows the rest of its surface; all 0 where the stand-in
+    // draws the frame.
+    virtual RECT FrameInsets(DWORD) const { return RECT{}; }
     virtual std::unique_ptr<HostWindow> CreateHostWindow(HWND window) = 0;
     // Shows the standard cursor of that resource number (32512 for the arrow), or none for 0.
     virtual void ShowCursorShape(int cursorId) = 0;

@@ -1,0 +1,320 @@
+// X11HostWindow: creating the X window with the hints a window manager reads, keeping its place in step with the
+// window's, and putting the window's pixels on it.
+#include "backend/x11/X11HostWindow.h"
+
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace thinwin {
+namespace {
+
+constexpr long kAllEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                            ButtonReleaseMask | PointerMotionMask | EnterWindowMask | FocusChangeMask |
+                            PropertyChangeMask;
+
+// Who asks the window manager to activate a window: an application, not a pager or the user.
+constexpr long kRequestFromApplication = 1;
+
+// Window text is in the ANSI code page, 1252: Latin-1 except for the printable characters it puts at 0x80 to 0x9F.
+constexpr unsigned kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string Utf8FromAnsi(const std::string& text)
+{
+    std::string utf8;
+    for (const unsigned char c : text) {
+        const unsigned code = c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
+        if (code < 0x80) {
+            utf8 += static_cast<char>(code);
+        } else if (code < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (code >> 6));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (code >> 12));
+            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// The older name properties are Latin-1, which has no printable characters where code page 1252 puts its own.
+std::string Latin1FromAnsi(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0)
+            c = '?';
+    return text;
+}
+
+void SetTextProperty(Display* display, ::Window window, Atom property, Atom type, const std::string& text)
+{
+    XChangeProperty(display, window, property, type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+}
+
+RECT Inside(const RECT& outer, const RECT& insets)
+{
+    RECT r{outer.left + insets.left, outer.top + insets.top, outer.right - insets.right, outer.bottom - insets.bottom};
+    // X has no empty windows; the smallest is one pixel.
+    r.right = std::max(r.right, r.left + 1);
+    r.bottom = std::max(r.bottom, r.top + 1);
+    return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
+
+X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
+    : m_display(std::move(display))
+    , m_window(window)
+    , m_image(m_display)
+{
+    Display* d = m_display->Handle();
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+    m_bare = IsBareTopLevelStyle(style);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    m_geometry = Inside(outer, Insets());
+
+    // No background: the server leaves what it uncovers for the surface to fill, rather than flashing a colour
+    // before the window's own pixels arrive.
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;
+    attributes.border_pixel = 0;
+    attributes.colormap = m_display->WindowColormap();
+    attributes.bit_gravity = NorthWestGravity;
+    attributes.override_redirect = m_bare ? True : False;
+    attributes.event_mask = kAllEvents;
+    attributes.cursor = m_display->CursorFor(m_display->CursorId());
+    m_xWindow = XCreateWindow(d, m_display->Root(), m_geometry.left, m_geometry.top,
+                              static_cast<unsigned>(m_geometry.right - m_geometry.left),
+                              static_cast<unsigned>(m_geometry.bottom - m_geometry.top), 0, m_display->Depth(),
+                              InputOutput, m_display->TrueColorVisual(),
+                              CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWOverrideRedirect |
+                                  CWEventMask | CWCursor,
+                              &attributes);
+    m_gc = XCreateGC(d, m_xWindow, 0, nullptr);
+
+    if (!m_bare) {
+        XWMHints* hints = XAllocWMHints();
+        hints->flags = InputHint | StateHint;
+        hints->input = True;
+        hints->initial_state = NormalState;
+        char className[256] = {};
+        GetClassNameA(window, className, sizeof className);
+        XClassHint* classHint = XAllocClassHint();
+        classHint->res_name = program_invocation_short_name;
+        classHint->res_class = className;
+        XSetWMProperties(d, m_xWindow, nullptr, nullptr, nullptr, 0, nullptr, hints, classHint);
+        XFree(classHint);
+        XFree(hints);
+        SetSizeHints(m_geometry.right - m_geometry.left, m_geometry.bottom - m_geometry.top, !IsResizable());
+
+        const X11Atoms& atoms = m_display->Atoms();
+        Atom protocols[] = {atoms.wmDeleteWindow, atoms.netWmPing};
+        XSetWMProtocols(d, m_xWindow, protocols, 2);
+        const unsigned long pid = static_cast<unsigned long>(getpid());
+        XChangeProperty(d, m_xWindow, atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&pid), 1);
+        const HWND owner = GetWindow(window, GW_OWNER);
+        const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
+        const Atom type = owner ? atoms.netWmWindowTypeDialog : atoms.netWmWindowTypeNormal;
+        XChangeProperty(d, m_xWindow, atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&type), 1);
+        if (ownerHost)
+            XSetTransientForHint(d, m_xWindow, ownerHost->XWindow());
+    }
+    m_display->Register(this);
+}
+
+X11HostWindow::~X11HostWindow()
+{
+    m_display->Unregister(this);
+    Display* d = m_display->Handle();
+    XFreeGC(d, m_gc);
+    XDestroyWindow(d, m_xWindow);
+}
+
+void X11HostWindow::SetVisible(bool visible)
+{
+    Display* d = m_display->Handle();
+    m_mapped = visible;
+    if (visible)
+        XMapRaised(d, m_xWindow);
+    else if (m_bare)
+        XUnmapWindow(d, m_xWindow);
+    else
+        XWithdrawWindow(d, m_xWindow, m_display->ScreenNumber());
+}
+
+void X11HostWindow::SetBounds(const RECT& screenRect)
+{
+    const RECT geometry = Inside(screenRect, Insets());
+    if (SameRect(geometry, m_geometry))
+        return;
+    const int width = geometry.right - geometry.left;
+    const int height = geometry.bottom - geometry.top;
+    const bool resized = width != m_geometry.right - m_geometry.left || height != m_geometry.bottom - m_geometry.top;
+    m_geometry = geometry;
+    Display* d = m_display->Handle();
+    // A fixed window's hints name its size, so they follow it; a change of style can make it fixed or free it.
+    const bool fixed = !IsResizable();
+    if (!m_bare && ((resized && fixed) || fixed != m_fixedHint))
+        SetSizeHints(width, height, fixed);
+    m_moveSerial = NextRequest(d);
+    XMoveResizeWindow(d, m_xWindow, geometry.left, geometry.top, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
+}
+
+void X11HostWindow::SetTitle(const std::string& title)
+{
+    Display* d = m_display->Handle();
+    const X11Atoms& atoms = m_display->Atoms();
+    const std::string latin1 = Latin1FromAnsi(title);
+    const std::string utf8 = Utf8FromAnsi(title);
+    SetTextProperty(d, m_xWindow, XA_WM_NAME, XA_STRING, latin1);
+    SetTextProperty(d, m_xWindow, XA_WM_ICON_NAME, XA_STRING, latin1);
+    SetTextProperty(d, m_xWindow, atoms.netWmName, atoms.utf8String, utf8);
+    SetTextProperty(d, m_xWindow, atoms.netWmIconName, atoms.utf8String, utf8);
+}
+
+void X11HostWindow::Present(const Surface& surface, const RECT& dirty)
+{
+    m_surface = &surface;
+    const RECT insets = Insets();
+    const RECT shown{insets.left, insets.top, surface.Width() - insets.right, surface.Height() - insets.bottom};
+    const RECT area = Intersect(dirty, shown);
+    if (IsEmpty(area))
+        return;
+    m_image.Put(m_xWindow, m_gc, surface, area, area.left - insets.left, area.top - insets.top);
+}
+
+void X11HostWindow::OnExpose(const XExposeEvent& event)
+{
+    m_exposed = Union(m_exposed, RECT{event.x, event.y, event.x + event.width, event.y + event.height});
+    // The server says how many more rectangles of the same exposure follow; they are shown together.
+    if (event.count > 0 || !m_surface)
+        return;
+    const RECT insets = Insets();
+    Present(*m_surface, Offset(m_exposed, insets.left, insets.top));
+    m_exposed = RECT{};
+}
+
+std::optional<RECT> X11HostWindow::OnConfigure(const XConfigureEvent& event)
+{
+    if (!m_onScreen)
+        return std::nullopt;
+    return Placement(event.serial, event.width, event.height);
+}
+
+std::optional<RECT> X11HostWindow::OnMapped(const XMapEvent& event)
+{
+    m_onScreen = true;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(m_display->Handle(), m_xWindow, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return Placement(event.serial, static_cast<int>(width), static_cast<int>(height));
+}
+
+std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, int height)
+{
+    // What the server reported before it handled our last move is out of date.
+    if (serial < m_moveSerial)
+        return std::nullopt;
+    // Under a window manager the X window's parent is the frame, so its place on the screen is asked for.
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(m_display->Handle(), m_xWindow, m_display->Root(), 0, 0, &x, &y, &child);
+    m_geometry = RECT{x, y, x + width, y + height};
+    const RECT outer = OuterRect();
+    RECT recorded{};
+    GetWindowRect(m_window, &recorded);
+    if (SameRect(outer, recorded))
+        return std::nullopt;
+    return outer;
+}
+
+RECT X11HostWindow::OuterRect() const
+{
+    const RECT insets = Insets();
+    return RECT{m_geometry.left - insets.left, m_geometry.top - insets.top, m_geometry.right + insets.right,
+                m_geometry.bottom + insets.bottom};
+}
+
+void X11HostWindow::TakeFocus(Time time)
+{
+    if (m_bare || !m_mapped)
+        return;
+    Display* d = m_display->Handle();
+    const X11Atoms& atoms = m_display->Atoms();
+    if (m_display->WindowManagerSupports(atoms.netActiveWindow)) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = m_xWindow;
+        request.xclient.message_type = atoms.netActiveWindow;
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = kRequestFromApplication;
+        request.xclient.data.l[1] = static_cast<long>(time);
+        XSendEvent(d, m_display->Root(), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
+        return;
+    }
+    XRaiseWindow(d, m_xWindow);
+    XSetInputFocus(d, m_xWindow, RevertToParent, time);
+}
+
+void X11HostWindow::ShowCursor(Cursor cursor)
+{
+    XDefineCursor(m_display->Handle(), m_xWindow, cursor);
+}
+
+bool X11HostWindow::IsResizable() const
+{
+    return (GetWindowLongPtrA(m_window, GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+
+RECT X11HostWindow::Insets() const
+{
+    // The style is read as it is now, as the stand-in's frame layout reads it.
+    return m_bare ? RECT{} : m_display->ManagedFrame(IsResizable());
+}
+
+void X11HostWindow::SetSizeHints(int width, int height, bool fixed)
+{
+    m_fixedHint = fixed;
+    XSizeHints* size = XAllocSizeHints();
+    // Static gravity: the X window itself goes where it is put, and the window manager's frame around it.
+    size->flags = PPosition | PSize | PWinGravity;
+    size->win_gravity = StaticGravity;
+    // Window managers older than the current hints read the place and size from here.
+    size->x = m_geometry.left;
+    size->y = m_geometry.top;
+    size->width = width;
+    size->height = height;
+    if (fixed) {
+        size->flags |= PMinSize | PMaxSize;
+        size->min_width = size->max_width = width;
+        size->min_height = size->max_height = height;
+    }
+    XSetWMNormalHints(m_display->Handle(), m_xWindow, size);
+    XFree(size);
+}
+
+} // namespace thinwin

@@ -1,0 +1,68 @@
+// X11HostWindow: the X window that shows one top-level window: its place, title, hints and pixels.
+#pragma once
+
+#include "backend/Backend.h"
+#include "backend/x11/X11Display.h"
+#include "backend/x11/X11Image.h"
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <optional>
+
+namespace thinwin {
+
+class X11HostWindow final : public HostWindow {
+public:
+    X11HostWindow(std::shared_ptr<X11Display> display, HWND window);
+    ~X11HostWindow() override;
+
+    void SetVisible(bool visible) override;
+    void SetBounds(const RECT& screenRect) override;
+    void SetTitle(const std::string& title) override;
+    void Present(const Surface& surface, const RECT& dirty) override;
+
+    HWND Window() const { return m_window; }
+    ::Window XWindow() const { return m_xWindow; }
+    // A bare pop-up, shown without the window manager (override-redirect).
+    bool IsBare() const { return m_bare; }
+    bool IsShown() const { return m_mapped; }
+
+    // Shows the exposed part again from the surface last presented, without asking the program to paint.
+    void OnExpose(const XExposeEvent& event);
+    // The window's outer rectangle as the X window now stands, when that differs from the window's record: the
+    // window manager or the user moved or sized it. Nothing is read while the X window is off the screen, where a
+    // window manager may hold it anywhere while it builds its frame.
+    std::optional<RECT> OnConfigure(const XConfigureEvent& event);
+    std::optional<RECT> OnMapped(const XMapEvent& event);
+    void OnUnmapped() { m_onScreen = false; }
+    // The outer rectangle around the X window as it stands, with the window manager's frame as it is now.
+    RECT OuterRect() const;
+    // Resizable windows have a sizing frame, which window managers often draw wider.
+    bool IsResizable() const;
+    void TakeFocus(Time time);
+    void ShowCursor(Cursor cursor);
+
+private:
+    RECT Insets() const;
+    std::optional<RECT> Placement(unsigned long serial, int width, int height);
+    void SetSizeHints(int width, int height, bool fixed);
+
+    std::shared_ptr<X11Display> m_display;
+    HWND m_window;
+    ::Window m_xWindow = 0;
+    GC m_gc = nullptr;
+    X11Image m_image;
+    bool m_bare = false;
+    bool m_fixedHint = false; // the size hints hold the window at its size
+    bool m_mapped = false;    // asked to show
+    bool m_onScreen = false;  // shown, as the server reports it
+    // Where the X window is, as last asked for or last reported: a report of this geometry changes nothing.
+    RECT m_geometry{};
+    // Reports made before the server handled our last move are out of date.
+    unsigned long m_moveSerial = 0;
+    const Surface* m_surface = nullptr;
+    RECT m_exposed{};
+};
+
+} // namespace thinwin

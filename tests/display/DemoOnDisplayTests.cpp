@@ -1,0 +1,369 @@
+// DemoOnDisplayTests: the real StaticDemo binary on a private Xvfb, driven by xdotool and judged on the X server's
+// own screenshot and on what the process does, as a person at that display would see it.
+#include "ChildProcess.h"
+#include "XClient.h"
+#include "XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace display {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// Generous, since the sanitizer build starts and paints several times slower.
+constexpr milliseconds kAppear = seconds(20);
+constexpr milliseconds kSettle = seconds(5);
+constexpr milliseconds kEnd = seconds(15);
+
+constexpr std::uint32_t kButtonFace = Rgb(192, 192, 192);
+constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
+constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
+constexpr std::uint32_t kShadow = Rgb(128, 128, 128);
+
+// Without a window manager the X window is the client area and the menu bar above it, whose height is the
+// classic scheme's.
+constexpr int kMenuBarHeight = 19;
+
+// A clock tick is 10 ms: a program that polls or spins shows tens of them a second, an idle one none.
+constexpr long kIdleTicksAllowed = 2;
+
+int LineCount(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class DemoOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        m_server = XvfbServer::Start(why);
+        if (!m_server)
+            GTEST_SKIP() << "no X server could be started for the display tests: " << why;
+        m_client = std::make_unique<XClient>(m_server->Name());
+        ASSERT_TRUE(m_client->Connected()) << "Xvfb started on " << m_server->Name() << " but takes no connection";
+    }
+
+    void TearDown() override
+    {
+        // What the screen showed when a check failed is kept beside the test for a person to look at.
+        if (HasFailure() && m_client && m_client->Connected()) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string path = std::string("display-") + test->name() + ".png";
+            if (m_client->Screenshot().SavePng(path))
+                std::printf("the screen at the failure: %s\n", path.c_str());
+        }
+    }
+
+    void StartDemo()
+    {
+        ChildProcess::Options options;
+        // The default backend where DISPLAY is set, whatever the test run chose for itself.
+        options.environment = {"DISPLAY=" + m_server->Name(), "THINWIN_BACKEND="};
+        options.captureErrors = true;
+        m_demo = std::make_unique<ChildProcess>(std::vector<std::string>{THINWIN_STATIC_DEMO}, options);
+    }
+
+    // Starts the program and waits for its main window and its first painting.
+    void ShowDemo()
+    {
+        StartDemo();
+        const std::optional<XClient::WindowId> window = m_client->WaitForWindow("StaticDemo", kAppear);
+        ASSERT_TRUE(window) << "no window titled StaticDemo appeared; the program wrote: " << m_demo->Errors();
+        m_window = *window;
+        ASSERT_TRUE(Eventually([&] { return MostlyButtonFace(WindowBox()); }, kSettle))
+            << "the window was never painted in the button face colour";
+    }
+
+    Box WindowBox() const { return m_client->Geometry(m_window).value_or(Box{}); }
+
+    // The client area on the screen: the window below its menu bar, if it has one.
+    Box ClientBox(bool withMenuBar) const
+    {
+        Box box = WindowBox();
+        if (withMenuBar) {
+            box.y += kMenuBarHeight;
+            box.height -= kMenuBarHeight;
+        }
+        return box;
+    }
+
+    bool MostlyButtonFace(const Box& box) const
+    {
+        if (box.width <= 0 || box.height <= 0)
+            return false;
+        const auto [colour, count] = m_client->Screenshot().MostCommonIn(box);
+        return colour == kButtonFace && count * 10 >= box.width * box.height * 8;
+    }
+
+    void WaitForFocus()
+    {
+        ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == m_window; }, kSettle))
+            << "the keyboard focus never reached the window";
+    }
+
+    void ExpectEndsWithCode(int expected)
+    {
+        const std::optional<int> code = m_demo->WaitForExit(kEnd);
+        ASSERT_TRUE(code) << "the program did not end";
+        EXPECT_EQ(*code, expected) << "the program wrote: " << m_demo->Errors();
+    }
+
+    long TicksWhileIdle(milliseconds span)
+    {
+        const long before = m_demo->CpuTicks();
+        std::this_thread::sleep_for(span);
+        return m_demo->CpuTicks() - before;
+    }
+
+    std::unique_ptr<XvfbServer> m_server;
+    std::unique_ptr<XClient> m_client;
+    std::unique_ptr<ChildProcess> m_demo;
+    XClient::WindowId m_window = 0;
+};
+
+TEST_F(DemoOnDisplay, WindowTitledStaticDemoAppearsOnTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    const Box box = WindowBox();
+    EXPECT_GT(box.width, 0);
+    EXPECT_GT(box.height, 0);
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.width, XvfbServer::kWidth);
+    EXPECT_LE(box.y + box.height, XvfbServer::kHeight);
+}
+
+TEST_F(DemoOnDisplay, ClientAreaShowsTheButtonFace)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    const ScreenImage screen = m_client->Screenshot();
+    const Box box = WindowBox();
+    // The corners and a point right of the controls, not just most of it: the whole surface reached the server.
+    for (const auto& [x, y] : {std::pair{box.width - 30, box.height / 2}, std::pair{1, 1}, std::pair{box.width - 2, 1},
+                               std::pair{1, box.height - 2}, std::pair{box.width - 2, box.height - 2}})
+        EXPECT_EQ(screen.At(box.x + x, box.y + y), kButtonFace) << "at " << x << ", " << y << " of the window";
+}
+
+TEST_F(DemoOnDisplay, CloseRequestEndsTheProgramWithCodeZero)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    m_client->RequestClose(m_window);
+    ExpectEndsWithCode(0);
+}
+
+TEST_F(DemoOnDisplay, AltF4FromTheKeyboardEndsTheProgramWithCodeZero)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    ASSERT_NO_FATAL_FAILURE(WaitForFocus());
+    ASSERT_TRUE(m_client->Keys({"alt+F4"}));
+    ExpectEndsWithCode(0);
+}
+
+TEST_F(DemoOnDisplay, IdleProgramUsesNoProcessorTime)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_LE(TicksWhileIdle(seconds(1)), kIdleTicksAllowed);
+    // Input that the program answers leaves it idle again afterwards.
+    const Box box = WindowBox();
+    ASSERT_TRUE(m_client->Click(box.x + box.width / 2, box.y + box.height / 2));
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_LE(TicksWhileIdle(seconds(1)), kIdleTicksAllowed);
+}
+
+TEST_F(DemoOnDisplay, UncoveredPartIsShownAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    const Box box = WindowBox();
+    const Box covered{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+    const XClient::WindowId cover = m_client->Cover(covered);
+    ASSERT_TRUE(Eventually([&] { return m_client->Screenshot().MostCommonIn(covered).first == kBlack; }, kSettle));
+    m_client->Uncover(cover);
+    EXPECT_TRUE(Eventually([&] { return MostlyButtonFace(covered); }, kSettle));
+}
+
+TEST_F(DemoOnDisplay, WindowMovedAndSizedFromOutsideStaysThereAndPaintsItsNewPart)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    const Box wanted{100, 80, 880, 660};
+    m_client->MoveResize(m_window, wanted);
+    const auto placed = [&] {
+        const Box now = WindowBox();
+        return now.x == wanted.x && now.y == wanted.y && now.width == wanted.width && now.height == wanted.height;
+    };
+    ASSERT_TRUE(Eventually(placed, kSettle));
+    // The strip the window grew by is the program's to paint, once its record knows the new size.
+    const Box grown{wanted.x + wanted.width - 60, wanted.y + wanted.height - 60, 50, 50};
+    EXPECT_TRUE(Eventually([&] { return MostlyButtonFace(grown); }, kSettle));
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_TRUE(placed()) << "the window went back after it was moved";
+    EXPECT_LE(TicksWhileIdle(seconds(1)), kIdleTicksAllowed);
+}
+
+TEST_F(DemoOnDisplay, LostConnectionEndsTheProgramWithOneLine)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    // The tests' own connection would break too, which Xlib answers by ending the test program.
+    m_client.reset();
+    m_server->Kill();
+    const std::optional<int> code = m_demo->WaitForExit(kEnd);
+    ASSERT_TRUE(code) << "the program went on without its display";
+    EXPECT_NE(*code, 0);
+    EXPECT_LT(*code, 128) << "the program died of a signal";
+    const std::string errors = m_demo->Errors();
+    EXPECT_EQ(LineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find(m_server->Name()), std::string::npos) << errors;
+}
+
+// No server is needed to find that one cannot be reached, so this one is never skipped.
+TEST(DemoWithoutDisplay, UnreachableDisplayIsReportedOnOneLine)
+{
+    const std::string nowhere = ":65000";
+    ChildProcess::Options options;
+    options.environment = {"DISPLAY=" + nowhere, "THINWIN_BACKEND="};
+    options.captureErrors = true;
+    ChildProcess demo({THINWIN_STATIC_DEMO}, options);
+    const std::optional<int> code = demo.WaitForExit(kEnd);
+    ASSERT_TRUE(code) << "the program waited for a display that is not there";
+    EXPECT_NE(*code, 0);
+    EXPECT_LT(*code, 128) << "the program died of a signal";
+    const std::string errors = demo.Errors();
+    EXPECT_EQ(LineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find(nowhere), std::string::npos) << errors;
+}
+
+// The demonstration itself: its size and place, the buttons' actions, the menu and the About box.
+
+TEST_F(DemoOnDisplay, ClientIs360By310CentredOnTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    const Box box = WindowBox();
+    EXPECT_EQ(box.width, 360);
+    EXPECT_EQ(box.height, 310 + kMenuBarHeight);
+    // Centred to the pixel, give or take the rounding of an odd difference.
+    EXPECT_LE(std::abs(box.x - (XvfbServer::kWidth - box.width) / 2), 1);
+    EXPECT_LE(std::abs(box.y - (XvfbServer::kHeight - box.height) / 2), 1);
+}
+
+// The static control, in client coordinates, and the seven buttons below it.
+constexpr Box kStatic{10, 10, 150, 35};
+constexpr int kButtonX = 70;
+constexpr int kButtonTop = 50;
+constexpr int kButtonPitch = 36;
+constexpr int kButtonWidth = 200;
+constexpr int kButtonHeight = 34;
+
+struct ButtonCase {
+    int index;
+    const char* caption;
+    // What the static control shows after the click, given the screen and the control's box on it.
+    std::function<bool(const ScreenImage&, const Box&)> shows;
+};
+
+// The columns of the box that hold the control's text: those with a dark pixel inside its border and edge.
+std::pair<int, int> TextColumns(const ScreenImage& screen, const Box& box)
+{
+    int first = box.width;
+    int last = -1;
+    for (int x = 3; x < box.width - 3; ++x)
+        for (int y = 3; y < box.height - 3; ++y)
+            if ((screen.At(box.x + x, box.y + y) & 0xFF) < 0x80) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST_F(DemoOnDisplay, EachButtonChangesTheStaticControl)
+{
+    const ButtonCase cases[] = {
+        {0, "SS_LEFT", [](const ScreenImage& s, const Box& b) { return TextColumns(s, b).first < 8; }},
+        {1, "SS_RIGHT", [](const ScreenImage& s, const Box& b) { return TextColumns(s, b).second > b.width - 9; }},
+        {2, "SS_CENTER",
+         [](const ScreenImage& s, const Box& b) {
+             const auto [first, last] = TextColumns(s, b);
+             return std::abs(first - (b.width - 1 - last)) <= 3;
+         }},
+        {3, "Change EdgeStyle",
+         [](const ScreenImage& s, const Box& b) {
+             return s.At(b.x, b.y) == kShadow && s.At(b.x + b.width - 1, b.y + b.height - 1) == kWhite;
+         }},
+        {4, "Text = Text+", [](const ScreenImage&, const Box&) { return true; }},
+        {5, "Border On/Off", [](const ScreenImage& s, const Box& b) { return s.At(b.x, b.y) == kBlack; }},
+        {6, "Change Color",
+         [](const ScreenImage& s, const Box& b) {
+             return s.MostCommonIn(Box{b.x + 3, b.y + 3, b.width - 6, b.height - 6}).first != kWhite;
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    const Box client = ClientBox(true);
+    const Box control{client.x + kStatic.x, client.y + kStatic.y, kStatic.width, kStatic.height};
+    // Each click changes the control from what the click before it left.
+    for (const ButtonCase& button : cases) {
+        const ScreenImage before = m_client->Screenshot();
+        ASSERT_TRUE(m_client->Click(client.x + kButtonX + kButtonWidth / 2,
+                                    client.y + kButtonTop + button.index * kButtonPitch + kButtonHeight / 2));
+        EXPECT_TRUE(Eventually(
+            [&] {
+                const ScreenImage after = m_client->Screenshot();
+                return after.DifferingIn(before, control) > 0 && button.shows(after, control);
+            },
+            kSettle))
+            << button.caption;
+    }
+}
+
+TEST_F(DemoOnDisplay, HelpAboutOpensTheAboutBoxThatEnterCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    ASSERT_NO_FATAL_FAILURE(WaitForFocus());
+    ASSERT_TRUE(m_client->Keys({"alt", "h", "a"}));
+    const std::optional<XClient::WindowId> about = m_client->WaitForWindow("About ...", kAppear);
+    ASSERT_TRUE(about) << "no window titled \"About ...\" appeared";
+    ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == about; }, kSettle));
+    ASSERT_TRUE(m_client->Keys({"Return"}));
+    EXPECT_TRUE(m_client->WaitForNoWindow("About ...", kSettle));
+    EXPECT_TRUE(m_demo->Running());
+}
+
+struct ExitRoute {
+    const char* name;
+    std::function<bool(const XClient&, const Box&)> choose;
+};
+
+TEST_F(DemoOnDisplay, FileExitEndsTheProgramWithCodeZero)
+{
+    const ExitRoute routes[] = {
+        {"keyboard: Alt, F, X",
+         [](const XClient& c, const Box&) {
+             return c.Keys({"alt", "f", "x"});
+         }},
+        {"mouse: File, then Exit below it",
+         [](const XClient& c, const Box& w) {
+             return c.Click(w.x + 12, w.y + kMenuBarHeight / 2) &&
+                    c.Click(w.x + 20, w.y + kMenuBarHeight + kMenuBarHeight / 2 + 2);
+         }},
+    };
+    for (const ExitRoute& route : routes) {
+        SCOPED_TRACE(route.name);
+        ASSERT_NO_FATAL_FAILURE(ShowDemo());
+        ASSERT_NO_FATAL_FAILURE(WaitForFocus());
+        ASSERT_TRUE(route.choose(*m_client, WindowBox()));
+        ASSERT_NO_FATAL_FAILURE(ExpectEndsWithCode(0));
+    }
+}
+
+} // namespace
+} // namespace display

@@ -1,0 +1,200 @@
+// XClient: Xlib for geometry, pixels and window manager requests; xdotool for finding windows and for input.
+#include "XClient.h"
+
+#include "ChildProcess.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <sstream>
+
+namespace display {
+namespace {
+
+// xdotool matches titles as regular expressions; an exact title has its special characters escaped.
+std::string ExactTitlePattern(const std::string& title)
+{
+    std::string pattern = "^";
+    for (const char c : title) {
+        if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "$";
+}
+
+std::uint32_t Channel(unsigned long value, unsigned long mask)
+{
+    if (!mask)
+        return 0;
+    const unsigned long raw = (value & mask) >> std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    return static_cast<std::uint32_t>(bits >= 8 ? raw >> (bits - 8) : raw << (8 - bits));
+}
+
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+XClient::XClient(std::string displayName)
+    : m_name(std::move(displayName))
+    , m_display(XOpenDisplay(m_name.c_str()))
+{
+    // A window that goes while a test looks at it is an answer, not a reason to end the test program.
+    XSetErrorHandler(IgnoreErrors);
+}
+
+XClient::~XClient()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+std::pair<int, std::string> XClient::Xdotool(const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return ChildProcess::Run(command, {"DISPLAY=" + m_name});
+}
+
+std::optional<XClient::WindowId> XClient::WaitForWindow(const std::string& title,
+                                                        std::chrono::milliseconds timeout) const
+{
+    std::optional<WindowId> found;
+    Eventually(
+        [&] {
+            const auto [code, output] = Xdotool({"search", "--onlyvisible", "--name", ExactTitlePattern(title)});
+            std::istringstream ids(output);
+            WindowId id = 0;
+            if (code == 0 && ids >> id)
+                found = id;
+            return found.has_value();
+        },
+        timeout);
+    return found;
+}
+
+bool XClient::WaitForNoWindow(const std::string& title, std::chrono::milliseconds timeout) const
+{
+    return Eventually(
+        [&] {
+            const auto [code, output] = Xdotool({"search", "--onlyvisible", "--name", ExactTitlePattern(title)});
+            return output.find_first_not_of(" \n") == std::string::npos;
+        },
+        timeout);
+}
+
+std::optional<Box> XClient::Geometry(WindowId window) const
+{
+    if (!m_display)
+        return std::nullopt;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, window, &attributes))
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return Box{x, y, attributes.width, attributes.height};
+}
+
+std::optional<XClient::WindowId> XClient::FocusedWindow() const
+{
+    const auto [code, output] = Xdotool({"getwindowfocus"});
+    std::istringstream id(output);
+    WindowId window = 0;
+    if (code != 0 || !(id >> window))
+        return std::nullopt;
+    return window;
+}
+
+ScreenImage XClient::Screenshot() const
+{
+    if (!m_display)
+        return ScreenImage();
+    const Window root = DefaultRootWindow(m_display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, root, &attributes);
+    XImage* image = XGetImage(m_display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return ScreenImage();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image->width) * image->height);
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long value = XGetPixel(image, x, y);
+            pixels[static_cast<std::size_t>(y) * image->width + x] = Rgb(
+                Channel(value, image->red_mask), Channel(value, image->green_mask), Channel(value, image->blue_mask));
+        }
+    }
+    ScreenImage screen(image->width, image->height, std::move(pixels));
+    XDestroyImage(image);
+    return screen;
+}
+
+void XClient::RequestClose(WindowId window) const
+{
+    if (!m_display)
+        return;
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &message);
+    XSync(m_display, False);
+}
+
+void XClient::MoveResize(WindowId window, const Box& box) const
+{
+    if (!m_display)
+        return;
+    XMoveResizeWindow(m_display, window, box.x, box.y, static_cast<unsigned>(box.width),
+                      static_cast<unsigned>(box.height));
+    XSync(m_display, False);
+}
+
+XClient::WindowId XClient::Cover(const Box& box) const
+{
+    if (!m_display)
+        return 0;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = BlackPixel(m_display, DefaultScreen(m_display));
+    const Window cover =
+        XCreateWindow(m_display, DefaultRootWindow(m_display), box.x, box.y, static_cast<unsigned>(box.width),
+                      static_cast<unsigned>(box.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(m_display, cover);
+    XSync(m_display, False);
+    return cover;
+}
+
+void XClient::Uncover(WindowId cover) const
+{
+    if (!m_display)
+        return;
+    XDestroyWindow(m_display, cover);
+    XSync(m_display, False);
+}
+
+bool XClient::Click(int x, int y) const
+{
+    return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}).first == 0;
+}
+
+bool XClient::Keys(const std::vector<std::string>& keys) const
+{
+    std::vector<std::string> arguments{"key", "--delay", "50"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    return Xdotool(arguments).first == 0;
+}
+
+} // namespace display

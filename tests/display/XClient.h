@@ -1,0 +1,72 @@
+// XClient: the tests' own connection to the X server: finding windows, their geometry, the screen's pixels, and
+// what a window manager or the user would do to a window (close it, move it, cover it, type, click).
+#pragma once
+
+#include "ScreenImage.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct _XDisplay;
+
+namespace display {
+
+class XClient {
+public:
+    using WindowId = unsigned long;
+
+    // Null display when the server cannot be reached; every test then fails on its first question.
+    explicit XClient(std::string displayName);
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+    ~XClient();
+
+    bool Connected() const { return m_display != nullptr; }
+    const std::string& DisplayName() const { return m_name; }
+
+    // The mapped top-level window whose title is exactly `title`, as xdotool finds it, once it shows up.
+    std::optional<WindowId> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) const;
+    // True once no mapped window has that title.
+    bool WaitForNoWindow(const std::string& title, std::chrono::milliseconds timeout) const;
+    // The window's place on the screen and size.
+    std::optional<Box> Geometry(WindowId window) const;
+    // The window that has the keyboard focus, as xdotool reports it.
+    std::optional<WindowId> FocusedWindow() const;
+    ScreenImage Screenshot() const;
+
+    // Asks the window to close as a window manager's close box does: WM_PROTOCOLS with WM_DELETE_WINDOW.
+    void RequestClose(WindowId window) const;
+    void MoveResize(WindowId window, const Box& box) const;
+    // A plain black window over the box, above everything, until Uncover.
+    WindowId Cover(const Box& box) const;
+    void Uncover(WindowId cover) const;
+
+    // Input through xdotool, which sends it as the server's own (XTEST); true when xdotool ran.
+    bool Click(int x, int y) const;
+    bool Keys(const std::vector<std::string>& keys) const;
+
+private:
+    std::pair<int, std::string> Xdotool(const std::vector<std::string>& arguments) const;
+
+    std::string m_name;
+    _XDisplay* m_display = nullptr;
+};
+
+// Waits until the condition holds, checking it every few milliseconds; answers whether it did in time.
+template <typename Condition>
+bool Eventually(Condition&& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace display
