@@ -1,28 +1,19 @@
 // ButtonTest: the parent window, buttons, input and pixel reading for the "BUTTON" tests.
 #include "ButtonTest.h"
 
+#include "RecordingClass.h"
+#include "input/SendInputHelpers.h"
+
 #include <algorithm>
 
 namespace thinwin::test {
 
 namespace {
 
-int g_classSerial = 0;
-
-INPUT MouseInput(POINT screen, DWORD flags)
+// What SendInput took must be all it was given; the queue then runs as a message loop runs it.
+void Delivered(UINT taken, UINT given)
 {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 across the screen, the last pixel included.
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return input;
-}
-
-void Send(INPUT* inputs, UINT count)
-{
-    EXPECT_EQ(SendInput(count, inputs, sizeof(INPUT)), count);
+    EXPECT_EQ(taken, given);
     DispatchPending();
 }
 
@@ -39,15 +30,9 @@ RECT InsideFace(HWND window)
 
 void ButtonTest::SetUp()
 {
-    m_gdiObjectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    m_className = "ButtonTestParent" + std::to_string(++g_classSerial);
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = MessageLog::WindowProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = m_className.c_str();
-    ASSERT_NE(RegisterClassA(&wc), 0);
+    m_gdiObjects.Start();
+    m_className = UniqueClassName("ButtonTestParent");
+    ASSERT_NE(RegisterRecordingClass(m_className, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)), 0);
     parent = CreateWindowExA(0, m_className.c_str(), "buttons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent, nullptr);
@@ -62,16 +47,14 @@ void ButtonTest::TearDown()
     log.SetHandler(nullptr);
     // A test that failed half-way may still hold the button down.
     if (GetKeyState(VK_LBUTTON) & 0x8000) {
-        INPUT up = MouseInput(POINT{0, 0}, MOUSEEVENTF_LEFTUP);
-        SendInput(1, &up, sizeof(INPUT));
+        input::ReleaseAt(POINT{0, 0});
     }
     if (IsWindow(parent))
         DestroyWindow(parent);
     DispatchPending();
     TakeQuit();
     EXPECT_TRUE(UnregisterClassA(m_className.c_str(), GetModuleHandleA(nullptr)));
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
-        << "GDI objects left behind by the test";
+    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
 }
 
 HWND ButtonTest::CreateButton(const char* caption, DWORD buttonStyle, int id)
@@ -97,40 +80,33 @@ std::vector<RecordedMessage> ButtonTest::Commands() const
 
 void ButtonTest::MoveTo(POINT screen)
 {
-    INPUT input = MouseInput(screen, 0);
-    Send(&input, 1);
+    Delivered(input::MoveTo(screen), 1);
 }
 
 void ButtonTest::PressLeft()
 {
     POINT at;
     GetCursorPos(&at);
-    INPUT input = MouseInput(at, MOUSEEVENTF_LEFTDOWN);
-    Send(&input, 1);
+    Delivered(input::PressAt(at), 1);
 }
 
 void ButtonTest::ReleaseLeft()
 {
     POINT at;
     GetCursorPos(&at);
-    INPUT input = MouseInput(at, MOUSEEVENTF_LEFTUP);
-    Send(&input, 1);
+    Delivered(input::ReleaseAt(at), 1);
 }
 
 void ButtonTest::ClickAt(POINT screen)
 {
-    INPUT inputs[3] = {MouseInput(screen, 0), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-                       MouseInput(screen, MOUSEEVENTF_LEFTUP)};
-    Send(inputs, 3);
+    // The pointer arrives, presses and releases before the queue runs.
+    EXPECT_EQ(input::MoveTo(screen), 1u);
+    Delivered(input::ClickAt(screen), 2);
 }
 
 void ButtonTest::Key(WORD virtualKey, bool up)
 {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    Send(&input, 1);
+    Delivered(input::Key(virtualKey, up), 1);
 }
 
 POINT ButtonTest::ScreenPoint(HWND window, int x, int y)

@@ -1,7 +1,9 @@
 // ButtonTest: the fixture of the "BUTTON" tests: a recording parent window, buttons on it, input and pixels.
 #pragma once
 
+#include "GdiObjectCheck.h"
 #include "MessageLog.h"
+#include "RowName.h"
 
 #include <windows.h>
 
@@ -12,15 +14,6 @@
 #include <vector>
 
 namespace thinwin::test {
-
-// Names the cases of a parameterised test after the name field of their table row.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const
-    {
-        return row.param.name;
-    }
-};
 
 // The part of a button's client area that a predicate picked out: how many pixels, and their bounding box.
 struct Ink {
@@ -70,7 +63,7 @@ protected:
 
 private:
     std::string m_className;
-    DWORD m_gdiObjectsAtStart = 0;
+    GdiObjectCheck m_gdiObjects;
 };
 
 template <typename Keep>

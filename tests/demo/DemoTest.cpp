@@ -10,11 +10,6 @@
 #include "demo/RandomColor.h"
 #include "window/StartupValues.h"
 
-#include <thinwin/backend.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 namespace thinwin::test {
 namespace {
 
@@ -31,7 +26,7 @@ void DemoTest::SetUp()
     BackBrush = nullptr;
     BorderOn = false;
     EdgeOn = false;
-    m_gdiObjectsAtStart = GdiObjects();
+    m_gdiObjects.Start();
 
     MainWindow = new TSDIMainWindow(nullptr, kClassName);
     MainWindow->OnCreate = MainCreate;
@@ -52,7 +47,7 @@ void DemoTest::TearDown()
     MainWindow = nullptr;
     ReplaceColorDraw({});
     UnregisterClassA(kClassName, Startup().Instance);
-    EXPECT_EQ(GdiObjects(), m_gdiObjectsAtStart) << "GDI objects left behind by the test";
+    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
 }
 
 HWND DemoTest::Button(int index) const
@@ -115,40 +110,6 @@ void DemoTest::DrawColours(std::initializer_list<std::uint8_t> draws)
         }
         return m_draws[m_nextDraw++];
     });
-}
-
-DWORD DemoTest::GdiObjects()
-{
-    return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-}
-
-IdleSteps::IdleSteps(std::vector<std::function<void()>> steps)
-    : m_steps(std::move(steps))
-{
-    SetHeadlessIdleDriver([this] {
-        if (m_next >= m_steps.size()) {
-            std::fputs("demo tests: a modal loop waited with no step left to run\n", stderr);
-            return false;
-        }
-        m_steps[m_next++]();
-        return true;
-    });
-}
-
-IdleSteps::~IdleSteps()
-{
-    SetHeadlessIdleDriver(nullptr);
-}
-
-void Tap(WORD virtualKey)
-{
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = virtualKey;
-    }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
 }
 
 } // namespace thinwin::test

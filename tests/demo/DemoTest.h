@@ -1,12 +1,13 @@
 // DemoTest: the fixture of the demonstration's tests, a main window built by the program's own hooks.
 #pragma once
 
+#include "GdiObjectCheck.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -39,30 +40,11 @@ protected:
     // The next draws of the colour source, in this order; running out fails the test.
     void DrawColours(std::initializer_list<std::uint8_t> draws);
 
-    static DWORD GdiObjects();
-
 private:
     HWND m_main = nullptr;
-    DWORD m_gdiObjectsAtStart = 0;
+    GdiObjectCheck m_gdiObjects;
     std::vector<std::uint8_t> m_draws;
     std::size_t m_nextDraw = 0;
 };
-
-// Runs one step each time a modal loop of the test waits; a wait with no step left fails the test and leaves the
-// process rather than hang.
-class IdleSteps {
-public:
-    explicit IdleSteps(std::vector<std::function<void()>> steps);
-    ~IdleSteps();
-    IdleSteps(const IdleSteps&) = delete;
-    IdleSteps& operator=(const IdleSteps&) = delete;
-
-private:
-    std::vector<std::function<void()>> m_steps;
-    std::size_t m_next = 0;
-};
-
-// Presses and releases a key, through the input queue.
-void Tap(WORD virtualKey);
 
 } // namespace thinwin::test

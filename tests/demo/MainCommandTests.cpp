@@ -1,9 +1,11 @@
 // MainCommandTests: which command messages beep, close or show the About box, and the record they leave.
 #include "DemoTest.h"
 
+#include "IdleSteps.h"
 #include "app/MainCommand.h"
 #include "app/Program.h"
 #include "demo/DemoState.h"
+#include "input/SendInputHelpers.h"
 #include "util/MainMenu.h"
 
 #include <thinwin/beeps.h>
@@ -131,7 +133,7 @@ TEST_F(MainCommandBeepTest, AboutShowsOneModalBoxWithTheTextAndReturnsWhenItClos
             text = buffer;
             ownerEnabled = IsWindowEnabled(Main()) != FALSE;
             ownedByMain = GetWindow(box, GW_OWNER) == Main();
-            Tap(VK_RETURN);
+            input::Tap(VK_RETURN);
         }});
         SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(kAboutCommand, 0), 0);
     }

@@ -3,6 +3,8 @@
 
 #include "app/Program.h"
 #include "demo/DemoState.h"
+#include "input/ScreenPoints.h"
+#include "input/SendInputHelpers.h"
 
 #include <thinwin/backend.h>
 
@@ -21,20 +23,6 @@ constexpr int kNotTheButtonExitCode = 4;
 constexpr int kButtonsCentreX = 170;
 constexpr int kFirstButtonCentreY = 67;
 constexpr int kButtonPitch = 36;
-
-// The pop-up's items are 17 pixels high below a 3-pixel edge.
-constexpr int kPopupEdge = 3;
-constexpr int kPopupItemHeight = 17;
-
-void SendMouse(POINT screen, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-    SendInput(1, &input, sizeof(input));
-}
 
 std::string TextOf(HWND window)
 {
@@ -80,10 +68,10 @@ void RunProgram(std::vector<Step> steps)
 
 std::vector<Step> ExitByMenu()
 {
-    return {[] { ClickAt(BarItemCentre(0)); },
+    return {[] { input::ClickAt(BarItemCentre(0)); },
             [] {
                 Check(FindWindowA("#32768", nullptr) != nullptr, 3, "the File pop-up did not open");
-                ClickAt(PopupItemCentre(0));
+                input::ClickAt(input::PopupItemCentre(0));
             }};
 }
 
@@ -103,23 +91,6 @@ HWND StaticControl()
     return GetDlgItem(Main(), kStaticControlId);
 }
 
-void ClickAt(POINT screen)
-{
-    SendMouse(screen, MOUSEEVENTF_LEFTDOWN);
-    SendMouse(screen, MOUSEEVENTF_LEFTUP);
-}
-
-void Tap(WORD virtualKey)
-{
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = virtualKey;
-    }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
-}
-
 POINT ButtonCentre(int index)
 {
     POINT centre{kButtonsCentreX, kFirstButtonCentreY + index * kButtonPitch};
@@ -133,53 +104,12 @@ void ClickButton(int index)
     const HWND under = WindowFromPoint(centre);
     Check(under != nullptr && under == reinterpret_cast<HWND>(BtnGroup->Controls.Get(index)), kNotTheButtonExitCode,
           "button " + std::to_string(index) + " is not where the column puts it (found \"" + TextOf(under) + "\")");
-    ClickAt(centre);
-}
-
-POINT StaticCentre()
-{
-    RECT outer{};
-    GetWindowRect(StaticControl(), &outer);
-    return POINT{(outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2};
+    input::ClickAt(centre);
 }
 
 POINT BarItemCentre(int index)
 {
-    // The bar sits under the caption; its items follow each other from the left, each its text without the '&'
-    // plus 7 pixels on each side. Measuring the texts keeps the script free of the font's exact widths.
-    RECT outer{};
-    GetWindowRect(Main(), &outer);
-    const HMENU bar = GetMenu(Main());
-    const HDC dc = GetDC(nullptr);
-    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    int x = outer.left + GetSystemMetrics(SM_CXFRAME);
-    POINT centre{};
-    for (int i = 0; i <= index; ++i) {
-        char text[64] = {};
-        GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-        std::string shown;
-        for (const char* c = text; *c != '\0'; ++c) {
-            if (*c != '&') {
-                shown += *c;
-            }
-        }
-        SIZE size{};
-        GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
-        const int width = size.cx + 14;
-        centre = POINT{x + width / 2, outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) +
-                                          GetSystemMetrics(SM_CYMENU) / 2};
-        x += width;
-    }
-    ReleaseDC(nullptr, dc);
-    return centre;
-}
-
-POINT PopupItemCentre(int index)
-{
-    RECT popup{};
-    GetWindowRect(FindWindowA("#32768", nullptr), &popup);
-    return POINT{(popup.left + popup.right) / 2,
-                 popup.top + kPopupEdge + index * kPopupItemHeight + kPopupItemHeight / 2};
+    return input::MenuBarItemCentre(Main(), index);
 }
 
 COLORREF ClientPixel(POINT client)
@@ -226,11 +156,6 @@ Ink InkOf(COLORREF background, COLORREF text)
     }
     ReleaseDC(Main(), dc);
     return ink;
-}
-
-DWORD GdiObjects()
-{
-    return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
 }
 
 } // namespace thinwin::e2e

@@ -28,17 +28,11 @@ std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& tail);
 HWND Main();
 HWND StaticControl();
 
-// Input as the user's mouse and keyboard give it.
-void ClickAt(POINT screen);
-void Tap(WORD virtualKey);
-
 // The screen centre of button index of the column, checked to be that button before anyone clicks it.
 POINT ButtonCentre(int index);
 void ClickButton(int index);
-POINT StaticCentre();
-// The screen centre of the menu bar's item index and of the open pop-up's item index.
+// The screen centre of the main window's menu bar item index.
 POINT BarItemCentre(int index);
-POINT PopupItemCentre(int index);
 
 // The colour the screen shows at a point of the main window's client area.
 COLORREF ClientPixel(POINT client);
@@ -55,7 +49,5 @@ struct Ink {
     bool hasTextColour = false;
 };
 Ink InkOf(COLORREF background, COLORREF text);
-
-DWORD GdiObjects();
 
 } // namespace thinwin::e2e

@@ -2,6 +2,7 @@
 #include "ProgramDriver.h"
 
 #include "app/Program.h"
+#include "input/SendInputHelpers.h"
 #include "util/ProgramName.h"
 
 #include <windows.h>
@@ -34,8 +35,8 @@ void ClickCloseBox(HWND window)
 {
     RECT outer{};
     GetWindowRect(window, &outer);
-    ClickAt(POINT{outer.right - GetSystemMetrics(SM_CXFRAME) - 10,
-                  outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+    input::ClickAt(POINT{outer.right - GetSystemMetrics(SM_CXFRAME) - 10,
+                         outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
 }
 
 void CheckTheWindowAsItOpens()
@@ -86,10 +87,10 @@ TEST_P(ProgramExit, FileExitEndsWithExitCodeZero)
 std::vector<Step> ExitByKeyboard()
 {
     // Alt alone selects the bar, F opens File, X chooses Exit.
-    return {[] { Tap(VK_MENU); }, [] { Tap('F'); },
+    return {[] { input::Tap(VK_MENU); }, [] { input::Tap('F'); },
             [] {
                 Check(FindWindowA("#32768", nullptr) != nullptr, 20, "Alt then F did not open the File pop-up");
-                Tap('X');
+                input::Tap('X');
             }};
 }
 

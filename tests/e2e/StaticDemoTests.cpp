@@ -2,8 +2,11 @@
 // in the style words, the beeps, the About box, and the brushes a long run leaves.
 #include "ProgramDriver.h"
 
+#include "GdiObjectCheck.h"
 #include "demo/DemoState.h"
 #include "demo/RandomColor.h"
+#include "input/ScreenPoints.h"
+#include "input/SendInputHelpers.h"
 #include "util/MainMenu.h"
 
 #include <thinwin/beeps.h>
@@ -213,14 +216,14 @@ TEST(StaticDemo, AHundredColourChangesLeaveTheCountOfGdiObjectsWhereItWas)
 {
     static DWORD atStart = 0;
     std::vector<Step> steps = {[] {
-        atStart = GdiObjects();
+        atStart = test::GdiObjects();
         ClickButton(6);
     }};
     for (int i = 1; i <= 100; ++i) {
         steps.push_back([i] {
-            Check(GdiObjects() == atStart, 30,
-                  "after " + std::to_string(i) + " clicks " + std::to_string(GdiObjects()) + " GDI objects live, not " +
-                      std::to_string(atStart));
+            Check(test::GdiObjects() == atStart, 30,
+                  "after " + std::to_string(i) + " clicks " + std::to_string(test::GdiObjects()) +
+                      " GDI objects live, not " + std::to_string(atStart));
             Check(BackgroundPixel() == BackColor, 31, "the background does not show the colour drawn last");
             if (i < 100) {
                 ClickButton(6);
@@ -239,11 +242,11 @@ TEST(StaticDemo, TestAndAClickOnTheStaticControlBeepOnceEachAndAButtonDoesNot)
     };
     const std::vector<Step> steps = {[] {
                                          ClearBeepLog();
-                                         ClickAt(BarItemCentre(1));
+                                         input::ClickAt(BarItemCentre(1));
                                      },
                                      [beeps] {
                                          beeps(1, 31);
-                                         ClickAt(StaticCentre());
+                                         input::ClickAt(input::WindowCentre(StaticControl()));
                                      },
                                      [beeps] {
                                          beeps(2, 32);
@@ -256,10 +259,10 @@ TEST(StaticDemo, TestAndAClickOnTheStaticControlBeepOnceEachAndAButtonDoesNot)
 TEST(StaticDemo, HelpAboutShowsTheAboutBoxAndEnterClosesIt)
 {
     const std::vector<Step> steps = {
-        [] { ClickAt(BarItemCentre(2)); },
+        [] { input::ClickAt(BarItemCentre(2)); },
         [] {
             Check(FindWindowA("#32768", nullptr) != nullptr, 30, "the Help pop-up did not open");
-            ClickAt(PopupItemCentre(0));
+            input::ClickAt(input::PopupItemCentre(0));
         },
         [] {
             const HWND box = FindWindowA("#32770", kAboutCaption);
@@ -269,7 +272,7 @@ TEST(StaticDemo, HelpAboutShowsTheAboutBoxAndEnterClosesIt)
             Check(std::string(text) == kAboutText, 32, "the box's text is not the About text");
             Check(std::string(text).size() == 92, 33, "the About text is not 92 characters");
             Check(!IsWindowEnabled(Main()), 34, "the main window is not disabled under the box");
-            Tap(VK_RETURN);
+            input::Tap(VK_RETURN);
         },
         [] {
             Check(FindWindowA("#32770", nullptr) == nullptr, 35, "Enter did not close the box");

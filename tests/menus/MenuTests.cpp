@@ -1,6 +1,10 @@
 // MenuTests: a menu bar through SetMenu, and choosing from it with the mouse and with the keyboard.
-#include "MenuTestSupport.h"
+#include "MenuWindow.h"
+
+#include "IdleSteps.h"
 #include "MessageLog.h"
+#include "input/ScreenPoints.h"
+#include "input/SendInputHelpers.h"
 
 #include <thinwin/beeps.h>
 
@@ -91,14 +95,14 @@ TEST(MenuBarTest, BadMenuHandlesFail)
 
 TEST_F(MenuTest, AClickOnAPopupTitleOpensItAndAClickOnAnItemChoosesIt)
 {
-    const POINT file = window.BarItemCentre(0);
+    const POINT file = input::MenuBarItemCentre(window.Handle(), 0);
     {
-        WhenIdle steps({[] { ClickAt(OpenPopupItemCentre(0)); }});
-        ClickAt(file);
-        Pump();
+        IdleSteps steps({[] { input::ClickAt(input::PopupItemCentre(0)); }});
+        input::ClickAt(file);
+        input::Pump();
         EXPECT_EQ(steps.StepsRun(), 1u);
     }
-    Pump();
+    input::Pump();
     EXPECT_EQ(Commands(), std::vector<WORD>{200});
     EXPECT_TRUE(log.ContainsInOrder({
         Msg(WM_NCLBUTTONDOWN).WParam(HTMENU),
@@ -118,8 +122,8 @@ TEST_F(MenuTest, AClickOnAPopupTitleOpensItAndAClickOnAnItemChoosesIt)
 
 TEST_F(MenuTest, ACommandOnTheBarIsChosenAtOnceWithoutAPopup)
 {
-    ClickAt(window.BarItemCentre(1));
-    Pump();
+    input::ClickAt(input::MenuBarItemCentre(window.Handle(), 1));
+    input::Pump();
     EXPECT_EQ(Commands(), std::vector<WORD>{201});
     EXPECT_EQ(log.Count(WM_INITMENUPOPUP), 0u);
 }
@@ -130,11 +134,11 @@ TEST_F(MenuTest, AClickOutsideTheOpenMenuCancelsIt)
         RECT outer;
         GetWindowRect(window.Handle(), &outer);
         const POINT inClient{outer.right - 40, outer.bottom - 40};
-        WhenIdle steps({[inClient] { ClickAt(inClient); }});
-        ClickAt(window.BarItemCentre(2));
-        Pump();
+        IdleSteps steps({[inClient] { input::ClickAt(inClient); }});
+        input::ClickAt(input::MenuBarItemCentre(window.Handle(), 2));
+        input::Pump();
     }
-    Pump();
+    input::Pump();
     EXPECT_TRUE(Commands().empty());
     EXPECT_EQ(log.Count(WM_EXITMENULOOP), 1u);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
@@ -159,10 +163,10 @@ TEST_P(MenuKeyboardTest, ChoosesWhatTheKeysName)
     // takes the rest itself, and must not wait for more.
     const KeyboardCase& c = GetParam();
     {
-        WhenIdle noWaiting({});
+        IdleSteps noWaiting({});
         for (const auto& [key, up] : c.keys)
-            Key(key, up);
-        Pump();
+            input::Key(key, up);
+        input::Pump();
     }
     EXPECT_EQ(Commands(), c.commands);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
@@ -189,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTest, AltWithALetterNoItemHasBeeps)
 {
-    Key(VK_MENU, false);
-    Key('Q', false);
-    Key('Q', true);
-    Key(VK_MENU, true);
-    Pump();
+    input::Key(VK_MENU, false);
+    input::Key('Q', false);
+    input::Key('Q', true);
+    input::Key(VK_MENU, true);
+    input::Pump();
     EXPECT_TRUE(Commands().empty());
     EXPECT_EQ(BeepLog().size(), 1u);
     EXPECT_EQ(log.Count(WM_ENTERMENULOOP), 0u);

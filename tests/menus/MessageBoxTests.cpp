@@ -1,6 +1,9 @@
 // MessageBoxTests: the modal box: owner disabled while it shows, its caption and text, its keys, its answer.
-#include "MenuTestSupport.h"
+#include "MenuWindow.h"
+
+#include "IdleSteps.h"
 #include "MessageLog.h"
+#include "input/SendInputHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +51,9 @@ TEST_P(MessageBoxTest, IsModalOnItsOwnerAndAnswersOkToItsKey)
     const WORD key = GetParam();
     int answer = 0;
     {
-        WhenIdle steps({[&] {
+        IdleSteps steps({[&] {
             seen = LookAtTheBox("About ...", owner.Handle());
-            Tap(key);
+            input::Tap(key);
         }});
         answer = MessageBoxA(owner.Handle(), text, "About ...", MB_OK);
     }
@@ -84,14 +87,14 @@ TEST(MessageBoxLayoutTest, CarriageReturnsMakeLines)
     RECT oneLine{};
     RECT threeLines{};
     {
-        WhenIdle steps({[&] {
-                            GetWindowRect(FindWindowA("#32770", "one"), &oneLine);
-                            Tap(VK_RETURN);
-                        },
-                        [&] {
-                            GetWindowRect(FindWindowA("#32770", "three"), &threeLines);
-                            Tap(VK_RETURN);
-                        }});
+        IdleSteps steps({[&] {
+                             GetWindowRect(FindWindowA("#32770", "one"), &oneLine);
+                             input::Tap(VK_RETURN);
+                         },
+                         [&] {
+                             GetWindowRect(FindWindowA("#32770", "three"), &threeLines);
+                             input::Tap(VK_RETURN);
+                         }});
         MessageBoxA(owner.Handle(), "text", "one", MB_OK);
         MessageBoxA(owner.Handle(), "text\rtext\rtext", "three", MB_OK);
     }

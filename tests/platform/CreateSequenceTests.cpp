@@ -121,7 +121,7 @@ TEST_F(CreateSequenceTest, PopupGetsSizeAndMoveAtOnceAndNoMinMaxInfo)
     log.Name(w, "popup");
     RECT client;
     GetClientRect(w, &client);
-    POINT origin = ClientToScreenPoint(w, 0, 0);
+    POINT origin = ScreenPoint(w, 0, 0);
     EXPECT_TRUE(log.Matches({
         Msg(WM_NCCREATE).To(w),
         Msg(WM_NCCALCSIZE).To(w).WParam(FALSE),
@@ -326,7 +326,7 @@ TEST_F(CreateSequenceTest, UseDefaultMeansZeroForPopupsAndChildren)
     EXPECT_EQ(r.bottom, 0);
 
     ASSERT_TRUE(GetWindowRect(child, &r));
-    POINT parentOrigin = ClientToScreenPoint(parent, 0, 0);
+    POINT parentOrigin = ScreenPoint(parent, 0, 0);
     EXPECT_EQ(r.left, parentOrigin.x);
     EXPECT_EQ(r.top, parentOrigin.y);
     EXPECT_EQ(r.right - r.left, 0);

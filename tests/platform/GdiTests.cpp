@@ -1,6 +1,8 @@
 // GdiTests: object counting, stock objects, DC colours and selection, FillRect's edges, pixels and text drawing.
 #include "PlatformTest.h"
 
+#include "GdiObjectCheck.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +28,6 @@ protected:
         ReleaseDC(m_window, m_dc);
         PlatformTest::TearDown();
     }
-
-    static DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
 
     // How many pixels of the rectangle have exactly this colour.
     int CountColour(const RECT& r, COLORREF colour) const

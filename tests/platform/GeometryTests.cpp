@@ -25,7 +25,7 @@ protected:
 
     static LPARAM ClientOrigin(HWND w)
     {
-        POINT p = ClientToScreenPoint(w, 0, 0);
+        POINT p = ScreenPoint(w, 0, 0);
         return MAKELPARAM(p.x, p.y);
     }
 };
@@ -132,7 +132,7 @@ TEST_F(GeometryTest, MoveWindowOnAChildSendsItsSequenceAndRepaints)
     EXPECT_TRUE(GetUpdateRect(parent, &uncovered, FALSE)) << "what the child uncovered waits for the parent's paint";
     RECT r;
     GetWindowRect(child, &r);
-    POINT origin = ClientToScreenPoint(parent, 0, 0);
+    POINT origin = ScreenPoint(parent, 0, 0);
     EXPECT_EQ(r.left, origin.x + 20);
     EXPECT_EQ(r.top, origin.y + 25);
 }

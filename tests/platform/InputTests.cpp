@@ -40,7 +40,7 @@ TEST_F(InputTest, ClickInTheClientAreaArrivesInClientCoordinates)
     log.IgnoreMouseNoise();
     log.Name(w, "main");
     log.Clear();
-    ClickAt(ClientToScreenPoint(w, 50, 60));
+    ClickAt(ScreenPoint(w, 50, 60));
     DispatchPending();
     EXPECT_TRUE(log.Matches({
         Msg(WM_LBUTTONDOWN).To(w).WParam(MK_LBUTTON).LParam(MAKELPARAM(50, 60)),
@@ -58,7 +58,7 @@ TEST_F(InputTest, ClickOnAChildGoesToTheChild)
     log.Name(parent, "parent");
     log.Name(child, "child");
     log.Clear();
-    ClickAt(ClientToScreenPoint(child, 5, 6));
+    ClickAt(ScreenPoint(child, 5, 6));
     DispatchPending();
     EXPECT_TRUE(log.Matches({
         Msg(WM_LBUTTONDOWN).To(child).LParam(MAKELPARAM(5, 6)),
@@ -77,7 +77,7 @@ TEST_F(InputTest, CaptureTakesTheMouseWhereverItIs)
     const POINT outside{700, 600};
     ClickAt(outside);
     DispatchPending();
-    const POINT origin = ClientToScreenPoint(w, 0, 0);
+    const POINT origin = ScreenPoint(w, 0, 0);
     const LPARAM at = MAKELPARAM(outside.x - origin.x, outside.y - origin.y);
     EXPECT_TRUE(log.Matches({
         Msg(WM_LBUTTONDOWN).To(w).LParam(at),
@@ -124,7 +124,7 @@ TEST_F(InputTest, MovingOverTheClientAreaShowsTheClassCursor)
     ASSERT_NE(w, nullptr);
     DispatchPending();
 
-    MoveMouseTo(ClientToScreenPoint(w, 100, 100));
+    MoveMouseTo(ScreenPoint(w, 100, 100));
     DispatchPending();
     EXPECT_EQ(GetCursor(), beam);
     RECT r{};
@@ -262,7 +262,7 @@ TEST_F(InputTest, PressThatTakesTheCaptureCatchesItsRelease)
             SetCapture(hwnd);
         return std::nullopt;
     });
-    const POINT inside = ClientToScreenPoint(w, 40, 40);
+    const POINT inside = ScreenPoint(w, 40, 40);
     const POINT outside{800, 650};
     INPUT inputs[4] = {};
     const DWORD flags[4] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTUP};
@@ -275,7 +275,7 @@ TEST_F(InputTest, PressThatTakesTheCaptureCatchesItsRelease)
     }
     ASSERT_EQ(SendInput(4, inputs, sizeof(INPUT)), 4u);
     DispatchPending();
-    const POINT origin = ClientToScreenPoint(w, 0, 0);
+    const POINT origin = ScreenPoint(w, 0, 0);
     EXPECT_TRUE(log.Matches({
         Msg(WM_LBUTTONDOWN).To(w).LParam(MAKELPARAM(40, 40)),
         Msg(WM_LBUTTONUP).To(w).LParam(MAKELPARAM(outside.x - origin.x, outside.y - origin.y)),
@@ -364,7 +364,7 @@ TEST_F(InputTest, DisabledWindowGetsNoClick)
     EXPECT_FALSE(IsWindowEnabled(w));
     log.Ignore({WM_MOUSEMOVE, WM_NCMOUSEMOVE, WM_NCHITTEST, WM_GETICON});
     log.Clear();
-    ClickAt(ClientToScreenPoint(w, 50, 50));
+    ClickAt(ScreenPoint(w, 50, 50));
     DispatchPending();
     EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 0u) << log.Describe();
     EXPECT_EQ(log.Count(WM_LBUTTONUP), 0u) << log.Describe();
@@ -386,7 +386,7 @@ TEST_F(InputTest, DisabledChildLetsTheClickThroughToItsParent)
     log.Name(parent, "parent");
     log.Name(child, "child");
     log.Clear();
-    ClickAt(ClientToScreenPoint(child, 5, 6));
+    ClickAt(ScreenPoint(child, 5, 6));
     DispatchPending();
     EXPECT_TRUE(log.Matches({
         Msg(WM_LBUTTONDOWN).To(parent).LParam(MAKELPARAM(25, 36)),

@@ -65,7 +65,7 @@ TEST_F(MetricsTest, OverlappedWindowClientIsTheWindowLessFrameAndCaption)
     EXPECT_EQ(client.top, 0);
     EXPECT_EQ(client.right, 492);
     EXPECT_EQ(client.bottom, 373);
-    POINT origin = ClientToScreenPoint(w, 0, 0);
+    POINT origin = ScreenPoint(w, 0, 0);
     EXPECT_EQ(origin.x, 100 + 4);
     EXPECT_EQ(origin.y, 50 + 4 + 19);
 }
@@ -78,7 +78,7 @@ TEST_F(MetricsTest, ChildRectanglesAreInScreenCoordinates)
     ASSERT_NE(child, nullptr);
     RECT r{};
     ASSERT_TRUE(GetWindowRect(child, &r));
-    POINT parentOrigin = ClientToScreenPoint(parent, 0, 0);
+    POINT parentOrigin = ScreenPoint(parent, 0, 0);
     EXPECT_EQ(r.left, parentOrigin.x + 30);
     EXPECT_EQ(r.top, parentOrigin.y + 40);
     EXPECT_EQ(r.right - r.left, 120);

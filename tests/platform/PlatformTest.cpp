@@ -1,31 +1,16 @@
-// PlatformTest: class registration, window creation, input and clean-up for the conformance suite.
+// PlatformTest: class registration, window creation and clean-up for the conformance suite.
 #include "PlatformTest.h"
+
+#include "RecordingClass.h"
 
 #include <ranges>
 #include <string>
 
 namespace thinwin::test {
 
-namespace {
-
-int g_classSerial = 0;
-
-INPUT MouseInput(POINT screen, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 across the screen, the last pixel included.
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    return input;
-}
-
-} // namespace
-
 void PlatformTest::SetUp()
 {
-    m_gdiObjectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    m_gdiObjects.Start();
 }
 
 void PlatformTest::TearDown()
@@ -39,22 +24,14 @@ void PlatformTest::TearDown()
     TakeQuit();
     for (const std::string& name : m_classes)
         EXPECT_TRUE(UnregisterClassA(name.c_str(), GetModuleHandleA(nullptr))) << "class " << name;
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
-        << "GDI objects left behind by the test";
+    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
 }
 
 const char* PlatformTest::RegisterTestClass(HBRUSH background, HCURSOR cursor, UINT style, int windowExtra)
 {
-    std::string name = "PlatformTestClass" + std::to_string(++g_classSerial);
-    WNDCLASSA wc{};
-    wc.style = style;
-    wc.lpfnWndProc = MessageLog::WindowProc;
-    wc.cbWndExtra = windowExtra;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = background;
-    wc.lpszClassName = name.c_str();
-    EXPECT_NE(RegisterClassA(&wc), 0) << "RegisterClassA " << name << " error " << GetLastError();
+    std::string name = UniqueClassName("PlatformTestClass");
+    EXPECT_NE(RegisterRecordingClass(name, background, cursor, style, windowExtra), 0)
+        << "RegisterClassA " << name << " error " << GetLastError();
     m_classes.push_back(name);
     return m_classes.back().c_str();
 }
@@ -83,35 +60,6 @@ HWND PlatformTest::CreateChild(HWND parent, int id, DWORD style, int x, int y, i
     EXPECT_NE(window, nullptr) << "CreateWindowExA error " << GetLastError();
     Track(window);
     return window;
-}
-
-void PlatformTest::MoveMouseTo(POINT screen)
-{
-    INPUT input = MouseInput(screen, MOUSEEVENTF_MOVE);
-    EXPECT_EQ(SendInput(1, &input, sizeof(INPUT)), 1u);
-}
-
-void PlatformTest::ClickAt(POINT screen)
-{
-    INPUT inputs[3] = {MouseInput(screen, MOUSEEVENTF_MOVE), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-                       MouseInput(screen, MOUSEEVENTF_LEFTUP)};
-    EXPECT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
-}
-
-void PlatformTest::SendKey(WORD virtualKey, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    EXPECT_EQ(SendInput(1, &input, sizeof(INPUT)), 1u);
-}
-
-POINT PlatformTest::ClientToScreenPoint(HWND window, int x, int y)
-{
-    POINT point{x, y};
-    EXPECT_TRUE(ClientToScreen(window, &point));
-    return point;
 }
 
 COLORREF PlatformTest::PixelAt(HWND window, int x, int y)

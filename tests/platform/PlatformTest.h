@@ -1,26 +1,20 @@
 // PlatformTest: the fixture of the conformance suite: a message log, test classes and windows cleaned up after.
 #pragma once
 
+#include "CheckedInput.h"
+#include "GdiObjectCheck.h"
 #include "MessageLog.h"
+#include "RowName.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace thinwin::test {
-
-// Names the cases of a parameterised test after the name field of their table row.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const
-    {
-        return row.param.name;
-    }
-};
 
 class PlatformTest : public ::testing::Test {
 protected:
@@ -43,12 +37,6 @@ protected:
 
     const char* DefaultClass();
 
-    // Input as a user would give it, through SendInput with absolute coordinates on the primary screen.
-    static void MoveMouseTo(POINT screen);
-    static void ClickAt(POINT screen);
-    static void SendKey(WORD virtualKey, bool up);
-    static POINT ClientToScreenPoint(HWND window, int x, int y);
-
     // The colour GetPixel reads at a client point through GetDC.
     static COLORREF PixelAt(HWND window, int x, int y);
 
@@ -58,7 +46,7 @@ private:
     std::deque<std::string> m_classes; // a deque keeps the names in place for the pointers handed out
     std::vector<HWND> m_windows;
     std::string m_defaultClass;
-    DWORD m_gdiObjectsAtStart = 0;
+    GdiObjectCheck m_gdiObjects;
 };
 
 } // namespace thinwin::test

@@ -17,11 +17,11 @@ TEST_F(WindowFromPointTest, WindowsAreFoundByPoint)
     HWND disabled = CreateChild(top, 4, WS_CHILD | WS_VISIBLE | WS_DISABLED, 250, 100, 50, 50);
     ASSERT_NE(disabled, nullptr);
 
-    EXPECT_EQ(WindowFromPoint(ClientToScreenPoint(grandchild, 5, 5)), grandchild);
-    EXPECT_EQ(WindowFromPoint(ClientToScreenPoint(child, 100, 100)), child);
-    EXPECT_EQ(WindowFromPoint(ClientToScreenPoint(top, 300, 250)), top);
-    EXPECT_EQ(WindowFromPoint(ClientToScreenPoint(top, 260, 20)), top) << "hidden windows are passed over";
-    EXPECT_EQ(WindowFromPoint(ClientToScreenPoint(top, 260, 110)), top) << "disabled windows are passed over";
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(grandchild, 5, 5)), grandchild);
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(child, 100, 100)), child);
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(top, 300, 250)), top);
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(top, 260, 20)), top) << "hidden windows are passed over";
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(top, 260, 110)), top) << "disabled windows are passed over";
     EXPECT_NE(WindowFromPoint(POINT{5, 5}), top);
 
     EXPECT_EQ(ChildWindowFromPoint(top, POINT{40, 40}), child) << "grandchildren are not searched";

@@ -47,7 +47,7 @@ TEST_F(WindowTreeTest, PointsMapBetweenScreenAndWindows)
     HWND child = CreateChild(top, 1, WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 200, 150);
     POINT p{7, 9};
     ASSERT_TRUE(ClientToScreen(child, &p));
-    POINT topOrigin = ClientToScreenPoint(top, 0, 0);
+    POINT topOrigin = ScreenPoint(top, 0, 0);
     EXPECT_EQ(p.x, topOrigin.x + 30 + 1 + 7) << "past the child's one-pixel border";
     EXPECT_EQ(p.y, topOrigin.y + 40 + 1 + 9);
     ASSERT_TRUE(ScreenToClient(child, &p));

@@ -1,22 +1,11 @@
-// StaticTest: the parent window, its colour answers, control creation, input and pixel probes of the suite.
+// StaticTest: the parent window, its colour answers, control creation and pixel probes of the suite.
 #include "StaticTest.h"
+
+#include "RecordingClass.h"
 
 namespace thinwin::test {
 
 namespace {
-
-int g_classSerial = 0;
-
-INPUT MouseInput(POINT screen, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 across the screen, the last pixel included.
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    return input;
-}
 
 template <typename Visit>
 void ForEachClientPixel(HWND window, Visit&& visit)
@@ -33,15 +22,9 @@ void ForEachClientPixel(HWND window, Visit&& visit)
 
 void StaticTest::SetUp()
 {
-    m_gdiObjectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    m_parentClass = "StaticTestParent" + std::to_string(++g_classSerial);
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = MessageLog::WindowProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1);
-    wc.lpszClassName = m_parentClass.c_str();
-    ASSERT_NE(RegisterClassA(&wc), 0);
+    m_gdiObjects.Start();
+    m_parentClass = UniqueClassName("StaticTestParent");
+    ASSERT_NE(RegisterRecordingClass(m_parentClass, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1)), 0);
     log.SetHandler([this](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (hwnd != parent || message != WM_CTLCOLORSTATIC || m_answer == Answer::PassOn)
             return std::nullopt;
@@ -74,8 +57,7 @@ void StaticTest::TearDown()
         EXPECT_TRUE(DeleteObject(m_bigFont));
     }
     EXPECT_TRUE(UnregisterClassA(m_parentClass.c_str(), GetModuleHandleA(nullptr)));
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
-        << "GDI objects left behind by the test";
+    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
 }
 
 void StaticTest::AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor, int bkMode)
@@ -116,20 +98,6 @@ HWND StaticTest::CreateStatic(const char* text, DWORD style, int x, int y, int w
     log.Name(control, "static");
     DispatchPending();
     return control;
-}
-
-void StaticTest::ClickAt(POINT screen)
-{
-    INPUT inputs[3] = {MouseInput(screen, MOUSEEVENTF_MOVE), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-                       MouseInput(screen, MOUSEEVENTF_LEFTUP)};
-    EXPECT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
-}
-
-POINT StaticTest::ScreenPoint(HWND window, int clientX, int clientY)
-{
-    POINT point{clientX, clientY};
-    EXPECT_TRUE(ClientToScreen(window, &point));
-    return point;
 }
 
 COLORREF StaticTest::ClientPixel(HWND window, int x, int y)

@@ -1,8 +1,11 @@
 // StaticTest: the fixture of the "STATIC" suite: a parent window that picks the controls' colours as a test asks,
-// static controls on it, mouse input, pixel probes, and a clean-up that leaves no window or GDI object behind.
+// static controls on it, pixel probes, and a clean-up that leaves no window or GDI object behind.
 #pragma once
 
+#include "CheckedInput.h"
+#include "GdiObjectCheck.h"
 #include "MessageLog.h"
+#include "RowName.h"
 
 #include <windows.h>
 
@@ -12,15 +15,6 @@
 #include <vector>
 
 namespace thinwin::test {
-
-// Names the cases of a parameterised test after the name field of their table row.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const
-    {
-        return row.param.name;
-    }
-};
 
 class StaticTest : public ::testing::Test {
 protected:
@@ -45,10 +39,6 @@ protected:
                       DWORD exStyle = 0, int id = kId);
 
 public:
-    // Input through SendInput with absolute coordinates, as a user's mouse gives it.
-    static void ClickAt(POINT screen);
-    static POINT ScreenPoint(HWND window, int clientX, int clientY);
-
     // A colour read through GetDC (client coordinates) or GetWindowDC (window coordinates).
     static COLORREF ClientPixel(HWND window, int x, int y);
     static COLORREF WindowPixel(HWND window, int x, int y);
@@ -83,7 +73,7 @@ private:
     COLORREF m_text = 0;
     COLORREF m_back = 0;
     int m_mode = OPAQUE;
-    DWORD m_gdiObjectsAtStart = 0;
+    GdiObjectCheck m_gdiObjects;
 };
 
 } // namespace thinwin::test

@@ -1,0 +1,92 @@
+// SendInputHelpers: mouse and key inputs built for SendInput, and the pump that never waits.
+#include "input/SendInputHelpers.h"
+
+namespace thinwin::input {
+namespace {
+
+// Absolute coordinates run from 0 to this across the screen, the last pixel included.
+constexpr int kAbsoluteExtent = 65535;
+
+INPUT MouseAt(POINT screen, DWORD buttons)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, kAbsoluteExtent, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, kAbsoluteExtent, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    return input;
+}
+
+INPUT KeyInput(WORD virtualKey, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+template <UINT Count>
+UINT Send(INPUT (&inputs)[Count])
+{
+    return SendInput(Count, inputs, sizeof(INPUT));
+}
+
+} // namespace
+
+UINT MoveTo(POINT screen)
+{
+    INPUT inputs[] = {MouseAt(screen, 0)};
+    return Send(inputs);
+}
+
+UINT PressAt(POINT screen)
+{
+    INPUT inputs[] = {MouseAt(screen, MOUSEEVENTF_LEFTDOWN)};
+    return Send(inputs);
+}
+
+UINT ReleaseAt(POINT screen)
+{
+    INPUT inputs[] = {MouseAt(screen, MOUSEEVENTF_LEFTUP)};
+    return Send(inputs);
+}
+
+UINT ClickAt(POINT screen)
+{
+    INPUT inputs[] = {MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP)};
+    return Send(inputs);
+}
+
+UINT Key(WORD virtualKey, bool up)
+{
+    INPUT inputs[] = {KeyInput(virtualKey, up)};
+    return Send(inputs);
+}
+
+UINT KeyDown(WORD virtualKey)
+{
+    return Key(virtualKey, false);
+}
+
+UINT KeyUp(WORD virtualKey)
+{
+    return Key(virtualKey, true);
+}
+
+UINT Tap(WORD virtualKey)
+{
+    INPUT inputs[] = {KeyInput(virtualKey, false), KeyInput(virtualKey, true)};
+    return Send(inputs);
+}
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+} // namespace thinwin::input
