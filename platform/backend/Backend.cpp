@@ -19,7 +19,6 @@ struct Selection {
     int headlessHeight = 768;
     std::function<bool()> idleDriver;
     std::unique_ptr<Backend> backend;
-    bool failed = false;
 };
 
 Selection& State()

@@ -76,7 +76,8 @@ SIZE MeasureText(const char* text, UINT format, int widthLimit)
 
 extern "C" {
 
-int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
+// Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
 {
     HWND owner = nullptr;
     if (hWnd) {
@@ -86,7 +87,6 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
     }
     const char* text = lpText ? lpText : "";
     const char* caption = lpCaption ? lpCaption : "Error";
-    (void)uType;
 
     // The text wraps at five eighths of the screen's width; line breaks come from CR, LF or both.
     const SIZE screen = CurrentBackend().ScreenSize();
