@@ -395,6 +395,12 @@ void QueueRawInput(const RawInput& input)
     State().raw.push_back(input);
 }
 
+void ReleaseHeldKeys()
+{
+    for (BYTE& key : State().keys)
+        key &= 0x01;
+}
+
 std::deque<MSG>& InputMessages()
 {
     return State().messages;

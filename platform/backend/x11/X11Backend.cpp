@@ -4,6 +4,7 @@
 #include "backend/x11/X11Display.h"
 #include "backend/x11/X11HostWindow.h"
 #include "backend/x11/X11Input.h"
+#include "user/InputQueue.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -231,6 +232,7 @@ void X11Backend::Handle(XEvent& event)
         break;
     case ClientMessage: OnClientMessage(*host, event); break;
     case FocusIn: OnFocusIn(*host, event); break;
+    case FocusOut: OnFocusOut(event); break;
     default: break;
     }
 }
@@ -313,6 +315,17 @@ void X11Backend::OnFocusIn(X11HostWindow& host, XEvent& event)
     }
     m_focused = window;
     SetActiveWindow(window);
+}
+
+void X11Backend::OnFocusOut(XEvent& event)
+{
+    const XFocusChangeEvent& focus = event.xfocus;
+    if ((focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) || focus.detail == NotifyPointer ||
+        focus.detail == NotifyInferior)
+        return;
+    // Whatever is held now is released where the keyboard goes next, so it must not stay down here; the window
+    // stays active, and gets the focus back when the user comes back to it.
+    ReleaseHeldKeys();
 }
 
 void X11Backend::FocusActiveWindow()

@@ -40,6 +40,7 @@ private:
     void OnFrameExtents(X11HostWindow& host);
     void OnClientMessage(X11HostWindow& host, _XEvent& event);
     void OnFocusIn(X11HostWindow& host, _XEvent& event);
+    void OnFocusOut(_XEvent& event);
     void FocusActiveWindow();
     void FollowCapture();
 
