@@ -171,6 +171,24 @@ TEST_F(DemoOnDisplay, AltF4FromTheKeyboardEndsTheProgramWithCodeZero)
     ExpectEndsWithCode(0);
 }
 
+// Alt held while the user switches to another program is released there; coming back, plain letters must stay
+// plain letters, not Alt with a letter opening a menu.
+TEST_F(DemoOnDisplay, AltReleasedInAnotherProgramDoesNotStayDown)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    ASSERT_NO_FATAL_FAILURE(WaitForFocus());
+    ASSERT_TRUE(m_client->KeyDown("alt"));
+    const XClient::WindowId other = m_client->TakeFocusAway();
+    ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == other; }, kSettle));
+    ASSERT_TRUE(m_client->KeyUp("alt"));
+    m_client->GiveFocus(m_window);
+    ASSERT_NO_FATAL_FAILURE(WaitForFocus());
+    ASSERT_TRUE(m_client->Keys({"h", "a"}));
+    EXPECT_FALSE(m_client->WaitForWindow("About ...", seconds(1))) << "Alt was still down: H, A opened the About box";
+    EXPECT_TRUE(m_demo->Running());
+    m_client->Uncover(other);
+}
+
 TEST_F(DemoOnDisplay, IdleProgramUsesNoProcessorTime)
 {
     ASSERT_NO_FATAL_FAILURE(ShowDemo());

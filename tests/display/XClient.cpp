@@ -185,6 +185,36 @@ void XClient::Uncover(WindowId cover) const
     XSync(m_display, False);
 }
 
+XClient::WindowId XClient::TakeFocusAway() const
+{
+    if (!m_display)
+        return 0;
+    const Window other = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 50, 50, 0, 0,
+                                             WhitePixel(m_display, DefaultScreen(m_display)));
+    XMapRaised(m_display, other);
+    XSync(m_display, False);
+    GiveFocus(other);
+    return other;
+}
+
+void XClient::GiveFocus(WindowId window) const
+{
+    if (!m_display)
+        return;
+    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    XSync(m_display, False);
+}
+
+bool XClient::KeyDown(const std::string& key) const
+{
+    return Xdotool({"keydown", key}).first == 0;
+}
+
+bool XClient::KeyUp(const std::string& key) const
+{
+    return Xdotool({"keyup", key}).first == 0;
+}
+
 bool XClient::Click(int x, int y) const
 {
     return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}).first == 0;

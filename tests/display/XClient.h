@@ -44,9 +44,16 @@ public:
     WindowId Cover(const Box& box) const;
     void Uncover(WindowId cover) const;
 
+    // A plain window of this client, mapped and given the keyboard focus, as another program the user switches
+    // to; GiveFocus hands the focus to any window, as the user coming back does.
+    WindowId TakeFocusAway() const;
+    void GiveFocus(WindowId window) const;
+
     // Input through xdotool, which sends it as the server's own (XTEST); true when xdotool ran.
     bool Click(int x, int y) const;
     bool Keys(const std::vector<std::string>& keys) const;
+    bool KeyDown(const std::string& key) const;
+    bool KeyUp(const std::string& key) const;
 
 private:
     std::pair<int, std::string> Xdotool(const std::vector<std::string>& arguments) const;
