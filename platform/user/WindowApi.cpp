@@ -76,7 +76,8 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
     case GWL_EXSTYLE: ChangeStyle(hwnd, index, static_cast<DWORD>(value)); return true;
     default: {
         BYTE* slot = nullptr;
-        ExtraSlot(w, index, sizeof(LONG_PTR), slot);
+        if (!ExtraSlot(w, index, sizeof(LONG_PTR), slot))
+            return false;
         std::memcpy(slot, &value, sizeof(value));
         return true;
     }
