@@ -11,12 +11,6 @@ namespace thinwin {
 // One pixel as 0x00RRGGBB, the layout that image files and X servers use.
 using Pixel = std::uint32_t;
 
-// Colours whose high byte is set draw with their low 24 bits.
-constexpr Pixel PixelFromColor(COLORREF color)
-{
-    return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
-}
-
 constexpr COLORREF ColorFromPixel(Pixel pixel)
 {
     return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);

@@ -1,5 +1,6 @@
 // TextApi: DrawTextA, TextOutA, GetTextExtentPoint32A and GetTextMetricsA over the font engine.
 #include "gdi/DeviceContext.h"
+#include "gdi/ColorRef.h"
 #include "gdi/FontEngine.h"
 #include "gdi/TextLayout.h"
 

@@ -1,4 +1,5 @@
 // Painting: update regions, device contexts for windows and the screen, the paint cycle, and presenting.
+#include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
 #include "user/Internal.h"
 #include "user/Window.h"

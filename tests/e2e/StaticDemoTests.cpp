@@ -194,14 +194,17 @@ void DrawBlueGreenRed(std::uint8_t blue, std::uint8_t green, std::uint8_t red)
     ReplaceColorDraw([draws, next = std::size_t{0}]() mutable { return draws[next++ % draws.size()]; });
 }
 
-TEST(StaticDemo, TheColourButtonPaintsTheDrawnBackgroundWithTheComplementaryText)
+// The text colour is the complement of the whole COLORREF, so its high byte is 0xFF: a palette index that no
+// palette holds, which draws black.
+TEST(StaticDemo, TheColourButtonPaintsTheDrawnBackgroundWithTheComplementAsBlackText)
 {
     const std::vector<Step> steps = {[] { ClickButton(6); },
                                      [] {
                                          Check(BackgroundPixel() == RGB(0x56, 0x34, 0x12), 31,
                                                "the background shows " + Hex(BackgroundPixel()));
-                                         Check(InkOf(RGB(0x56, 0x34, 0x12), RGB(0xA9, 0xCB, 0xED)).hasTextColour, 32,
-                                               "the text is not in the complementary colour");
+                                         Check(TextColor == 0xFFEDCBA9, 34, "the text colour is " + Hex(TextColor));
+                                         Check(InkOf(RGB(0x56, 0x34, 0x12), kBlack).hasTextColour, 32,
+                                               "the text is not black");
                                          CheckStyle(kAsCreated, 0, 33);
                                      }};
     EXPECT_EXIT(

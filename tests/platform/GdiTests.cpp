@@ -300,5 +300,53 @@ TEST_F(GdiTest, ColoursWithAHighByteAreHandedBackUnchanged)
     EXPECT_EQ(SetBkColor(m_dc, RGB(255, 255, 255)), odd);
 }
 
+// Only drawing reads the high byte: an RGB value, a palette index, or an index nothing holds, which draws black.
+TEST_F(GdiTest, HighByteOfAColourChoosesWhatItDraws)
+{
+    struct ColourCase {
+        COLORREF given;
+        COLORREF drawn;
+    };
+    const ColourCase cases[] = {
+        {RGB(10, 20, 30), RGB(10, 20, 30)},
+        {0xE0EDCBA9, 0x00EDCBA9},            // no index bit: the high byte is ignored
+        {0xFFEDCBA9, RGB(0, 0, 0)},          // every index bit: an index out of any range
+        {0x10FFFFFF, RGB(0, 0, 0)},          // a colour-table index, and no colour table
+        {0x04FFFFFF, RGB(0, 0, 0)},
+        {0x08FFFFFF, RGB(0, 0, 0)},
+        {0x0FFFFFFF, RGB(0, 0, 0)},
+        {PALETTERGB(10, 20, 30), RGB(10, 20, 30)},
+        {PALETTEINDEX(1), RGB(128, 0, 0)},   // the default palette's dark red
+        {PALETTEINDEX(19), RGB(255, 255, 255)},
+        {PALETTEINDEX(20), RGB(0, 0, 0)},    // past the default palette's twenty
+        {0x01FFFFFF, RGB(0, 0, 0)},
+    };
+    // Large enough that the stems of its letters are solid ink, not only blends at their edges.
+    LOGFONTA large{};
+    large.lfHeight = -40;
+    large.lfWeight = FW_BOLD;
+    const HFONT font = CreateFontIndirectA(&large);
+    const HGDIOBJ before = SelectObject(m_dc, font);
+    for (const ColourCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << "colour 0x" << c.given);
+        const HBRUSH brush = CreateSolidBrush(c.given);
+        const RECT box{10, 10, 20, 20};
+        FillRect(m_dc, &box, brush);
+        EXPECT_EQ(GetPixel(m_dc, 15, 15), c.drawn) << "filled";
+        DeleteObject(brush);
+        EXPECT_EQ(SetPixel(m_dc, 30, 30, c.given), c.drawn);
+        EXPECT_EQ(GetPixel(m_dc, 30, 30), c.drawn) << "set";
+
+        const RECT paper{40, 40, 140, 100};
+        FillRect(m_dc, &paper, static_cast<HBRUSH>(GetStockObject(c.drawn == RGB(0, 0, 0) ? WHITE_BRUSH : BLACK_BRUSH)));
+        SetTextColor(m_dc, c.given);
+        SetBkMode(m_dc, TRANSPARENT);
+        TextOutA(m_dc, 44, 44, "MW", 2);
+        EXPECT_GT(CountColour(paper, c.drawn), 40) << "text";
+    }
+    SelectObject(m_dc, before);
+    DeleteObject(font);
+}
+
 } // namespace
 } // namespace thinwin::test

@@ -220,14 +220,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, StaticBackgroundModeTest,
                          ::testing::Values(ModeRow{"Opaque", OPAQUE, true}, ModeRow{"Transparent", TRANSPARENT, false}),
                          RowName());
 
-// A colour with a nonzero high byte draws with its low 24 bits.
-TEST_F(StaticDrawingTest, TextColourWithAHighByteDrawsItsLowBits)
+// A high byte of 0xFF makes the colour a palette index that no palette holds, which draws black.
+TEST_F(StaticDrawingTest, TextColourWithAnIndexHighByteDrawsBlack)
 {
     AnswerColors(0xFFEDCBA9, kWhite, kWhite);
     HWND control = CreateStatic("Static Control", kChildStyle | SS_CENTER);
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(BigFont()), TRUE);
-    EXPECT_GT(CountPixels(control, RGB(0xA9, 0xCB, 0xED)), 0);
-    EXPECT_EQ(CountPixels(control, kBlack), 0);
+    EXPECT_GT(CountPixels(control, kBlack), 0);
+    EXPECT_EQ(CountPixels(control, RGB(0xA9, 0xCB, 0xED)), 0);
 }
 
 struct DisabledRow {
