@@ -6,6 +6,7 @@
 
 #include <thinwin/backend.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@ namespace {
 
 struct Selection {
     std::string name;   // empty until chosen
+    bool forLackOfDisplay = false; // headless only because no display is set
     int headlessWidth = 1024;
     int headlessHeight = 768;
     std::function<bool()> idleDriver;
@@ -32,13 +34,32 @@ bool IsKnown(const std::string& name)
     return name == "headless" || name == "x11";
 }
 
-std::string DefaultName()
+// Names are taken in any case, as people type them ("X11").
+std::string Lowercase(std::string name)
 {
-    if (const char* chosen = std::getenv("THINWIN_BACKEND"); chosen && *chosen)
-        return chosen;
-    if (const char* display = std::getenv("DISPLAY"); display && *display)
-        return "x11";
-    return "headless";
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void ChooseByEnvironment(Selection& s)
+{
+    if (const char* chosen = std::getenv("THINWIN_BACKEND"); chosen && *chosen) {
+        s.name = Lowercase(chosen);
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    s.forLackOfDisplay = !display || !*display;
+    s.name = s.forLackOfDisplay ? "headless" : "x11";
+}
+
+std::string StuckLine(const Selection& s)
+{
+    if (!s.forLackOfDisplay)
+        return "thinwin: the program waits for input, but nothing can send any to the headless screen";
+    return "thinwin: no display is set (DISPLAY is empty), so the program ran on the headless screen, where nothing can "
+           "send it input; set DISPLAY to open its windows on a desktop (the thinwin project's scripts/demo tours "
+           "its demonstration headless)";
 }
 
 // The backend of that name, or null with what went wrong in `why` (empty for a name this build does not know).
@@ -46,7 +67,7 @@ std::unique_ptr<Backend> Start(const std::string& name, std::string& why)
 {
     Selection& s = State();
     if (name == "headless")
-        return std::make_unique<HeadlessBackend>(s.headlessWidth, s.headlessHeight, s.idleDriver);
+        return std::make_unique<HeadlessBackend>(s.headlessWidth, s.headlessHeight, s.idleDriver, StuckLine(s));
     if (name == "x11")
         return X11Backend::Open(why);
     return nullptr;
@@ -64,7 +85,7 @@ Backend& CurrentBackend()
     Selection& s = State();
     if (!s.backend) {
         if (s.name.empty())
-            s.name = DefaultName();
+            ChooseByEnvironment(s);
         std::string why;
         s.backend = Start(s.name, why);
         if (!s.backend) {
@@ -73,7 +94,7 @@ Backend& CurrentBackend()
                              why.c_str());
             else
                 std::fprintf(stderr, "thinwin: cannot open the display backend \"%s\"%s\n", s.name.c_str(),
-                             IsKnown(s.name) ? "" : " (this build knows: headless, x11; set THINWIN_BACKEND=headless)");
+                             IsKnown(s.name) ? "" : " named by THINWIN_BACKEND (this build knows: headless, x11)");
             ExitProcess(2);
         }
     }
@@ -83,9 +104,10 @@ Backend& CurrentBackend()
 bool SelectBackend(const char* name)
 {
     Selection& s = State();
-    if (!name || !IsKnown(name) || s.backend)
+    if (!name || !IsKnown(Lowercase(name)) || s.backend)
         return false;
-    s.name = name;
+    s.name = Lowercase(name);
+    s.forLackOfDisplay = false;
     return true;
 }
 
@@ -93,8 +115,9 @@ const char* BackendName()
 {
     Selection& s = State();
     if (!s.backend) {
-        const std::string name = s.name.empty() ? DefaultName() : s.name;
-        if (!IsKnown(name))
+        if (s.name.empty())
+            ChooseByEnvironment(s);
+        if (!IsKnown(s.name))
             return nullptr;
     }
     return CurrentBackend().Name();

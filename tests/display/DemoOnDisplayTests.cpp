@@ -140,6 +140,36 @@ TEST(DemoWithoutDisplay, UnreachableDisplayIsReportedOnOneLine)
     EXPECT_NE(errors.find(nowhere), std::string::npos) << errors;
 }
 
+// How the program starts, or says in one line why it cannot, for each way a person may set the environment.
+TEST(DemoWithoutDisplay, StartWithoutAUsableDisplaySaysWhyOnOneLine)
+{
+    struct StartCase {
+        const char* name;
+        std::vector<std::string> environment;
+        int code;
+        std::vector<std::string> said;
+    };
+    const StartCase cases[] = {
+        {"no display set", {"DISPLAY=", "THINWIN_BACKEND="}, 3, {"no display is set", "DISPLAY", "scripts/demo"}},
+        {"x11 in capitals", {"DISPLAY=:65000", "THINWIN_BACKEND=X11"}, 2, {":65000"}},
+        {"an unknown backend", {"DISPLAY=", "THINWIN_BACKEND=wayland"}, 2, {"\"wayland\"", "THINWIN_BACKEND", "x11"}},
+    };
+    for (const StartCase& start : cases) {
+        SCOPED_TRACE(start.name);
+        ChildProcess::Options options;
+        options.environment = start.environment;
+        options.captureErrors = true;
+        ChildProcess demo({THINWIN_STATIC_DEMO}, options);
+        const std::optional<int> code = demo.WaitForExit(kEnd);
+        ASSERT_TRUE(code) << "the program did not end";
+        EXPECT_EQ(*code, start.code);
+        const std::string errors = demo.Errors();
+        EXPECT_EQ(LineCount(errors), 1) << errors;
+        for (const std::string& part : start.said)
+            EXPECT_NE(errors.find(part), std::string::npos) << "no \"" << part << "\" in: " << errors;
+    }
+}
+
 // The demonstration itself: its size and place, the buttons' actions, the menu and the About box.
 
 TEST_F(DemoOnDisplay, ClientIs360By310CentredOnTheScreen)

@@ -21,6 +21,7 @@ namespace {
 namespace input = thinwin::input;
 
 constexpr UINT kCannotSaveExitCode = 2;
+constexpr int kUsageExitCode = 64;
 
 // Big enough for the window, its menu and the About box, small enough that the pictures are mostly program.
 constexpr int kScreenWidth = 640;
@@ -78,8 +79,25 @@ private:
 
 } // namespace
 
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to, "usage: StaticDemo [FOLDER]\n"
+                     "Tours the program on a headless screen and writes a picture of each state into FOLDER\n"
+                     "(build/tour under the current directory unless given).\n");
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    // A folder that looks like an option is one the tour does not know, never a folder to write into.
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "StaticDemo: unknown argument %s\n", argv[argc > 2 ? 2 : 1]);
+        PrintUsage(stderr);
+        return kUsageExitCode;
+    }
     const std::filesystem::path folder = argc > 1 ? argv[1] : "build/tour";
     if (!thinwin::SelectBackend("headless")) {
         std::fprintf(stderr, "StaticDemoTour: the headless backend is not available\n");
@@ -88,6 +106,11 @@ int main(int argc, char** argv)
     thinwin::ConfigureHeadlessScreen(kScreenWidth, kScreenHeight);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "StaticDemo: cannot make the folder %s: %s\n", folder.string().c_str(),
+                     error.message().c_str());
+        return static_cast<int>(kCannotSaveExitCode);
+    }
 
     // Each step runs when the program has done all the last one asked and painted it, and waits for input again.
     const Tour tour(folder);

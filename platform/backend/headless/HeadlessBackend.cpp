@@ -17,9 +17,10 @@ public:
 
 } // namespace
 
-HeadlessBackend::HeadlessBackend(int width, int height, std::function<bool()> idleDriver)
+HeadlessBackend::HeadlessBackend(int width, int height, std::function<bool()> idleDriver, std::string stuck)
     : m_size{width, height}
     , m_idleDriver(std::move(idleDriver))
+    , m_stuck(std::move(stuck))
 {
 }
 
@@ -37,7 +38,7 @@ void HeadlessBackend::WaitForEvents(Deadline deadline)
         std::this_thread::sleep_until(*deadline);
         return;
     }
-    std::fputs("thinwin: the program waits for input, but nothing can send any to the headless screen\n", stderr);
+    std::fprintf(stderr, "%s\n", m_stuck.c_str());
     ExitProcess(3);
 }
 

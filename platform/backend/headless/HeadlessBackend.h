@@ -4,12 +4,14 @@
 #include "backend/Backend.h"
 
 #include <functional>
+#include <string>
 
 namespace thinwin {
 
 class HeadlessBackend final : public Backend {
 public:
-    HeadlessBackend(int width, int height, std::function<bool()> idleDriver);
+    // `stuck` is the line written when a wait can never end, which says why the program is on this screen.
+    HeadlessBackend(int width, int height, std::function<bool()> idleDriver, std::string stuck);
 
     const char* Name() const override { return "headless"; }
     SIZE ScreenSize() const override { return m_size; }
@@ -26,6 +28,7 @@ private:
     SIZE m_size;
     int m_cursorId = 0;
     std::function<bool()> m_idleDriver;
+    std::string m_stuck;
 };
 
 } // namespace thinwin

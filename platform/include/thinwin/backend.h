@@ -5,8 +5,8 @@
 
 namespace thinwin {
 
-// Chooses the backend by name ("headless" or "x11") before the first window call. Without a call, the
-// THINWIN_BACKEND environment variable decides, and without that x11 when DISPLAY is set, else headless.
+// Chooses the backend by name ("headless" or "x11", in any case) before the first window call. Without a call, the
+// THINWIN_BACKEND environment variable decides (in any case too), and without that x11 when DISPLAY is set, else headless.
 // Returns false, leaving the choice unchanged, for an unknown name, a backend that is not built in, or one that is
 // already running.
 bool SelectBackend(const char* name);
