@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ButtonClickTest,
                                            ClickCase{"DisabledClickMessage", Way::ClickMessage, false, 0}),
                          RowName());
 
-// Facts H.1: down is WM_LBUTTONDOWN, the focus, a paint, BM_SETSTATE(TRUE) with the capture held; up is
+// Down is WM_LBUTTONDOWN, the focus, a paint, BM_SETSTATE(TRUE) with the capture held; up is
 // BM_SETSTATE(FALSE), the capture released, then BN_CLICKED.
 TEST_F(ButtonTest, MouseClickFollowsThePlatformOrder)
 {

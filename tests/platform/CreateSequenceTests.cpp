@@ -10,7 +10,7 @@ constexpr UINT kShowFlags = SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE;
 constexpr UINT kClientKept = SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE;
 
 // Showing a hidden overlapped window: shown, activated, focused, and on the first show the held-back WM_SIZE and
-// WM_MOVE (facts A.1 steps 6-10, B.1). The painting messages the platform sends on some versions are optional.
+// WM_MOVE. The painting messages the platform sends on some versions are optional.
 Sequence ShowAndActivate(HWND w, bool firstShow)
 {
     Sequence s = {
@@ -100,7 +100,7 @@ TEST_F(CreateSequenceTest, HiddenOverlappedWindowHoldsBackSizeAndMoveUntilFirstS
     }));
     EXPECT_FALSE(IsWindowVisible(w));
 
-    // Hiding a hidden window does nothing at all (facts B.1).
+    // Hiding a hidden window does nothing at all.
     log.Clear();
     EXPECT_FALSE(ShowWindow(w, SW_HIDE));
     EXPECT_TRUE(log.Matches({}));
@@ -188,7 +188,7 @@ struct ChildCase {
 
 class ChildCreateTest : public PlatformTest, public ::testing::WithParamInterface<ChildCase> {};
 
-// Facts A.2: a child gets WM_SIZE and WM_MOVE at once, then its parent hears of it, then the child is shown
+// A child gets WM_SIZE and WM_MOVE at once, then its parent hears of it, then the child is shown
 // without activation or focus.
 TEST_P(ChildCreateTest, ChildGetsSizeMoveAtOnceAndNotifiesItsParent)
 {
@@ -245,7 +245,7 @@ struct FailureCase {
 
 class FailedCreateTest : public PlatformTest, public ::testing::WithParamInterface<FailureCase> {};
 
-// Facts A.3: FALSE from WM_NCCREATE or -1 from WM_CREATE fails the creation; the half-made window is destroyed
+// FALSE from WM_NCCREATE or -1 from WM_CREATE fails the creation; the half-made window is destroyed
 // (WM_NCDESTROY is the last message it gets) and a child that never finished does not notify its parent.
 TEST_P(FailedCreateTest, RefusedCreationReturnsNullAndDestroysTheWindow)
 {
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FailedCreateTest,
 TEST_F(CreateSequenceTest, UseDefaultPlacesAndSizesAnOverlappedWindowOnTheScreen)
 {
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    // With x = CW_USEDEFAULT, y is no coordinate and nHeight is ignored (facts A.4): whatever they say, the
+    // With x = CW_USEDEFAULT, y is no coordinate and nHeight is ignored: whatever they say, the
     // window lands with some real size on the screen.
     for (int y : {0, 5000}) {
         HWND w = CreateWindowExA(0, DefaultClass(), "default", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, y, CW_USEDEFAULT, 0,
@@ -333,7 +333,7 @@ TEST_F(CreateSequenceTest, UseDefaultMeansZeroForPopupsAndChildren)
     EXPECT_EQ(r.bottom - r.top, 0);
 }
 
-// Facts A.4: a new top-level window goes to the top of the Z order, a new child to the bottom of its siblings.
+// A new top-level window goes to the top of the Z order, a new child to the bottom of its siblings.
 TEST_F(CreateSequenceTest, NewTopLevelGoesOnTopAndNewChildToTheBottom)
 {
     HWND first = CreateTopLevel();

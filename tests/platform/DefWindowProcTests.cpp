@@ -16,7 +16,7 @@ std::string TextOf(HWND w)
     return std::string(text, static_cast<std::size_t>(length < 0 ? 0 : length));
 }
 
-// Facts A.3, D: the default WM_NCCREATE stores lpszName; a procedure that answers it alone gets no title.
+// The default WM_NCCREATE stores lpszName; a procedure that answers it alone gets no title.
 TEST_F(DefWindowProcTest, NcCreateStoresTheWindowText)
 {
     HWND standard = CreateTopLevel(WS_OVERLAPPEDWINDOW, 100, 100, 200, 100, 0, "Hello");
@@ -54,7 +54,7 @@ TEST_F(DefWindowProcTest, CloseDestroysUnlessTheProcedureAnswersIt)
         log.ContainsInOrder({Msg(WM_CLOSE).To(closed), Msg(WM_DESTROY).To(closed), Msg(WM_NCDESTROY).To(closed)}));
 }
 
-// Facts D: SC_CLOSE makes the default procedure send WM_CLOSE; the low four bits of wParam are the system's own.
+// SC_CLOSE makes the default procedure send WM_CLOSE; the low four bits of wParam are the system's own.
 TEST_F(DefWindowProcTest, SysCommandCloseSendsClose)
 {
     for (WPARAM command : {WPARAM{SC_CLOSE}, WPARAM{SC_CLOSE | 0x2}}) {
@@ -71,7 +71,7 @@ TEST_F(DefWindowProcTest, SysCommandCloseSendsClose)
     }
 }
 
-// Facts D: in the client area the default WM_SETCURSOR sets the class cursor, elsewhere the arrow.
+// In the client area the default WM_SETCURSOR sets the class cursor, elsewhere the arrow.
 TEST_F(DefWindowProcTest, SetCursorUsesTheClassCursorInTheClientArea)
 {
     HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
@@ -92,7 +92,7 @@ TEST_F(DefWindowProcTest, SetCursorUsesTheClassCursorInTheClientArea)
     EXPECT_EQ(GetCursor(), arrow);
 }
 
-// Facts D: for a child, the default WM_SETCURSOR asks the parent first, and a parent answering TRUE settles it.
+// For a child, the default WM_SETCURSOR asks the parent first, and a parent answering TRUE settles it.
 TEST_F(DefWindowProcTest, SetCursorAsksTheParentFirst)
 {
     HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
@@ -136,7 +136,7 @@ struct GetTextCase {
 
 class GetTextTest : public PlatformTest, public ::testing::WithParamInterface<GetTextCase> {};
 
-// Facts D: wParam counts the NUL; the answer is what was copied, without it.
+// wParam counts the NUL; the answer is what was copied, without it.
 TEST_P(GetTextTest, CopiesWhatFitsAndAnswersTheCount)
 {
     const GetTextCase& c = GetParam();
@@ -204,7 +204,7 @@ struct EraseAnswerCase {
 
 class DefaultEraseTest : public PlatformTest, public ::testing::WithParamInterface<EraseAnswerCase> {};
 
-// Facts D: the default WM_ERASEBKGND answers nonzero when it painted with the class brush, 0 without a brush.
+// The default WM_ERASEBKGND answers nonzero when it painted with the class brush, 0 without a brush.
 TEST_P(DefaultEraseTest, AnswersWhetherItErased)
 {
     const char* cls = RegisterTestClass(GetParam().classBrush ? reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1) : nullptr);
@@ -233,7 +233,7 @@ struct HitCase {
 
 class HitTestTest : public PlatformTest, public ::testing::WithParamInterface<HitCase> {};
 
-// Facts D, K: the default WM_NCHITTEST over the classic frame (4 px), caption (19 px) and its close box.
+// The default WM_NCHITTEST over the classic frame (4 px), caption (19 px) and its close box.
 TEST_P(HitTestTest, DefaultHitTestNamesTheFramePart)
 {
     const HitCase& c = GetParam();

@@ -8,7 +8,7 @@ using DestroyTest = PlatformTest;
 
 constexpr UINT kHideFlags = SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE;
 
-// Facts C: WM_DESTROY goes to the window before its children (all of them still exist then), WM_NCDESTROY to
+// WM_DESTROY goes to the window before its children (all of them still exist then), WM_NCDESTROY to
 // the children before the window, and both have arrived before DestroyWindow returns.
 TEST_F(DestroyTest, DestroyRunsParentFirstAndNcDestroyChildrenFirst)
 {
@@ -43,7 +43,7 @@ TEST_F(DestroyTest, DestroyRunsParentFirstAndNcDestroyChildrenFirst)
     EXPECT_FALSE(IsWindow(grandchild));
 }
 
-// Facts C: owned windows are destroyed completely before the owner hears WM_DESTROY.
+// Owned windows are destroyed completely before the owner hears WM_DESTROY.
 TEST_F(DestroyTest, OwnedWindowIsDestroyedBeforeItsOwner)
 {
     HWND owner = CreateTopLevel();
@@ -67,7 +67,7 @@ TEST_F(DestroyTest, OwnedWindowIsDestroyedBeforeItsOwner)
     EXPECT_FALSE(IsWindow(owned));
 }
 
-// Facts C, the visible top-level case: hidden without WM_SHOWWINDOW, deactivated, then destroyed.
+// A visible top-level window is hidden without WM_SHOWWINDOW, deactivated, then destroyed.
 TEST_F(DestroyTest, VisibleActiveWindowIsHiddenAndDeactivatedBeforeDestroy)
 {
     HWND w = CreateTopLevel();
@@ -102,7 +102,7 @@ struct ChildDestroyCase {
 
 class ChildDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ChildDestroyCase> {};
 
-// Facts C, a child destroyed by itself: the parent is told first, the child is hidden, the focus moves up to the
+// A child destroyed by itself: the parent is told first, the child is hidden, the focus moves up to the
 // parent if the child had it, then WM_DESTROY and WM_NCDESTROY.
 TEST_P(ChildDestroyTest, ChildDestroyedAloneNotifiesHidesAndHandsFocusBack)
 {
@@ -164,7 +164,7 @@ TEST_F(DestroyTest, ChildOfHiddenParentIsDestroyedWithoutPositionMessages)
     }));
 }
 
-// Facts C: DestroyWindow flushes the queue of the window's messages, so none can reach a dead (or reused) handle.
+// DestroyWindow flushes the queue of the window's messages, so none can reach a dead (or reused) handle.
 TEST_F(DestroyTest, MessagesPostedToTheWindowAreFlushed)
 {
     HWND doomed = CreateTopLevel();

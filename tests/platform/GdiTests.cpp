@@ -65,7 +65,7 @@ TEST_F(GdiTest, CreatedObjectsAreCountedUntilDeleted)
     }
 }
 
-// Stock objects belong to the system: not counted, and deleting one does no harm (facts L).
+// Stock objects belong to the system: not counted, and deleting one does no harm.
 TEST_F(GdiTest, StockObjectsAreNotCountedAndSurviveDeleteObject)
 {
     const DWORD base = GdiObjects();
@@ -94,7 +94,7 @@ TEST_F(GdiTest, ObjectTypesAreReported)
     DeleteObject(brush);
 }
 
-// Facts L: the colour setters answer the previous colour.
+// The colour setters answer the previous colour.
 TEST_F(GdiTest, ColourSettersAnswerThePreviousColour)
 {
     const COLORREF text = GetTextColor(m_dc);
@@ -123,7 +123,7 @@ TEST_F(GdiTest, SelectObjectAnswersTheObjectItReplaces)
     EXPECT_TRUE(DeleteObject(brush));
 }
 
-// Facts L: a brush still selected into a DC is not deleted (the page's 0); it stays usable until deselected.
+// A brush still selected into a DC is not deleted (the page's 0); it stays usable until deselected.
 TEST_F(GdiTest, SelectedBrushIsNotDeleted)
 {
     const DWORD base = GdiObjects();
@@ -139,7 +139,7 @@ TEST_F(GdiTest, SelectedBrushIsNotDeleted)
     EXPECT_EQ(GdiObjects(), base) << "the brush is gone once it is deselected and deleted";
 }
 
-// Facts L: FillRect covers the left column and top row but not the right column and bottom row.
+// FillRect covers the left column and top row but not the right column and bottom row.
 TEST_F(GdiTest, FillRectLeavesOutTheRightColumnAndBottomRow)
 {
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
@@ -278,7 +278,7 @@ TEST_F(GdiTest, DeviceContextsCountUntilReleased)
     EXPECT_EQ(GdiObjects(), base);
 }
 
-// Facts L, docs/stand-in.md: a new DC draws black on white, opaque.
+// As docs/stand-in.md says: a new DC draws black on white, opaque.
 TEST_F(GdiTest, NewDeviceContextDrawsBlackOnWhiteOpaque)
 {
     HDC fresh = GetDC(m_window);
@@ -288,7 +288,7 @@ TEST_F(GdiTest, NewDeviceContextDrawsBlackOnWhiteOpaque)
     ReleaseDC(m_window, fresh);
 }
 
-// Facts L: a colour with a nonzero high byte is stored as given and handed back unchanged.
+// A colour with a nonzero high byte is stored as given and handed back unchanged.
 TEST_F(GdiTest, ColoursWithAHighByteAreHandedBackUnchanged)
 {
     const COLORREF odd = 0xFFEDCBA9;

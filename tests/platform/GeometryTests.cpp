@@ -32,7 +32,7 @@ protected:
 
 constexpr UINT kQuiet = SWP_NOZORDER | SWP_NOACTIVATE;
 
-// Facts M (msg.c WmSWP_ResizeSeq): a resize checks the limits, recomputes the client, and reports WM_SIZE only.
+// A resize checks the limits, recomputes the client, and reports WM_SIZE only.
 TEST_F(GeometryTest, ResizeSendsSizeButNoMove)
 {
     HWND w = Ready();
@@ -54,7 +54,7 @@ TEST_F(GeometryTest, ResizeSendsSizeButNoMove)
     EXPECT_EQ(r.left, 100);
 }
 
-// Facts M (msg.c WmSWP_MoveSeq): a move recomputes nothing and reports WM_MOVE only.
+// A move recomputes nothing and reports WM_MOVE only.
 TEST_F(GeometryTest, MoveSendsMoveButNoSizeOrCalcSize)
 {
     HWND w = Ready();
@@ -74,7 +74,7 @@ TEST_F(GeometryTest, MoveSendsMoveButNoSizeOrCalcSize)
     EXPECT_EQ(r.right - r.left, 300);
 }
 
-// Facts M (msg.c WmSWP_ResizeNoZOrder): moving and resizing at once reports WM_MOVE before WM_SIZE.
+// Moving and resizing at once reports WM_MOVE before WM_SIZE.
 TEST_F(GeometryTest, MoveAndResizeSendMoveBeforeSize)
 {
     HWND w = Ready();
@@ -92,7 +92,7 @@ TEST_F(GeometryTest, MoveAndResizeSendMoveBeforeSize)
     }));
 }
 
-// Facts M: WM_MOVE and WM_SIZE after a change come from the default WM_WINDOWPOSCHANGED handling.
+// WM_MOVE and WM_SIZE after a change come from the default WM_WINDOWPOSCHANGED handling.
 TEST_F(GeometryTest, SwallowedPositionChangeSendsNoMoveOrSize)
 {
     HWND w = Ready();
@@ -110,7 +110,7 @@ TEST_F(GeometryTest, SwallowedPositionChangeSendsNoMoveOrSize)
     EXPECT_EQ(r.right - r.left, 310);
 }
 
-// Facts M: a child moved and grown with MoveWindow(..., TRUE) is repainted before the call returns.
+// A child moved and grown with MoveWindow(..., TRUE) is repainted before the call returns.
 TEST_F(GeometryTest, MoveWindowOnAChildSendsItsSequenceAndRepaints)
 {
     HWND parent = Ready();

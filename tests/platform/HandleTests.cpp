@@ -10,7 +10,7 @@ namespace {
 
 using HandleTest = PlatformTest;
 
-// A window call that must fail on a bad handle with 0 and ERROR_INVALID_WINDOW_HANDLE (facts C).
+// A window call that must fail on a bad handle with 0 and ERROR_INVALID_WINDOW_HANDLE.
 struct WindowCall {
     const char* name;
     std::function<LONG_PTR(HWND)> call;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, BadWindowHandleTest, ::testing::ValuesIn(AllBadC
                                     kBadWindows[row.param.second].name;
                          });
 
-// Facts G: GetMessageA answers -1 for a bad window at once. A quit message waits in the queue so that a stand-in
+// GetMessageA answers -1 for a bad window at once. A quit message waits in the queue so that a stand-in
 // that ignored the handle would return instead of waiting for ever.
 TEST_F(HandleTest, GetMessageWithBadWindowReturnsMinusOne)
 {
@@ -175,7 +175,7 @@ TEST_F(HandleTest, WindowsCannotBeCreatedUnderABadParent)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
-// A GDI object call on a bad handle fails without touching anything (facts L, DESIGN "Handles").
+// A GDI object call on a bad handle fails without touching anything.
 enum class BadObject { Deleted, Forged, WindowValue };
 
 struct BadObjectCase {

@@ -89,7 +89,7 @@ TEST_F(InputTest, CaptureTakesTheMouseWhereverItIs)
     EXPECT_TRUE(log.ContainsInOrder({Msg(WM_CAPTURECHANGED).To(w)}));
 }
 
-// Facts D: a click on the close box ends in WM_SYSCOMMAND(SC_CLOSE), WM_CLOSE and destruction.
+// A click on the close box ends in WM_SYSCOMMAND(SC_CLOSE), WM_CLOSE and destruction.
 TEST_F(InputTest, ClickOnTheCloseBoxClosesTheWindow)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 500, 400);
@@ -144,7 +144,7 @@ struct KeyCase {
 
 class KeyboardTest : public PlatformTest, public ::testing::WithParamInterface<KeyCase> {};
 
-// Facts G: key messages go to the focus window, and TranslateMessage posts WM_CHAR, which comes before the key-up.
+// Key messages go to the focus window, and TranslateMessage posts WM_CHAR, which comes before the key-up.
 TEST_P(KeyboardTest, KeysReachTheFocusAndTranslateToCharacters)
 {
     const KeyCase& c = GetParam();
@@ -219,7 +219,7 @@ TEST_F(InputTest, SetFocusMovesTheFocusWithKillThenSet)
     EXPECT_TRUE(log.Matches({})) << "focusing the focus again sends nothing";
 }
 
-// Facts G: TranslateMessage answers nonzero for any key message, translated or not, and posts only characters.
+// TranslateMessage answers nonzero for any key message, translated or not, and posts only characters.
 TEST_F(InputTest, TranslateMessageAnswersForKeyMessagesOnly)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);

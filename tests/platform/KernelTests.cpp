@@ -16,7 +16,7 @@ std::string ModulePath()
     return std::string(path, length);
 }
 
-// Facts K: a drive-letter path with backslashes; the Linux executable has no extension, so ".exe" is added.
+// A drive-letter path with backslashes; the Linux executable has no extension, so ".exe" is added.
 TEST_F(KernelTest, ModuleFileNameIsAWindowsPathEndingInExe)
 {
     char path[MAX_PATH] = {};
@@ -37,7 +37,7 @@ TEST_F(KernelTest, ModuleFileNameIsAWindowsPathEndingInExe)
     EXPECT_STREQ(again, path);
 }
 
-// Facts K: a buffer too small gets the first n - 1 characters and a NUL, the call answers n and
+// A buffer too small gets the first n - 1 characters and a NUL, the call answers n and
 // ERROR_INSUFFICIENT_BUFFER.
 TEST_F(KernelTest, ModuleFileNameIntoASmallBufferIsTruncatedWithNul)
 {

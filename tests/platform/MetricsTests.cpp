@@ -15,7 +15,7 @@ struct MetricCase {
 
 class SystemMetricTest : public PlatformTest, public ::testing::WithParamInterface<MetricCase> {};
 
-// Facts K: the headless screen is 1024 by 768 unless configured; the frame values are the classic theme's.
+// The headless screen is 1024 by 768 unless configured; the frame values are the classic theme's.
 TEST_P(SystemMetricTest, HasTheClassicValue)
 {
     EXPECT_EQ(GetSystemMetrics(GetParam().index), GetParam().value);
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MetricCase{"CxMinTrack", SM_CXMINTRACK, 112}, MetricCase{"CyMinTrack", SM_CYMINTRACK, 27}),
     RowName());
 
-// Facts K: a 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
+// A 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
 TEST_F(MetricsTest, AdjustWindowRectAddsFrameCaptionAndMenu)
 {
     RECT r{0, 0, 492, 354};
@@ -70,7 +70,7 @@ TEST_F(MetricsTest, OverlappedWindowClientIsTheWindowLessFrameAndCaption)
     EXPECT_EQ(origin.y, 50 + 4 + 19);
 }
 
-// Facts L: a child's window rectangle is in screen coordinates too; a WS_BORDER child loses one pixel a side.
+// A child's window rectangle is in screen coordinates too; a WS_BORDER child loses one pixel a side.
 TEST_F(MetricsTest, ChildRectanglesAreInScreenCoordinates)
 {
     HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW, 100, 50, 500, 400);
@@ -98,7 +98,7 @@ struct ColourCase {
 
 class SystemColourTest : public PlatformTest, public ::testing::WithParamInterface<ColourCase> {};
 
-// Facts K, docs/stand-in.md: the classic scheme; the colour brush paints the same colour.
+// As docs/stand-in.md says: the classic scheme; the colour brush paints the same colour.
 TEST_P(SystemColourTest, HasTheClassicValueAndItsBrushPaintsIt)
 {
     const ColourCase& c = GetParam();
@@ -135,7 +135,7 @@ struct EdgeCase {
 
 class ChildEdgeTest : public PlatformTest, public ::testing::WithParamInterface<EdgeCase> {};
 
-// Facts H.2: WS_BORDER and WS_EX_STATICEDGE take one pixel a side, WS_EX_CLIENTEDGE two (SM_CXEDGE).
+// WS_BORDER and WS_EX_STATICEDGE take one pixel a side, WS_EX_CLIENTEDGE two (SM_CXEDGE).
 TEST_P(ChildEdgeTest, EdgesTakeTheirWidthFromTheClient)
 {
     const EdgeCase& c = GetParam();

@@ -61,7 +61,7 @@ TEST_F(PaintTest, InvalidateRectOnlyMarksTheRegion)
     EXPECT_TRUE(EqualRect(&update, &part));
 }
 
-// Facts B.2, B.3: UpdateWindow sends WM_PAINT itself; BeginPaint sends WM_ERASEBKGND with the paint DC and
+// UpdateWindow sends WM_PAINT itself; BeginPaint sends WM_ERASEBKGND with the paint DC and
 // leaves the region empty.
 TEST_F(PaintTest, UpdateWindowPaintsDirectlyAndBeginPaintErasesAndValidates)
 {
@@ -105,7 +105,7 @@ TEST_F(PaintTest, UpdateWindowWithNothingToPaintSendsNothing)
     EXPECT_TRUE(log.Matches({}));
 }
 
-// Facts B.3, F: with the frame invalid too, BeginPaint (here the default procedure's) sends WM_NCPAINT first.
+// With the frame invalid too, BeginPaint (here the default procedure's) sends WM_NCPAINT first.
 TEST_F(PaintTest, FrameInvalidationSendsNcPaintBeforeEraseInsidePaint)
 {
     HWND w = Painted();
@@ -134,7 +134,7 @@ struct EraseCase {
 
 class EraseFlagTest : public PaintTest, public ::testing::WithParamInterface<EraseCase> {};
 
-// Facts B.3, D: fErase is TRUE when the background still needs erasing, that is when WM_ERASEBKGND answered 0.
+// fErase is TRUE when the background still needs erasing, that is when WM_ERASEBKGND answered 0.
 TEST_P(EraseFlagTest, EraseFlagFollowsTheEraseAnswer)
 {
     const EraseCase& c = GetParam();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EraseFlagTest,
                                            EraseCase{"NoEraseAsked", true, std::nullopt, FALSE, false, FALSE}),
                          RowName());
 
-// Facts B.3: GetMessage does not take WM_PAINT away; it comes back until the region is validated.
+// GetMessage does not take WM_PAINT away; it comes back until the region is validated.
 TEST_F(PaintTest, PaintKeepsComingUntilValidated)
 {
     HWND w = Painted();
@@ -209,12 +209,12 @@ struct BrushCase {
 
 class ClassBrushTest : public PaintTest, public ::testing::WithParamInterface<BrushCase> {};
 
-// Facts D: the default WM_ERASEBKGND fills the update area with the class brush, which may be a real brush or
+// The default WM_ERASEBKGND fills the update area with the class brush, which may be a real brush or
 // the COLOR_x + 1 form standing for that system colour.
 TEST_P(ClassBrushTest, EraseFillsTheUpdateAreaWithTheClassBrush)
 {
     const BrushCase& c = GetParam();
-    // A real class brush belongs to the class from now on: UnregisterClassA deletes it (facts D).
+    // A real class brush belongs to the class from now on: UnregisterClassA deletes it.
     HBRUSH brush = c.systemColour >= 0 ? reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.systemColour + 1))
                                        : CreateSolidBrush(c.colour);
     const COLORREF expected = c.systemColour >= 0 ? GetSysColor(c.systemColour) : c.colour;
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Brushes, ClassBrushTest,
                                            BrushCase{"Solid", -1, RGB(12, 200, 56)}),
                          RowName());
 
-// Facts B.3: BeginPaint clips its DC to the update region, so drawing outside it changes nothing.
+// BeginPaint clips its DC to the update region, so drawing outside it changes nothing.
 TEST_F(PaintTest, BeginPaintClipsToTheUpdateRegion)
 {
     HWND w = Painted();
@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, ChildPaintTest,
                                            ChildPaintCase{"ClipChildren", WS_CLIPCHILDREN, false}),
                          RowName());
 
-// Facts F: after SWP_FRAMECHANGED the new frame is drawn (WM_NCPAINT), whether during the call or from the queue.
-// Facts F quote a later WM_PAINT with WM_NCPAINT inside BeginPaint from a child-window test; docs/stand-in.md
+// After SWP_FRAMECHANGED the new frame is drawn (WM_NCPAINT), whether during the call or from the queue.
+// The platform has also been seen to send a later WM_PAINT with WM_NCPAINT inside BeginPaint; docs/stand-in.md
 // sends a frame-only repaint without WM_PAINT, so only the frame drawing is held here.
 TEST_F(PaintTest, FrameChangeRedrawsTheFrame)
 {

@@ -13,7 +13,7 @@ HANDLE Data(std::uintptr_t value)
     return reinterpret_cast<HANDLE>(value);
 }
 
-// Facts E: GetProp answers NULL for a missing entry, SetProp replaces, RemoveProp hands back the data.
+// GetProp answers NULL for a missing entry, SetProp replaces, RemoveProp hands back the data.
 TEST_F(PropertyTest, SetReplacesAndRemoveHandsBackTheData)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
@@ -30,7 +30,7 @@ TEST_F(PropertyTest, SetReplacesAndRemoveHandsBackTheData)
     EXPECT_EQ(RemovePropA(w, "Colour"), nullptr);
 }
 
-// Facts E: names are atoms, and atom names compare without regard to case.
+// Names are atoms, and atom names compare without regard to case.
 TEST_F(PropertyTest, NamesIgnoreCase)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
@@ -79,7 +79,7 @@ TEST_F(PropertyTest, ManyPropertiesStayApart)
         EXPECT_EQ(GetPropA(w, ("PROP" + std::to_string(i)).c_str()), i % 2 ? nullptr : Data(i * 3)) << i;
 }
 
-// Facts E: a program removes its properties by WM_NCDESTROY at the latest, so they must still be there then.
+// A program removes its properties by WM_NCDESTROY at the latest, so they must still be there then.
 TEST_F(PropertyTest, PropertiesAreStillThereAtNcDestroy)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
@@ -98,7 +98,7 @@ TEST_F(PropertyTest, PropertiesAreStillThereAtNcDestroy)
     EXPECT_EQ(removedAtNcDestroy, Data(0xABCD));
 }
 
-// Facts E: what is left at destruction is dropped silently; none of it may show up on a later window.
+// What is left at destruction is dropped silently; none of it may show up on a later window.
 TEST_F(PropertyTest, LeftoversAreDroppedAtDestroy)
 {
     for (int round = 0; round < 20; ++round) {

@@ -49,7 +49,7 @@ TEST_F(QueueTest, PostedMessagesComeOutInPostingOrderWithTheirParameters)
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 
-// Facts G: WM_QUIT is made up only when no posted message is left, so messages posted after PostQuitMessage
+// WM_QUIT is made up only when no posted message is left, so messages posted after PostQuitMessage
 // still come first, and GetMessageA answers 0 with the exit code in wParam.
 TEST_F(QueueTest, QuitComesAfterEveryPostedMessageEvenLaterOnes)
 {
@@ -108,7 +108,7 @@ TEST_F(QueueTest, QuitNeverReachesAWindowProcedure)
     EXPECT_EQ(log.Count(WM_QUIT), 0u);
 }
 
-// Facts B.3, G: WM_PAINT is made up only when nothing else is waiting; the quit message comes before it.
+// WM_PAINT is made up only when nothing else is waiting; the quit message comes before it.
 TEST_F(QueueTest, PaintComesLastAfterPostedInputAndQuit)
 {
     HWND w = CreateTopLevel();
@@ -127,7 +127,7 @@ TEST_F(QueueTest, PaintComesLastAfterPostedInputAndQuit)
 }
 
 // The order of input and the quit message is the one this stand-in documents (DESIGN "Messages": posted
-// messages, then input, then the quit message); the platform's own pages leave it open (facts G).
+// messages, then input, then the quit message); the platform's own pages leave it open.
 TEST_F(QueueTest, InputComesBeforeQuit)
 {
     HWND w = CreateTopLevel();
@@ -151,7 +151,7 @@ TEST_F(QueueTest, WindowFilterTakesOnlyThatWindowsMessages)
     ASSERT_TRUE(PeekMessageA(&msg, b, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_USER + 2u);
     EXPECT_FALSE(PeekMessageA(&msg, b, 0, 0, PM_REMOVE));
-    // hWnd = -1 takes thread messages only (facts G).
+    // hWnd = -1 takes thread messages only.
     ASSERT_TRUE(PeekMessageA(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_USER + 3u);
     EXPECT_EQ(msg.hwnd, nullptr);
@@ -177,7 +177,7 @@ TEST_F(QueueTest, RangeFilterTakesTheFirstMessageInRange)
     EXPECT_EQ(Drain(), (std::vector<UINT>{WM_USER + 1, WM_USER + 9}));
 }
 
-// Facts G: GetMessageA delivers WM_QUIT whatever the filter says.
+// GetMessageA delivers WM_QUIT whatever the filter says.
 TEST_F(QueueTest, FiltersDoNotHoldBackTheQuitMessage)
 {
     HWND w = Quiet();

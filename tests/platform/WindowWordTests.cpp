@@ -17,7 +17,7 @@ LRESULT CALLBACK CountingSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     return CallWindowProcA(g_previous, hwnd, message, wParam, lParam);
 }
 
-// Facts F: SetWindowLongPtrA answers the previous value, and the old procedure is reached through CallWindowProcA.
+// SetWindowLongPtrA answers the previous value, and the old procedure is reached through CallWindowProcA.
 TEST_F(WindowWordTest, ProcedureCanBeReplacedAndChained)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
@@ -53,7 +53,7 @@ TEST_F(WindowWordTest, CallWindowProcCallsTheProcedureAndAnswersItsResult)
     EXPECT_TRUE(log.Matches({Msg(WM_USER + 3).To(w).WParam(40).LParam(2)}));
 }
 
-// Facts F: GWLP_USERDATA starts at 0; a 0 previous value is answered as 0 without touching the last error.
+// GWLP_USERDATA starts at 0; a 0 previous value is answered as 0 without touching the last error.
 TEST_F(WindowWordTest, UserDataStartsAtZeroAndSetAnswersThePreviousValue)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
@@ -89,7 +89,7 @@ TEST_F(WindowWordTest, StyleIdParentAndInstanceReflectCreation)
     EXPECT_FALSE(GetWindowLongPtrA(parent, GWL_STYLE) & WS_VISIBLE);
 }
 
-// Facts F: a style change is announced with WM_STYLECHANGING and WM_STYLECHANGED, wParam saying which word.
+// A style change is announced with WM_STYLECHANGING and WM_STYLECHANGED, wParam saying which word.
 TEST_F(WindowWordTest, SettingTheStyleAnnouncesTheChange)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
@@ -148,7 +148,7 @@ TEST_F(WindowWordTest, ThirtyTwoBitFormsRefusePointerWordsOnSixtyFourBits)
     EXPECT_EQ(GetWindowLongA(child, GWL_ID), 1);
 }
 
-// Facts F: a new style takes effect on the frame only after SetWindowPos with SWP_FRAMECHANGED.
+// A new style takes effect on the frame only after SetWindowPos with SWP_FRAMECHANGED.
 TEST_F(WindowWordTest, FrameFollowsANewStyleOnlyAfterFrameChanged)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 500, 400);
