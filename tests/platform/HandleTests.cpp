@@ -241,7 +241,7 @@ struct BadDcCase {
 class BadDcHandleTest : public PlatformTest, public ::testing::WithParamInterface<BadDcCase> {};
 
 // The platform keeps released window DCs in a cache, so what a released one does there is not documented; the
-// stand-in validates DCs like every other handle (DESIGN "Handles"), and so must fail every call on it.
+// stand-in validates DCs like every other handle, and so must fail every call on it.
 TEST_P(BadDcHandleTest, DrawingCallsFailAndDrawNothing)
 {
     HWND w = CreateTopLevel();

@@ -126,7 +126,7 @@ TEST_F(QueueTest, PaintComesLastAfterPostedInputAndQuit)
     EXPECT_EQ(Drain(), std::vector<UINT>{WM_PAINT});
 }
 
-// The order of input and the quit message is the one this stand-in documents (DESIGN "Messages": posted
+// The order of input and the quit message is the one docs/stand-in.md gives (posted
 // messages, then input, then the quit message); the platform's own pages leave it open.
 TEST_F(QueueTest, InputComesBeforeQuit)
 {
