@@ -57,7 +57,7 @@ private:
 
     void SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse);
     void OpenPopup(bool selectFirst);
-    void ClosePopup();
+    void ClosePopup(bool announce);
     void SelectPopupItem(int index, bool byMouse);
     void Choose(const MenuItem& item);
     void RedrawBar();
@@ -72,6 +72,11 @@ private:
     int m_barItem = -1;
     HMENU m_popup = nullptr;
     HWND m_popupWindow = nullptr;
+    // Dropped: the bar item under the highlight shows its pop-up, and the next one will when the highlight moves on;
+    // a command on the bar has none, so the pop-up window cannot tell.
+    bool m_dropped = false;
+    // Where the pointer was last seen: a move to the same place is no move.
+    POINT m_pointer{};
     bool m_done = false;
     bool m_chosen = false;
     UINT_PTR m_command = 0;
@@ -114,6 +119,7 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
     if (!IsWindow(m_owner) || !Bar())
         return;
     g_tracker = this;
+    GetCursorPos(&m_pointer);
     SelectBarItem(firstItem, openFirst, !byMouse, byMouse);
 
     while (!m_done) {
@@ -142,7 +148,8 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
     }
 
     const HMENU popup = m_popup;
-    ClosePopup();
+    // The last pop-up is announced once the capture is released, as the menu's ending goes.
+    ClosePopup(false);
     if (Menu* bar = Bar())
         bar->highlighted = -1;
     g_tracker = nullptr;
@@ -175,9 +182,16 @@ void MenuTracker::SelectBarItem(int index, bool openPopup, bool selectFirst, boo
     Menu* bar = Bar();
     if (!bar || index < 0 || index >= static_cast<int>(bar->items.size()))
         return;
-    if (index == m_barItem && (m_popupWindow != nullptr) == openPopup)
+    const MenuItem& next = bar->items[static_cast<std::size_t>(index)];
+    const bool showsPopup = openPopup && next.Popup() && IsSelectable(next);
+    if (index == m_barItem && openPopup == m_dropped && (m_popupWindow != nullptr) == showsPopup)
         return;
-    ClosePopup();
+    ClosePopup(true);
+    // The owner heard of the closing pop-up and may have changed the bar meanwhile.
+    bar = Bar();
+    if (!bar || index >= static_cast<int>(bar->items.size()) || !IsWindow(m_owner))
+        return;
+    m_dropped = openPopup;
     m_barItem = index;
     bar->highlighted = index;
     RedrawBar();
@@ -243,7 +257,7 @@ void MenuTracker::OpenPopup(bool selectFirst)
         SelectPopupItem(popup->highlighted, false);
 }
 
-void MenuTracker::ClosePopup()
+void MenuTracker::ClosePopup(bool announce)
 {
     if (m_popupWindow) {
         const HWND window = m_popupWindow;
@@ -252,7 +266,10 @@ void MenuTracker::ClosePopup()
     }
     if (Menu* popup = Popup())
         popup->highlighted = -1;
+    const HMENU closed = m_popup;
     m_popup = nullptr;
+    if (closed && announce && IsWindow(m_owner))
+        Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(closed), 0);
 }
 
 void MenuTracker::SelectPopupItem(int index, bool byMouse)
@@ -311,6 +328,11 @@ void MenuTracker::HandleMouse(const MSG& msg)
     // The owner holds the capture, so every mouse message comes to it in its client coordinates.
     POINT screen{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
     ClientToScreen(m_owner, &screen);
+    // The menu follows the mouse only when it really moves: a display reports the pointer again where it rests,
+    // as when the menu's own grab begins, and that must not take the keyboard's highlight away.
+    if (msg.message == WM_MOUSEMOVE && screen.x == m_pointer.x && screen.y == m_pointer.y)
+        return;
+    m_pointer = screen;
     const int inPopup = PopupItemAt(screen);
     if (inPopup != -2) {
         const Menu* popup = Popup();
@@ -324,10 +346,10 @@ void MenuTracker::HandleMouse(const MSG& msg)
     const POINT origin = WindowOrigin(*owner);
     const int onBar = MenuBarItemAt(m_owner, POINT{screen.x - origin.x, screen.y - origin.y});
     if (onBar >= 0) {
-        const bool buttonDown = (msg.wParam & MK_LBUTTON) != 0;
         switch (msg.message) {
         case WM_MOUSEMOVE:
-            if (onBar != m_barItem && (m_popupWindow || buttonDown))
+            // A press on the bar drops the menu, so a button held since then needs no check of its own.
+            if (onBar != m_barItem && m_dropped)
                 SelectBarItem(onBar, true, false, true);
             break;
         case WM_LBUTTONDOWN:
@@ -368,8 +390,8 @@ void MenuTracker::HandleKey(const MSG& msg)
     case VK_LEFT:
     case VK_RIGHT:
         if (barCount > 0)
-            SelectBarItem(((m_barItem + (msg.wParam == VK_LEFT ? -1 : 1)) % barCount + barCount) % barCount,
-                          m_popupWindow != nullptr, true, false);
+            SelectBarItem(((m_barItem + (msg.wParam == VK_LEFT ? -1 : 1)) % barCount + barCount) % barCount, m_dropped,
+                          true, false);
         break;
     case VK_DOWN:
     case VK_UP:
@@ -397,7 +419,7 @@ void MenuTracker::HandleKey(const MSG& msg)
         // Escape closes an open pop-up back to the bar first; a second one leaves the menu.
         if (m_popupWindow) {
             const int item = m_barItem;
-            ClosePopup();
+            ClosePopup(true);
             m_barItem = -1;
             SelectBarItem(item, false, false, false);
         } else {

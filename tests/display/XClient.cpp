@@ -172,9 +172,44 @@ XClient::WindowId XClient::Cover(const Box& box) const
         XCreateWindow(m_display, DefaultRootWindow(m_display), box.x, box.y, static_cast<unsigned>(box.width),
                       static_cast<unsigned>(box.height), 0, CopyFromParent, InputOutput, CopyFromParent,
                       CWOverrideRedirect | CWBackPixel, &attributes);
+    XSelectInput(m_display, cover, ButtonPressMask | ButtonReleaseMask);
     XMapRaised(m_display, cover);
     XSync(m_display, False);
     return cover;
+}
+
+bool XClient::ButtonReleasedOver(WindowId cover) const
+{
+    if (!m_display)
+        return false;
+    XSync(m_display, False);
+    bool released = false;
+    XEvent event;
+    while (XCheckWindowEvent(m_display, cover, ButtonPressMask | ButtonReleaseMask, &event))
+        released = released || event.type == ButtonRelease;
+    return released;
+}
+
+std::vector<XClient::WindowId> XClient::BareWindows() const
+{
+    std::vector<WindowId> bare;
+    if (!m_display)
+        return bare;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return bare;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.override_redirect &&
+            attributes.map_state == IsViewable)
+            bare.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return bare;
 }
 
 void XClient::Uncover(WindowId cover) const
@@ -218,6 +253,35 @@ bool XClient::KeyUp(const std::string& key) const
 bool XClient::Click(int x, int y) const
 {
     return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}).first == 0;
+}
+
+bool XClient::MoveMouse(int x, int y) const
+{
+    // xdotool's --sync waits for the pointer to leave where it was, which it never does when it is there already.
+    if (m_display) {
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned buttons = 0;
+        if (XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY,
+                          &buttons) &&
+            rootX == x && rootY == y)
+            return true;
+    }
+    return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}).first == 0;
+}
+
+bool XClient::MouseDown() const
+{
+    return Xdotool({"mousedown", "1"}).first == 0;
+}
+
+bool XClient::MouseUp() const
+{
+    return Xdotool({"mouseup", "1"}).first == 0;
 }
 
 bool XClient::Keys(const std::vector<std::string>& keys) const

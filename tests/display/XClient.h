@@ -40,8 +40,13 @@ public:
     // Asks the window to close as a window manager's close box does: WM_PROTOCOLS with WM_DELETE_WINDOW.
     void RequestClose(WindowId window) const;
     void MoveResize(WindowId window, const Box& box) const;
-    // A plain black window over the box, above everything, until Uncover.
+    // A plain black window over the box, above everything, until Uncover. It listens for the buttons, as the
+    // window of another program below the pointer would.
     WindowId Cover(const Box& box) const;
+    // Whether a button came up over the cover since it was made or last asked.
+    bool ButtonReleasedOver(WindowId cover) const;
+    // The mapped top-level windows no window manager frames (override-redirect), as menus and covers are.
+    std::vector<WindowId> BareWindows() const;
     void Uncover(WindowId cover) const;
 
     // A plain window of this client, mapped and given the keyboard focus, as another program the user switches
@@ -51,6 +56,10 @@ public:
 
     // Input through xdotool, which sends it as the server's own (XTEST); true when xdotool ran.
     bool Click(int x, int y) const;
+    bool MoveMouse(int x, int y) const;
+    // The left button down or up where the pointer is.
+    bool MouseDown() const;
+    bool MouseUp() const;
     bool Keys(const std::vector<std::string>& keys) const;
     bool KeyDown(const std::string& key) const;
     bool KeyUp(const std::string& key) const;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace thinwin::test {
 namespace {
 
@@ -190,6 +192,164 @@ INSTANTIATE_TEST_SUITE_P(
                      {{VK_MENU, false}, {VK_MENU, true}, {VK_ESCAPE, false}, {VK_ESCAPE, true}},
                      {}}),
     [](const ::testing::TestParamInfo<KeyboardCase>& param) { return std::string(param.param.name); });
+
+// The pointer resting outside the window while the keyboard opens File: a display reports the pointer again
+// where it is (as X does when the menu's grab begins), and only a move that really moves it takes the keyboard's
+// highlight away.
+struct RestingPointerCase {
+    const char* name;
+    std::vector<std::pair<WORD, bool>> opening; // virtual key, key up
+    int moveBy;                                 // how far the pointer goes once the pop-up shows
+    std::vector<WORD> commands;                 // what Enter then chooses
+};
+
+void PrintTo(const RestingPointerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuRestingPointerTest : public MenuTest, public ::testing::WithParamInterface<RestingPointerCase> {};
+
+TEST_P(MenuRestingPointerTest, EnterChoosesTheKeyboardsHighlightUnlessThePointerMoved)
+{
+    const RestingPointerCase& c = GetParam();
+    RECT outer;
+    GetWindowRect(window.Handle(), &outer);
+    const POINT outside{outer.left - 30, outer.top - 30};
+    input::MoveTo(outside);
+    input::Pump();
+    log.Clear();
+    {
+        // Where Enter chose nothing the menu is still open; Escape twice leaves it.
+        IdleSteps steps({[] {
+            input::Tap(VK_ESCAPE);
+            input::Tap(VK_ESCAPE);
+        }});
+        for (const auto& [key, up] : c.opening)
+            input::Key(key, up);
+        input::MoveTo(POINT{outside.x + c.moveBy, outside.y});
+        input::Tap(VK_RETURN);
+        input::Pump();
+    }
+    input::Pump();
+    EXPECT_EQ(Commands(), c.commands);
+    EXPECT_EQ(log.Count(WM_EXITMENULOOP), 1u);
+    EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuRestingPointerTest,
+    ::testing::Values(
+        RestingPointerCase{
+            "F10DownThenAMoveInPlace", {{VK_F10, false}, {VK_F10, true}, {VK_DOWN, false}, {VK_DOWN, true}}, 0, {200}},
+        RestingPointerCase{
+            "AltFThenAMoveInPlace", {{VK_MENU, false}, {'F', false}, {'F', true}, {VK_MENU, true}}, 0, {200}},
+        RestingPointerCase{
+            "F10DownThenARealMove", {{VK_F10, false}, {VK_F10, true}, {VK_DOWN, false}, {VK_DOWN, true}}, 5, {}}),
+    [](const ::testing::TestParamInfo<RestingPointerCase>& param) { return std::string(param.param.name); });
+
+// Once a pop-up of the bar is open, the menu stays dropped all along the bar: the command on it (Test!) is only
+// highlighted, and the next pop-up title opens its pop-up at once, whether the mouse slides with the button
+// held, hovers after a click, or the arrow keys move.
+struct BarRouteCase {
+    const char* name;
+    std::function<void(const MenuWindow&)> fromFileToHelp;
+    std::function<void()> chooseAbout;
+    UINT mouseFlag; // MF_MOUSESELECT when the mouse moved the highlight
+};
+
+void PrintTo(const BarRouteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuBarRouteTest : public MenuTest, public ::testing::WithParamInterface<BarRouteCase> {};
+
+TEST_P(MenuBarRouteTest, TheCommandOnTheDroppedBarIsOnlyHighlightedAndTheNextPopupOpens)
+{
+    const BarRouteCase& c = GetParam();
+    const HMENU file = GetSubMenu(window.Bar(), 0);
+    const HMENU help = GetSubMenu(window.Bar(), 2);
+    const POINT testAt = input::MenuBarItemCentre(window.Handle(), 1);
+    const POINT helpAt = input::MenuBarItemCentre(window.Handle(), 2);
+    bool popupShown = false;
+    RECT popupRect{};
+    {
+        IdleSteps steps({[&] {
+            const HWND popup = FindWindowA("#32768", nullptr);
+            popupShown = popup && IsWindowVisible(popup);
+            if (popup)
+                GetWindowRect(popup, &popupRect);
+            // With no pop-up open this aims off the screen's corner, outside the menu, which ends it.
+            c.chooseAbout();
+        }});
+        c.fromFileToHelp(window);
+        input::Pump();
+        EXPECT_EQ(steps.StepsRun(), 1u);
+    }
+    input::Pump();
+    EXPECT_TRUE(popupShown) << "no pop-up showed under Help";
+    EXPECT_GT(popupRect.left, testAt.x) << "the pop-up is not Help's";
+    EXPECT_LT(popupRect.left, helpAt.x) << "the pop-up is not Help's";
+    const WPARAM testFlags = MF_HILITE | c.mouseFlag;
+    EXPECT_TRUE(log.ContainsInOrder({
+        Msg(WM_INITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(file)).LParam(MAKELPARAM(0, FALSE)),
+        Msg(WM_UNINITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(file)),
+        Msg(WM_MENUSELECT).WParam(MAKEWPARAM(201, testFlags)).LParam(reinterpret_cast<LPARAM>(window.Bar())),
+        Msg(WM_MENUSELECT).WParam(MAKEWPARAM(2, MF_POPUP | testFlags)).LParam(reinterpret_cast<LPARAM>(window.Bar())),
+        Msg(WM_INITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(help)).LParam(MAKELPARAM(2, FALSE)),
+        Msg(WM_UNINITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(help)),
+        Msg(WM_EXITMENULOOP),
+        Msg(WM_COMMAND).WParam(MAKEWPARAM(202, 0)),
+    })) << log.Describe();
+    EXPECT_EQ(log.Count(WM_INITMENUPOPUP), 2u);
+    EXPECT_EQ(Commands(), std::vector<WORD>{202});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, MenuBarRouteTest,
+    ::testing::Values(BarRouteCase{"PressOnFileAndSlideWithTheButtonHeld",
+                                   [](const MenuWindow& w) {
+                                       input::PressAt(input::MenuBarItemCentre(w.Handle(), 0));
+                                       input::MoveTo(input::MenuBarItemCentre(w.Handle(), 1));
+                                       input::MoveTo(input::MenuBarItemCentre(w.Handle(), 2));
+                                   },
+                                   [] { input::ReleaseAt(input::PopupItemCentre(0)); }, MF_MOUSESELECT},
+                      BarRouteCase{"ClickOnFileThenHover",
+                                   [](const MenuWindow& w) {
+                                       input::ClickAt(input::MenuBarItemCentre(w.Handle(), 0));
+                                       input::MoveTo(input::MenuBarItemCentre(w.Handle(), 1));
+                                       input::MoveTo(input::MenuBarItemCentre(w.Handle(), 2));
+                                   },
+                                   [] { input::ClickAt(input::PopupItemCentre(0)); }, MF_MOUSESELECT},
+                      BarRouteCase{"AltFRightRight",
+                                   [](const MenuWindow&) {
+                                       input::Key(VK_MENU, false);
+                                       input::Tap('F');
+                                       input::Key(VK_MENU, true);
+                                       input::Tap(VK_RIGHT);
+                                       input::Tap(VK_RIGHT);
+                                   },
+                                   [] { input::ClickAt(input::PopupItemCentre(0)); }, 0}),
+    [](const ::testing::TestParamInfo<BarRouteCase>& param) { return std::string(param.param.name); });
+
+TEST_F(MenuTest, ReleasingOverTheBarCommandAfterASlideChoosesIt)
+{
+    const HMENU help = GetSubMenu(window.Bar(), 2);
+    input::PressAt(input::MenuBarItemCentre(window.Handle(), 0));
+    input::MoveTo(input::MenuBarItemCentre(window.Handle(), 2));
+    input::MoveTo(input::MenuBarItemCentre(window.Handle(), 1));
+    input::ReleaseAt(input::MenuBarItemCentre(window.Handle(), 1));
+    input::Pump();
+    EXPECT_EQ(Commands(), std::vector<WORD>{201});
+    EXPECT_TRUE(log.ContainsInOrder({
+        Msg(WM_INITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(help)),
+        Msg(WM_UNINITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(help)),
+        Msg(WM_EXITMENULOOP),
+        Msg(WM_COMMAND).WParam(MAKEWPARAM(201, 0)),
+    })) << log.Describe();
+    EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+}
 
 TEST_F(MenuTest, AltWithALetterNoItemHasBeeps)
 {

@@ -22,6 +22,17 @@ namespace {
 constexpr std::chrono::milliseconds kFrameAnswerWait{250};
 constexpr unsigned kProbeSize = 100;
 
+constexpr unsigned kButtonMasks = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+
+// The buttons held once a press or release has happened: the event's state is the one before it.
+unsigned ButtonsAfter(const XButtonEvent& event)
+{
+    const unsigned mask =
+        event.button >= Button1 && event.button <= Button5 ? Button1Mask << (event.button - Button1) : 0;
+    const unsigned before = event.state & kButtonMasks;
+    return event.type == ButtonPress ? before | mask : before & ~mask;
+}
+
 // The frame the window manager reports around a window of ours, as left, top, right and bottom widths.
 bool ReadFrameExtents(const X11Display& display, ::Window window, RECT& frame)
 {
@@ -213,15 +224,21 @@ void X11Backend::Handle(XEvent& event)
     case ButtonPress:
     case ButtonRelease:
         m_lastInputTime = event.xbutton.time;
+        m_buttonsHeld = ButtonsAfter(event.xbutton);
         QueueButtonInput(event.xbutton);
         break;
     case MotionNotify:
         // Only where the pointer ended up matters of a run of moves already waiting.
         while (XCheckTypedWindowEvent(m_display->Handle(), event.xany.window, MotionNotify, &event)) {
         }
+        m_buttonsHeld = event.xmotion.state & kButtonMasks;
         QueuePointerMove(event.xmotion.x_root, event.xmotion.y_root);
         break;
-    case EnterNotify: QueuePointerMove(event.xcrossing.x_root, event.xcrossing.y_root); break;
+    case EnterNotify:
+        // A grab beginning or ending reports the pointer where it rests; only the pointer itself entering is a move.
+        if (event.xcrossing.mode == NotifyNormal)
+            QueuePointerMove(event.xcrossing.x_root, event.xcrossing.y_root);
+        break;
     case Expose: host->OnExpose(event.xexpose); break;
     case ConfigureNotify: OnConfigure(*host, event); break;
     case MapNotify: Place(*host, host->OnMapped(event.xmap)); break;
@@ -348,7 +365,12 @@ void X11Backend::FollowCapture()
     for (HWND window : m_display->HostedWindows())
         if (const X11HostWindow* host = m_display->HostOf(window); host && host->IsBare() && host->IsShown())
             popupShown = true;
-    const unsigned long wanted = holder && popupShown ? holder->XWindow() : 0;
+    unsigned long wanted = holder && popupShown ? holder->XWindow() : 0;
+    // A press gives its window the pointer until the buttons come up, and ungrabbing ends that too: the release and
+    // the moves until then would go to whatever lies below, and a button would stay down here. So the grab stays
+    // with its window, while that is still ours, as long as a button is held.
+    if (!wanted && m_pointerHolder && m_buttonsHeld != 0 && m_display->HostOf(m_pointerHolder))
+        wanted = m_pointerHolder;
     if (wanted == m_pointerHolder)
         return;
     Display* d = m_display->Handle();

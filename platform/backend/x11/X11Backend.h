@@ -51,6 +51,8 @@ private:
     unsigned long m_lastInputTime = 0;
     // The X window holding the pointer for a menu, or 0.
     unsigned long m_pointerHolder = 0;
+    // The pointer buttons X last reported held, as its state mask.
+    unsigned m_buttonsHeld = 0;
 };
 
 } // namespace thinwin
