@@ -532,7 +532,8 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
     if (mnemonic) {
         const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(mnemonic)));
         item = -1;
-        for (std::size_t i = 0; i < menu->items.size(); ++i)
+        // The first item with that access key, as in the menu itself.
+        for (std::size_t i = 0; i < menu->items.size() && item < 0; ++i)
             if (MnemonicOf(menu->items[i]) == wanted)
                 item = static_cast<int>(i);
         if (item < 0) {

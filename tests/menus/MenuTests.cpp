@@ -351,6 +351,26 @@ TEST_F(MenuTest, ReleasingOverTheBarCommandAfterASlideChoosesIt)
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
 }
 
+// Two items with one access key: Alt with the letter opens the first, as a letter inside the menu does.
+TEST_F(MenuTest, AltWithALetterTwoItemsShareOpensTheFirst)
+{
+    const HMENU second = CreatePopupMenu();
+    AppendMenuA(second, MF_STRING, 300, "&Second");
+    AppendMenuA(window.Bar(), MF_POPUP, reinterpret_cast<UINT_PTR>(second), "&Finally");
+    DrawMenuBar(window.Handle());
+    const HMENU file = GetSubMenu(window.Bar(), 0);
+    log.Clear();
+    input::Key(VK_MENU, false);
+    input::Key('F', false);
+    input::Key('F', true);
+    input::Key(VK_MENU, true);
+    input::Key(VK_RETURN, false);
+    input::Key(VK_RETURN, true);
+    input::Pump();
+    EXPECT_TRUE(log.ContainsInOrder({Msg(WM_INITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(file))})) << log.Describe();
+    EXPECT_EQ(Commands(), std::vector<WORD>{200});
+}
+
 TEST_F(MenuTest, AltWithALetterNoItemHasBeeps)
 {
     input::Key(VK_MENU, false);
