@@ -22,7 +22,8 @@ namespace {
 constexpr std::chrono::milliseconds kFrameAnswerWait{250};
 constexpr unsigned kProbeSize = 100;
 
-// The frame the window manager reports around a window of ours, as left, top, right and bottom widths.
+// The frame the window manager reports around a window of ours, as left, top, right and bottom widths in logical
+// pixels that cover its device pixels.
 bool ReadFrameExtents(const X11Display& display, ::Window window, RECT& frame)
 {
     Atom type = None;
@@ -36,8 +37,8 @@ bool ReadFrameExtents(const X11Display& display, ::Window window, RECT& frame)
     if (read) {
         // The property lists left, right, top and bottom.
         const auto* widths = reinterpret_cast<const unsigned long*>(data);
-        frame = RECT{static_cast<LONG>(widths[0]), static_cast<LONG>(widths[2]), static_cast<LONG>(widths[1]),
-                     static_cast<LONG>(widths[3])};
+        const auto width = [&](int side) { return display.Scale().LengthToLogical(static_cast<LONG>(widths[side])); };
+        frame = RECT{width(0), width(2), width(1), width(3)};
     }
     if (data)
         XFree(data);
@@ -74,7 +75,8 @@ X11Backend::~X11Backend() = default;
 SIZE X11Backend::ScreenSize() const
 {
     Display* d = m_display->Handle();
-    return SIZE{DisplayWidth(d, m_display->ScreenNumber()), DisplayHeight(d, m_display->ScreenNumber())};
+    return m_display->Scale().AreaToLogical(DisplayWidth(d, m_display->ScreenNumber()),
+                                            DisplayHeight(d, m_display->ScreenNumber()));
 }
 
 RECT X11Backend::FrameInsets(DWORD style) const
@@ -213,15 +215,19 @@ void X11Backend::Handle(XEvent& event)
     case ButtonPress:
     case ButtonRelease:
         m_lastInputTime = event.xbutton.time;
-        QueueButtonInput(event.xbutton);
+        QueueButtonInput(event.xbutton, m_display->Scale());
         break;
     case MotionNotify:
         // Only where the pointer ended up matters of a run of moves already waiting.
         while (XCheckTypedWindowEvent(m_display->Handle(), event.xany.window, MotionNotify, &event)) {
         }
-        QueuePointerMove(event.xmotion.x_root, event.xmotion.y_root);
+        QueuePointerMove(m_display->Scale().PointToLogical(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.x,
+                                                           event.xmotion.y));
         break;
-    case EnterNotify: QueuePointerMove(event.xcrossing.x_root, event.xcrossing.y_root); break;
+    case EnterNotify:
+        QueuePointerMove(m_display->Scale().PointToLogical(event.xcrossing.x_root, event.xcrossing.y_root,
+                                                           event.xcrossing.x, event.xcrossing.y));
+        break;
     case Expose: host->OnExpose(event.xexpose); break;
     case ConfigureNotify: OnConfigure(*host, event); break;
     case MapNotify: Place(*host, host->OnMapped(event.xmap)); break;

@@ -116,6 +116,7 @@ X11Display::X11Display(Display* display)
         *names[i].first = atoms[i];
 
     m_sharedMemory = XShmQueryExtension(m_display) != False;
+    m_scale = X11Scale::ForDisplay(m_display, m_screen);
     ReadWindowManager();
 }
 

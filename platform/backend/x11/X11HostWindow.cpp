@@ -97,9 +97,10 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
     attributes.override_redirect = m_bare ? True : False;
     attributes.event_mask = kAllEvents;
     attributes.cursor = m_display->CursorFor(m_display->CursorId());
-    m_xWindow = XCreateWindow(d, m_display->Root(), m_geometry.left, m_geometry.top,
-                              static_cast<unsigned>(m_geometry.right - m_geometry.left),
-                              static_cast<unsigned>(m_geometry.bottom - m_geometry.top), 0, m_display->Depth(),
+    const RECT device = m_display->Scale().WindowToDevice(m_geometry);
+    m_xWindow = XCreateWindow(d, m_display->Root(), device.left, device.top,
+                              static_cast<unsigned>(device.right - device.left),
+                              static_cast<unsigned>(device.bottom - device.top), 0, m_display->Depth(),
                               InputOutput, m_display->TrueColorVisual(),
                               CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWOverrideRedirect |
                                   CWEventMask | CWCursor,
@@ -119,7 +120,7 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
         XSetWMProperties(d, m_xWindow, nullptr, nullptr, nullptr, 0, nullptr, hints, classHint);
         XFree(classHint);
         XFree(hints);
-        SetSizeHints(m_geometry.right - m_geometry.left, m_geometry.bottom - m_geometry.top, !IsResizable());
+        SetSizeHints(!IsResizable());
 
         const X11Atoms& atoms = m_display->Atoms();
         Atom protocols[] = {atoms.wmDeleteWindow, atoms.netWmPing};
@@ -163,18 +164,18 @@ void X11HostWindow::SetBounds(const RECT& screenRect)
     const RECT geometry = Inside(screenRect, Insets());
     if (SameRect(geometry, m_geometry))
         return;
-    const int width = geometry.right - geometry.left;
-    const int height = geometry.bottom - geometry.top;
-    const bool resized = width != m_geometry.right - m_geometry.left || height != m_geometry.bottom - m_geometry.top;
+    const bool resized = geometry.right - geometry.left != m_geometry.right - m_geometry.left ||
+                         geometry.bottom - geometry.top != m_geometry.bottom - m_geometry.top;
     m_geometry = geometry;
     Display* d = m_display->Handle();
     // A fixed window's hints name its size, so they follow it; a change of style can make it fixed or free it.
     const bool fixed = !IsResizable();
     if (!m_bare && ((resized && fixed) || fixed != m_fixedHint))
-        SetSizeHints(width, height, fixed);
+        SetSizeHints(fixed);
+    const RECT device = m_display->Scale().WindowToDevice(geometry);
     m_moveSerial = NextRequest(d);
-    XMoveResizeWindow(d, m_xWindow, geometry.left, geometry.top, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
+    XMoveResizeWindow(d, m_xWindow, device.left, device.top, static_cast<unsigned>(device.right - device.left),
+                      static_cast<unsigned>(device.bottom - device.top));
 }
 
 void X11HostWindow::SetTitle(const std::string& title)
@@ -197,7 +198,9 @@ void X11HostWindow::Present(const Surface& surface, const RECT& dirty)
     const RECT area = Intersect(dirty, shown);
     if (IsEmpty(area))
         return;
-    m_image.Put(m_xWindow, m_gc, surface, area, area.left - insets.left, area.top - insets.top);
+    const X11Scale& scale = m_display->Scale();
+    m_image.Put(m_xWindow, m_gc, surface, POINT{insets.left, insets.top},
+                scale.ToDevice(Offset(area, -insets.left, -insets.top)), scale);
 }
 
 void X11HostWindow::OnExpose(const XExposeEvent& event)
@@ -207,7 +210,7 @@ void X11HostWindow::OnExpose(const XExposeEvent& event)
     if (event.count > 0 || !m_surface)
         return;
     const RECT insets = Insets();
-    Present(*m_surface, Offset(m_exposed, insets.left, insets.top));
+    Present(*m_surface, Offset(m_display->Scale().CoverOf(m_exposed), insets.left, insets.top));
     m_exposed = RECT{};
 }
 
@@ -243,7 +246,7 @@ std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, in
     int y = 0;
     ::Window child = 0;
     XTranslateCoordinates(m_display->Handle(), m_xWindow, m_display->Root(), 0, 0, &x, &y, &child);
-    m_geometry = RECT{x, y, x + width, y + height};
+    m_geometry = m_display->Scale().WindowToLogical(RECT{x, y, x + width, y + height});
     const RECT outer = OuterRect();
     RECT recorded{};
     GetWindowRect(m_window, &recorded);
@@ -296,16 +299,19 @@ RECT X11HostWindow::Insets() const
     return m_bare ? RECT{} : m_display->ManagedFrame(IsResizable());
 }
 
-void X11HostWindow::SetSizeHints(int width, int height, bool fixed)
+void X11HostWindow::SetSizeHints(bool fixed)
 {
     m_fixedHint = fixed;
+    const RECT device = m_display->Scale().WindowToDevice(m_geometry);
+    const int width = device.right - device.left;
+    const int height = device.bottom - device.top;
     XSizeHints* size = XAllocSizeHints();
     // Static gravity: the X window itself goes where it is put, and the window manager's frame around it.
     size->flags = PPosition | PSize | PWinGravity;
     size->win_gravity = StaticGravity;
     // Window managers older than the current hints read the place and size from here.
-    size->x = m_geometry.left;
-    size->y = m_geometry.top;
+    size->x = device.left;
+    size->y = device.top;
     size->width = width;
     size->height = height;
     if (fixed) {

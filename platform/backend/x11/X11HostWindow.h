@@ -28,7 +28,8 @@ public:
     bool IsBare() const { return m_bare; }
     bool IsShown() const { return m_mapped; }
 
-    // Shows the exposed part again from the surface last presented, without asking the program to paint.
+    // Shows the exposed part again from the surface last presented, without asking the program to paint. The events
+    // here are the server's, in device pixels; what they answer is in logical pixels.
     void OnExpose(const XExposeEvent& event);
     // The window's outer rectangle as the X window now stands, when that differs from the window's record: the
     // window manager or the user moved or sized it. Nothing is read while the X window is off the screen, where a
@@ -46,7 +47,7 @@ public:
 private:
     RECT Insets() const;
     std::optional<RECT> Placement(unsigned long serial, int width, int height);
-    void SetSizeHints(int width, int height, bool fixed);
+    void SetSizeHints(bool fixed);
 
     std::shared_ptr<X11Display> m_display;
     HWND m_window;
@@ -57,7 +58,8 @@ private:
     bool m_fixedHint = false; // the size hints hold the window at its size
     bool m_mapped = false;    // asked to show
     bool m_onScreen = false;  // shown, as the server reports it
-    // Where the X window is, as last asked for or last reported: a report of this geometry changes nothing.
+    // Where the X window is, as last asked for or last reported, in logical pixels: a report of this geometry
+    // changes nothing.
     RECT m_geometry{};
     // Reports made before the server handled our last move are out of date.
     unsigned long m_moveSerial = 0;
