@@ -30,6 +30,7 @@ struct X11Atoms {
     Atom netWmWindowType;
     Atom netWmWindowTypeNormal;
     Atom netWmWindowTypeDialog;
+    Atom motifWmHints;
     Atom netFrameExtents;
     Atom netRequestFrameExtents;
     Atom netActiveWindow;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <strings.h>
 #include <unistd.h>
 
 namespace thinwin {
@@ -14,6 +15,9 @@ namespace {
 constexpr long kAllEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                             ButtonReleaseMask | PointerMotionMask | EnterWindowMask | FocusChangeMask |
                             PropertyChangeMask;
+
+// The platform's dialog class, whose windows are dialogs whatever their style.
+constexpr char kDialogClass[] = "#32770";
 
 // Who asks the window manager to activate a window: an application, not a pager or the user.
 constexpr long kRequestFromApplication = 1;
@@ -128,13 +132,8 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
         const unsigned long pid = static_cast<unsigned long>(getpid());
         XChangeProperty(d, m_xWindow, atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&pid), 1);
-        const HWND owner = GetWindow(window, GW_OWNER);
-        const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
-        const Atom type = owner ? atoms.netWmWindowTypeDialog : atoms.netWmWindowTypeNormal;
-        XChangeProperty(d, m_xWindow, atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&type), 1);
-        if (ownerHost)
-            XSetTransientForHint(d, m_xWindow, ownerHost->XWindow());
+        m_dialogClass = strcasecmp(className, kDialogClass) == 0;
+        DeclareToManager();
     }
     m_display->Register(this);
 }
@@ -161,6 +160,9 @@ void X11HostWindow::SetVisible(bool visible)
 
 void X11HostWindow::SetBounds(const RECT& screenRect)
 {
+    // A change of style or owner reaches the host through the move that recalculates the frame.
+    if (!m_bare)
+        DeclareToManager();
     const RECT geometry = Inside(screenRect, Insets());
     if (SameRect(geometry, m_geometry))
         return;
@@ -291,6 +293,37 @@ void X11HostWindow::ShowCursor(Cursor cursor)
 bool X11HostWindow::IsResizable() const
 {
     return (GetWindowLongPtrA(m_window, GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+
+void X11HostWindow::DeclareToManager()
+{
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_EXSTYLE));
+    const HWND owner = GetWindow(m_window, GW_OWNER);
+    const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
+    const ::Window ownerWindow = ownerHost ? ownerHost->XWindow() : 0;
+    const X11ManagerHints hints = X11ManagerHints::For(style, exStyle, m_dialogClass, owner != nullptr);
+    if (m_declared && *m_declared == hints && m_declaredOwner == ownerWindow)
+        return;
+    m_declared = hints;
+    m_declaredOwner = ownerWindow;
+
+    Display* d = m_display->Handle();
+    const X11Atoms& atoms = m_display->Atoms();
+    const Atom type = hints.dialog ? atoms.netWmWindowTypeDialog : atoms.netWmWindowTypeNormal;
+    XChangeProperty(d, m_xWindow, atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&type), 1);
+    // The window manager keeps an owned window above its owner.
+    if (ownerWindow)
+        XSetTransientForHint(d, m_xWindow, ownerWindow);
+    else
+        XDeleteProperty(d, m_xWindow, XA_WM_TRANSIENT_FOR);
+    // The functions and decorations are listed, not the ones left out: the "all" bit would turn the list around.
+    const long motif[X11ManagerHints::kMotifHintsLength] = {
+        static_cast<long>(X11ManagerHints::kFunctionsGiven | X11ManagerHints::kDecorationsGiven),
+        static_cast<long>(hints.functions), static_cast<long>(hints.decorations), 0, 0};
+    XChangeProperty(d, m_xWindow, atoms.motifWmHints, atoms.motifWmHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), X11ManagerHints::kMotifHintsLength);
 }
 
 RECT X11HostWindow::Insets() const

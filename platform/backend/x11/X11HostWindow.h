@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/x11/X11Display.h"
 #include "backend/x11/X11Image.h"
+#include "backend/x11/X11ManagerHints.h"
 
 #include <X11/Xlib.h>
 
@@ -48,6 +49,9 @@ private:
     RECT Insets() const;
     std::optional<RECT> Placement(unsigned long serial, int width, int height);
     void SetSizeHints(bool fixed);
+    // Tells the window manager what kind of window this is, whose it is and which parts of a frame it has, when
+    // that has changed since it was last told.
+    void DeclareToManager();
 
     std::shared_ptr<X11Display> m_display;
     HWND m_window;
@@ -55,6 +59,9 @@ private:
     GC m_gc = nullptr;
     X11Image m_image;
     bool m_bare = false;
+    bool m_dialogClass = false;
+    std::optional<X11ManagerHints> m_declared;
+    ::Window m_declaredOwner = 0;
     bool m_fixedHint = false; // the size hints hold the window at its size
     bool m_mapped = false;    // asked to show
     bool m_onScreen = false;  // shown, as the server reports it
