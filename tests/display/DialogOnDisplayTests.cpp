@@ -29,8 +29,10 @@ struct FramePart {
 };
 
 constexpr FramePart kParts[] = {
-    {"minimise", kFunctionMinimize, kDecorationMinimize}, {"maximise", kFunctionMaximize, kDecorationMaximize},
-    {"resize", kFunctionResize, kDecorationResizeHandle}, {"close and window menu", kFunctionClose, kDecorationMenu},
+    {"minimise", kFunctionMinimize, kDecorationMinimize},
+    {"maximise", kFunctionMaximize, kDecorationMaximize},
+    {"resize", kFunctionResize, kDecorationResizeHandle},
+    {"close and window menu", kFunctionClose, kDecorationMenu},
     {"move", kFunctionMove, kDecorationTitle},
 };
 
@@ -52,7 +54,10 @@ TEST_F(DemoOnDisplay, AboutBoxIsADialogAboveTheMainWindowWithoutMinimiseOrMaximi
 
     const WindowCase cases[] = {
         {"the About box", *about, "_NET_WM_WINDOW_TYPE_DIALOG", m_window, {"close and window menu", "move"}},
-        {"the main window", m_window, "_NET_WM_WINDOW_TYPE_NORMAL", std::nullopt,
+        {"the main window",
+         m_window,
+         "_NET_WM_WINDOW_TYPE_NORMAL",
+         std::nullopt,
          {"minimise", "maximise", "resize", "close and window menu", "move"}},
     };
     for (const WindowCase& each : cases) {

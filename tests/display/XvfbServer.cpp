@@ -24,8 +24,8 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(std::string& why, const std::vecto
     ChildProcess::Options options;
     options.inheritedDescriptor = ends[1];
     const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-    std::vector<std::string> command{"Xvfb",      "-displayfd", std::to_string(ends[1]), "-screen", "0", screen,
-                                     "-nolisten", "tcp",        "-noreset"};
+    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten",
+                                     "tcp",  "-noreset"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto process = std::make_unique<ChildProcess>(command, options);
     close(ends[1]);

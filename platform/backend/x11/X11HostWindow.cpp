@@ -102,13 +102,12 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
     attributes.event_mask = kAllEvents;
     attributes.cursor = m_display->CursorFor(m_display->CursorId());
     const RECT device = m_display->Scale().WindowToDevice(m_geometry);
-    m_xWindow = XCreateWindow(d, m_display->Root(), device.left, device.top,
-                              static_cast<unsigned>(device.right - device.left),
-                              static_cast<unsigned>(device.bottom - device.top), 0, m_display->Depth(),
-                              InputOutput, m_display->TrueColorVisual(),
-                              CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWOverrideRedirect |
-                                  CWEventMask | CWCursor,
-                              &attributes);
+    m_xWindow = XCreateWindow(
+        d, m_display->Root(), device.left, device.top, static_cast<unsigned>(device.right - device.left),
+        static_cast<unsigned>(device.bottom - device.top), 0, m_display->Depth(), InputOutput,
+        m_display->TrueColorVisual(),
+        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWOverrideRedirect | CWEventMask | CWCursor,
+        &attributes);
     m_gc = XCreateGC(d, m_xWindow, 0, nullptr);
 
     if (!m_bare) {

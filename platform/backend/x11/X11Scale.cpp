@@ -1,6 +1,7 @@
 // X11Scale: choosing the factor from the environment and the desktop, and the rounding of each crossing.
 #include "backend/x11/X11Scale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -84,7 +85,7 @@ int X11Scale::QuartersFromDpi(double dpi)
 }
 
 X11Scale::X11Scale(int quarters)
-    : m_quarters(quarters < kMinQuarters ? kMinQuarters : quarters > kMaxQuarters ? kMaxQuarters : quarters)
+    : m_quarters(std::clamp(quarters, kMinQuarters, kMaxQuarters))
 {
 }
 
