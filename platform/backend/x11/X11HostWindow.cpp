@@ -149,6 +149,9 @@ void X11HostWindow::SetVisible(bool visible)
 {
     Display* d = m_display->Handle();
     m_mapped = visible;
+    // Window managers read what a window is when it is mapped; its style may have changed since it was made.
+    if (visible && !m_bare)
+        DeclareToManager();
     if (visible)
         XMapRaised(d, m_xWindow);
     else if (m_bare)
@@ -159,7 +162,8 @@ void X11HostWindow::SetVisible(bool visible)
 
 void X11HostWindow::SetBounds(const RECT& screenRect)
 {
-    // A change of style or owner reaches the host through the move that recalculates the frame.
+    // A change of style or owner after the window shows reaches the host through the move that recalculates the
+    // frame.
     if (!m_bare)
         DeclareToManager();
     const RECT geometry = Inside(screenRect, Insets());
