@@ -46,12 +46,15 @@ protected:
     void SetUp() override
     {
         std::string why;
-        m_server = XvfbServer::Start(why);
+        m_server = XvfbServer::Start(why, ServerArguments());
         if (!m_server)
             GTEST_SKIP() << "no X server could be started for the display tests: " << why;
         m_client = std::make_unique<XClient>(m_server->Name());
         ASSERT_TRUE(m_client->Connected()) << "Xvfb started on " << m_server->Name() << " but takes no connection";
     }
+
+    // What a fixture of its own adds to the server's command line.
+    virtual std::vector<std::string> ServerArguments() const { return {}; }
 
     void TearDown() override
     {

@@ -137,6 +137,57 @@ ScreenImage XClient::Screenshot() const
     return screen;
 }
 
+std::vector<long> XClient::Values(WindowId window, const std::string& property) const
+{
+    std::vector<long> values;
+    if (!m_display)
+        return values;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property.c_str(), False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        format == 32) {
+        // Xlib hands 32-bit values over as longs.
+        const auto* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+std::vector<std::string> XClient::AtomNames(WindowId window, const std::string& property) const
+{
+    std::vector<std::string> names;
+    for (const long atom : Values(window, property)) {
+        char* name = XGetAtomName(m_display, static_cast<Atom>(atom));
+        names.emplace_back(name ? name : "");
+        if (name)
+            XFree(name);
+    }
+    return names;
+}
+
+std::optional<XClient::WindowId> XClient::TransientFor(WindowId window) const
+{
+    Window owner = None;
+    if (!m_display || !XGetTransientForHint(m_display, window, &owner))
+        return std::nullopt;
+    return owner;
+}
+
+void XClient::SetResources(const std::string& resources) const
+{
+    if (!m_display)
+        return;
+    XChangeProperty(m_display, DefaultRootWindow(m_display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(m_display, False);
+}
+
 void XClient::RequestClose(WindowId window) const
 {
     if (!m_display)

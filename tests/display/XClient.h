@@ -37,6 +37,14 @@ public:
     std::optional<WindowId> FocusedWindow() const;
     ScreenImage Screenshot() const;
 
+    // What a window says of itself to a window manager: the names of the atoms a property lists, the 32-bit
+    // values it holds (empty when it is not set), and the window it is transient for.
+    std::vector<std::string> AtomNames(WindowId window, const std::string& property) const;
+    std::vector<long> Values(WindowId window, const std::string& property) const;
+    std::optional<WindowId> TransientFor(WindowId window) const;
+    // Sets the X resources on the root window, as xrdb does; programs read them when they connect.
+    void SetResources(const std::string& resources) const;
+
     // Asks the window to close as a window manager's close box does: WM_PROTOCOLS with WM_DELETE_WINDOW.
     void RequestClose(WindowId window) const;
     void MoveResize(WindowId window, const Box& box) const;

@@ -14,7 +14,7 @@ constexpr std::chrono::seconds kStartTimeout{20};
 
 } // namespace
 
-std::unique_ptr<XvfbServer> XvfbServer::Start(std::string& why)
+std::unique_ptr<XvfbServer> XvfbServer::Start(std::string& why, const std::vector<std::string>& arguments)
 {
     int ends[2];
     if (pipe(ends) != 0) {
@@ -24,10 +24,10 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(std::string& why)
     ChildProcess::Options options;
     options.inheritedDescriptor = ends[1];
     const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-    auto process =
-        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]),
-                                                                "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-                                       options);
+    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten",
+                                     "tcp",  "-noreset"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    auto process = std::make_unique<ChildProcess>(command, options);
     close(ends[1]);
 
     std::string number;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace display {
 
@@ -13,8 +14,9 @@ public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
 
-    // Starts Xvfb and waits until it takes connections; null, with the reason in `why`, when it cannot.
-    static std::unique_ptr<XvfbServer> Start(std::string& why);
+    // Starts Xvfb, with any arguments added, and waits until it takes connections; null, with the reason in `why`,
+    // when it cannot.
+    static std::unique_ptr<XvfbServer> Start(std::string& why, const std::vector<std::string>& arguments = {});
     ~XvfbServer();
 
     // ":N", as DISPLAY takes it.

@@ -33,7 +33,8 @@ unsigned ButtonsAfter(const XButtonEvent& event)
     return event.type == ButtonPress ? before | mask : before & ~mask;
 }
 
-// The frame the window manager reports around a window of ours, as left, top, right and bottom widths.
+// The frame the window manager reports around a window of ours, as left, top, right and bottom widths in logical
+// pixels that cover its device pixels.
 bool ReadFrameExtents(const X11Display& display, ::Window window, RECT& frame)
 {
     Atom type = None;
@@ -47,8 +48,8 @@ bool ReadFrameExtents(const X11Display& display, ::Window window, RECT& frame)
     if (read) {
         // The property lists left, right, top and bottom.
         const auto* widths = reinterpret_cast<const unsigned long*>(data);
-        frame = RECT{static_cast<LONG>(widths[0]), static_cast<LONG>(widths[2]), static_cast<LONG>(widths[1]),
-                     static_cast<LONG>(widths[3])};
+        const auto width = [&](int side) { return display.Scale().LengthToLogical(static_cast<LONG>(widths[side])); };
+        frame = RECT{width(0), width(2), width(1), width(3)};
     }
     if (data)
         XFree(data);
@@ -85,7 +86,8 @@ X11Backend::~X11Backend() = default;
 SIZE X11Backend::ScreenSize() const
 {
     Display* d = m_display->Handle();
-    return SIZE{DisplayWidth(d, m_display->ScreenNumber()), DisplayHeight(d, m_display->ScreenNumber())};
+    return m_display->Scale().AreaToLogical(DisplayWidth(d, m_display->ScreenNumber()),
+                                            DisplayHeight(d, m_display->ScreenNumber()));
 }
 
 RECT X11Backend::FrameInsets(DWORD style) const
@@ -225,19 +227,21 @@ void X11Backend::Handle(XEvent& event)
     case ButtonRelease:
         m_lastInputTime = event.xbutton.time;
         m_buttonsHeld = ButtonsAfter(event.xbutton);
-        QueueButtonInput(event.xbutton);
+        QueueButtonInput(event.xbutton, m_display->Scale());
         break;
     case MotionNotify:
         // Only where the pointer ended up matters of a run of moves already waiting.
         while (XCheckTypedWindowEvent(m_display->Handle(), event.xany.window, MotionNotify, &event)) {
         }
         m_buttonsHeld = event.xmotion.state & kButtonMasks;
-        QueuePointerMove(event.xmotion.x_root, event.xmotion.y_root);
+        QueuePointerMove(m_display->Scale().PointToLogical(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.x,
+                                                           event.xmotion.y));
         break;
     case EnterNotify:
         // A grab beginning or ending reports the pointer where it rests; only the pointer itself entering is a move.
         if (event.xcrossing.mode == NotifyNormal)
-            QueuePointerMove(event.xcrossing.x_root, event.xcrossing.y_root);
+            QueuePointerMove(m_display->Scale().PointToLogical(event.xcrossing.x_root, event.xcrossing.y_root,
+                                                               event.xcrossing.x, event.xcrossing.y));
         break;
     case Expose: host->OnExpose(event.xexpose); break;
     case ConfigureNotify: OnConfigure(*host, event); break;

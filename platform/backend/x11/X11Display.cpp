@@ -101,6 +101,7 @@ X11Display::X11Display(Display* display)
         {&m_atoms.netWmWindowType, "_NET_WM_WINDOW_TYPE"},
         {&m_atoms.netWmWindowTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL"},
         {&m_atoms.netWmWindowTypeDialog, "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {&m_atoms.motifWmHints, "_MOTIF_WM_HINTS"},
         {&m_atoms.netFrameExtents, "_NET_FRAME_EXTENTS"},
         {&m_atoms.netRequestFrameExtents, "_NET_REQUEST_FRAME_EXTENTS"},
         {&m_atoms.netActiveWindow, "_NET_ACTIVE_WINDOW"},
@@ -116,6 +117,7 @@ X11Display::X11Display(Display* display)
         *names[i].first = atoms[i];
 
     m_sharedMemory = XShmQueryExtension(m_display) != False;
+    m_scale = X11Scale::ForDisplay(m_display, m_screen);
     ReadWindowManager();
 }
 

@@ -2,6 +2,7 @@
 // all need of it: atoms, the visual, pixel conversion, cursors and the window manager's frame.
 #pragma once
 
+#include "backend/x11/X11Scale.h"
 #include "gdi/Surface.h"
 
 #include <windows.h>
@@ -29,6 +30,7 @@ struct X11Atoms {
     Atom netWmWindowType;
     Atom netWmWindowTypeNormal;
     Atom netWmWindowTypeDialog;
+    Atom motifWmHints;
     Atom netFrameExtents;
     Atom netRequestFrameExtents;
     Atom netActiveWindow;
@@ -53,6 +55,8 @@ public:
     Colormap WindowColormap() const { return m_colormap; }
     const X11Atoms& Atoms() const { return m_atoms; }
     const std::string& Name() const { return m_name; }
+    // Device pixels per logical pixel, chosen once when the display opens.
+    const X11Scale& Scale() const { return m_scale; }
 
     // The X pixel value of one of our pixels in the visual's layout.
     unsigned long XPixelOf(Pixel pixel) const;
@@ -68,7 +72,7 @@ public:
     bool WindowManagerSupports(Atom hint) const;
 
     // The window manager's frame around the windows it manages, as it last reported it (0 without one), for a
-    // resizable window or a fixed one: many window managers frame the two differently.
+    // resizable window or a fixed one: many window managers frame the two differently. In logical pixels.
     const RECT& ManagedFrame(bool resizable) const { return m_managedFrames[resizable ? 1 : 0]; }
     void SetManagedFrame(bool resizable, const RECT& frame) { m_managedFrames[resizable ? 1 : 0] = frame; }
 
@@ -116,6 +120,7 @@ private:
     std::vector<Atom> m_supported;
     RECT m_managedFrames[2]{};
     X11Atoms m_atoms{};
+    X11Scale m_scale;
     std::string m_name;
     std::unordered_map<::Window, X11HostWindow*> m_byXWindow;
     std::unordered_map<HWND, X11HostWindow*> m_byWindow;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <strings.h>
 #include <unistd.h>
 
 namespace thinwin {
@@ -14,6 +15,9 @@ namespace {
 constexpr long kAllEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                             ButtonReleaseMask | PointerMotionMask | EnterWindowMask | FocusChangeMask |
                             PropertyChangeMask;
+
+// The platform's dialog class, whose windows are dialogs whatever their style.
+constexpr char kDialogClass[] = "#32770";
 
 // Who asks the window manager to activate a window: an application, not a pager or the user.
 constexpr long kRequestFromApplication = 1;
@@ -97,13 +101,13 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
     attributes.override_redirect = m_bare ? True : False;
     attributes.event_mask = kAllEvents;
     attributes.cursor = m_display->CursorFor(m_display->CursorId());
-    m_xWindow = XCreateWindow(d, m_display->Root(), m_geometry.left, m_geometry.top,
-                              static_cast<unsigned>(m_geometry.right - m_geometry.left),
-                              static_cast<unsigned>(m_geometry.bottom - m_geometry.top), 0, m_display->Depth(),
-                              InputOutput, m_display->TrueColorVisual(),
-                              CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWOverrideRedirect |
-                                  CWEventMask | CWCursor,
-                              &attributes);
+    const RECT device = m_display->Scale().WindowToDevice(m_geometry);
+    m_xWindow = XCreateWindow(
+        d, m_display->Root(), device.left, device.top, static_cast<unsigned>(device.right - device.left),
+        static_cast<unsigned>(device.bottom - device.top), 0, m_display->Depth(), InputOutput,
+        m_display->TrueColorVisual(),
+        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWOverrideRedirect | CWEventMask | CWCursor,
+        &attributes);
     m_gc = XCreateGC(d, m_xWindow, 0, nullptr);
 
     if (!m_bare) {
@@ -119,7 +123,7 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
         XSetWMProperties(d, m_xWindow, nullptr, nullptr, nullptr, 0, nullptr, hints, classHint);
         XFree(classHint);
         XFree(hints);
-        SetSizeHints(m_geometry.right - m_geometry.left, m_geometry.bottom - m_geometry.top, !IsResizable());
+        SetSizeHints(!IsResizable());
 
         const X11Atoms& atoms = m_display->Atoms();
         Atom protocols[] = {atoms.wmDeleteWindow, atoms.netWmPing};
@@ -127,13 +131,8 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
         const unsigned long pid = static_cast<unsigned long>(getpid());
         XChangeProperty(d, m_xWindow, atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&pid), 1);
-        const HWND owner = GetWindow(window, GW_OWNER);
-        const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
-        const Atom type = owner ? atoms.netWmWindowTypeDialog : atoms.netWmWindowTypeNormal;
-        XChangeProperty(d, m_xWindow, atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&type), 1);
-        if (ownerHost)
-            XSetTransientForHint(d, m_xWindow, ownerHost->XWindow());
+        m_dialogClass = strcasecmp(className, kDialogClass) == 0;
+        DeclareToManager();
     }
     m_display->Register(this);
 }
@@ -150,6 +149,9 @@ void X11HostWindow::SetVisible(bool visible)
 {
     Display* d = m_display->Handle();
     m_mapped = visible;
+    // Window managers read what a window is when it is mapped; its style may have changed since it was made.
+    if (visible && !m_bare)
+        DeclareToManager();
     if (visible)
         XMapRaised(d, m_xWindow);
     else if (m_bare)
@@ -160,21 +162,25 @@ void X11HostWindow::SetVisible(bool visible)
 
 void X11HostWindow::SetBounds(const RECT& screenRect)
 {
+    // A change of style or owner after the window shows reaches the host through the move that recalculates the
+    // frame.
+    if (!m_bare)
+        DeclareToManager();
     const RECT geometry = Inside(screenRect, Insets());
     if (SameRect(geometry, m_geometry))
         return;
-    const int width = geometry.right - geometry.left;
-    const int height = geometry.bottom - geometry.top;
-    const bool resized = width != m_geometry.right - m_geometry.left || height != m_geometry.bottom - m_geometry.top;
+    const bool resized = geometry.right - geometry.left != m_geometry.right - m_geometry.left ||
+                         geometry.bottom - geometry.top != m_geometry.bottom - m_geometry.top;
     m_geometry = geometry;
     Display* d = m_display->Handle();
     // A fixed window's hints name its size, so they follow it; a change of style can make it fixed or free it.
     const bool fixed = !IsResizable();
     if (!m_bare && ((resized && fixed) || fixed != m_fixedHint))
-        SetSizeHints(width, height, fixed);
+        SetSizeHints(fixed);
+    const RECT device = m_display->Scale().WindowToDevice(geometry);
     m_moveSerial = NextRequest(d);
-    XMoveResizeWindow(d, m_xWindow, geometry.left, geometry.top, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
+    XMoveResizeWindow(d, m_xWindow, device.left, device.top, static_cast<unsigned>(device.right - device.left),
+                      static_cast<unsigned>(device.bottom - device.top));
 }
 
 void X11HostWindow::SetTitle(const std::string& title)
@@ -197,7 +203,9 @@ void X11HostWindow::Present(const Surface& surface, const RECT& dirty)
     const RECT area = Intersect(dirty, shown);
     if (IsEmpty(area))
         return;
-    m_image.Put(m_xWindow, m_gc, surface, area, area.left - insets.left, area.top - insets.top);
+    const X11Scale& scale = m_display->Scale();
+    m_image.Put(m_xWindow, m_gc, surface, POINT{insets.left, insets.top},
+                scale.ToDevice(Offset(area, -insets.left, -insets.top)), scale);
 }
 
 void X11HostWindow::OnExpose(const XExposeEvent& event)
@@ -207,7 +215,7 @@ void X11HostWindow::OnExpose(const XExposeEvent& event)
     if (event.count > 0 || !m_surface)
         return;
     const RECT insets = Insets();
-    Present(*m_surface, Offset(m_exposed, insets.left, insets.top));
+    Present(*m_surface, Offset(m_display->Scale().CoverOf(m_exposed), insets.left, insets.top));
     m_exposed = RECT{};
 }
 
@@ -243,7 +251,7 @@ std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, in
     int y = 0;
     ::Window child = 0;
     XTranslateCoordinates(m_display->Handle(), m_xWindow, m_display->Root(), 0, 0, &x, &y, &child);
-    m_geometry = RECT{x, y, x + width, y + height};
+    m_geometry = m_display->Scale().WindowToLogical(RECT{x, y, x + width, y + height});
     const RECT outer = OuterRect();
     RECT recorded{};
     GetWindowRect(m_window, &recorded);
@@ -290,22 +298,56 @@ bool X11HostWindow::IsResizable() const
     return (GetWindowLongPtrA(m_window, GWL_STYLE) & WS_THICKFRAME) != 0;
 }
 
+void X11HostWindow::DeclareToManager()
+{
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_EXSTYLE));
+    const HWND owner = GetWindow(m_window, GW_OWNER);
+    const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
+    const ::Window ownerWindow = ownerHost ? ownerHost->XWindow() : 0;
+    const X11ManagerHints hints = X11ManagerHints::For(style, exStyle, m_dialogClass, owner != nullptr);
+    if (m_declared && *m_declared == hints && m_declaredOwner == ownerWindow)
+        return;
+    m_declared = hints;
+    m_declaredOwner = ownerWindow;
+
+    Display* d = m_display->Handle();
+    const X11Atoms& atoms = m_display->Atoms();
+    const Atom type = hints.dialog ? atoms.netWmWindowTypeDialog : atoms.netWmWindowTypeNormal;
+    XChangeProperty(d, m_xWindow, atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&type), 1);
+    // The window manager keeps an owned window above its owner.
+    if (ownerWindow)
+        XSetTransientForHint(d, m_xWindow, ownerWindow);
+    else
+        XDeleteProperty(d, m_xWindow, XA_WM_TRANSIENT_FOR);
+    // The functions and decorations are listed, not the ones left out: the "all" bit would turn the list around.
+    const long motif[X11ManagerHints::kMotifHintsLength] = {
+        static_cast<long>(X11ManagerHints::kFunctionsGiven | X11ManagerHints::kDecorationsGiven),
+        static_cast<long>(hints.functions), static_cast<long>(hints.decorations), 0, 0};
+    XChangeProperty(d, m_xWindow, atoms.motifWmHints, atoms.motifWmHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), X11ManagerHints::kMotifHintsLength);
+}
+
 RECT X11HostWindow::Insets() const
 {
     // The style is read as it is now, as the stand-in's frame layout reads it.
     return m_bare ? RECT{} : m_display->ManagedFrame(IsResizable());
 }
 
-void X11HostWindow::SetSizeHints(int width, int height, bool fixed)
+void X11HostWindow::SetSizeHints(bool fixed)
 {
     m_fixedHint = fixed;
+    const RECT device = m_display->Scale().WindowToDevice(m_geometry);
+    const int width = device.right - device.left;
+    const int height = device.bottom - device.top;
     XSizeHints* size = XAllocSizeHints();
     // Static gravity: the X window itself goes where it is put, and the window manager's frame around it.
     size->flags = PPosition | PSize | PWinGravity;
     size->win_gravity = StaticGravity;
     // Window managers older than the current hints read the place and size from here.
-    size->x = m_geometry.left;
-    size->y = m_geometry.top;
+    size->x = device.left;
+    size->y = device.top;
     size->width = width;
     size->height = height;
     if (fixed) {

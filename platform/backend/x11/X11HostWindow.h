@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/x11/X11Display.h"
 #include "backend/x11/X11Image.h"
+#include "backend/x11/X11ManagerHints.h"
 
 #include <X11/Xlib.h>
 
@@ -28,7 +29,8 @@ public:
     bool IsBare() const { return m_bare; }
     bool IsShown() const { return m_mapped; }
 
-    // Shows the exposed part again from the surface last presented, without asking the program to paint.
+    // Shows the exposed part again from the surface last presented, without asking the program to paint. The events
+    // here are the server's, in device pixels; what they answer is in logical pixels.
     void OnExpose(const XExposeEvent& event);
     // The window's outer rectangle as the X window now stands, when that differs from the window's record: the
     // window manager or the user moved or sized it. Nothing is read while the X window is off the screen, where a
@@ -46,7 +48,10 @@ public:
 private:
     RECT Insets() const;
     std::optional<RECT> Placement(unsigned long serial, int width, int height);
-    void SetSizeHints(int width, int height, bool fixed);
+    void SetSizeHints(bool fixed);
+    // Tells the window manager what kind of window this is, whose it is and which parts of a frame it has, when
+    // that has changed since it was last told.
+    void DeclareToManager();
 
     std::shared_ptr<X11Display> m_display;
     HWND m_window;
@@ -54,10 +59,14 @@ private:
     GC m_gc = nullptr;
     X11Image m_image;
     bool m_bare = false;
+    bool m_dialogClass = false;
+    std::optional<X11ManagerHints> m_declared;
+    ::Window m_declaredOwner = 0;
     bool m_fixedHint = false; // the size hints hold the window at its size
     bool m_mapped = false;    // asked to show
     bool m_onScreen = false;  // shown, as the server reports it
-    // Where the X window is, as last asked for or last reported: a report of this geometry changes nothing.
+    // Where the X window is, as last asked for or last reported, in logical pixels: a report of this geometry
+    // changes nothing.
     RECT m_geometry{};
     // Reports made before the server handled our last move are out of date.
     unsigned long m_moveSerial = 0;

@@ -31,10 +31,11 @@ X11Image::~X11Image()
     Release();
 }
 
-void X11Image::Put(Drawable target, GC gc, const Surface& surface, const RECT& area, int x, int y)
+void X11Image::Put(Drawable target, GC gc, const Surface& surface, POINT origin, const RECT& device,
+                   const X11Scale& scale)
 {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
+    const int width = device.right - device.left;
+    const int height = device.bottom - device.top;
     if (width <= 0 || height <= 0 || !Fit(width, height))
         return;
     Display* display = m_display->Handle();
@@ -42,13 +43,13 @@ void X11Image::Put(Drawable target, GC gc, const Surface& surface, const RECT& a
         XSync(display, False);
         m_inFlight = false;
     }
-    Fill(surface, area);
+    Fill(surface, origin, device, scale);
     if (m_shared) {
-        XShmPutImage(display, target, gc, m_image, 0, 0, x, y, static_cast<unsigned>(width),
+        XShmPutImage(display, target, gc, m_image, 0, 0, device.left, device.top, static_cast<unsigned>(width),
                      static_cast<unsigned>(height), False);
         m_inFlight = true;
     } else {
-        XPutImage(display, target, gc, m_image, 0, 0, x, y, static_cast<unsigned>(width),
+        XPutImage(display, target, gc, m_image, 0, 0, device.left, device.top, static_cast<unsigned>(width),
                   static_cast<unsigned>(height));
     }
 }
@@ -145,20 +146,46 @@ void X11Image::Release()
     m_inFlight = false;
 }
 
-void X11Image::Fill(const Surface& surface, const RECT& area)
+void X11Image::Fill(const Surface& surface, POINT origin, const RECT& device, const X11Scale& scale)
 {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (m_display->PixelsMatchImages() && m_image->bits_per_pixel == 32) {
-        for (int row = 0; row < height; ++row)
-            std::memcpy(m_image->data + static_cast<std::ptrdiff_t>(row) * m_image->bytes_per_line,
-                        surface.Row(area.top + row) + area.left, static_cast<std::size_t>(width) * sizeof(Pixel));
+    const int width = device.right - device.left;
+    const int height = device.bottom - device.top;
+    const bool direct = m_display->PixelsMatchImages() && m_image->bits_per_pixel == 32;
+    if (scale.IsIdentity()) {
+        for (int row = 0; row < height; ++row) {
+            const Pixel* source = surface.Row(origin.y + device.top + row) + origin.x + device.left;
+            char* line = m_image->data + static_cast<std::ptrdiff_t>(row) * m_image->bytes_per_line;
+            if (direct) {
+                std::memcpy(line, source, static_cast<std::size_t>(width) * sizeof(Pixel));
+                continue;
+            }
+            for (int column = 0; column < width; ++column)
+                XPutPixel(m_image, column, row, m_display->XPixelOf(source[column]));
+        }
         return;
     }
+    m_columns.resize(static_cast<std::size_t>(width));
+    for (int column = 0; column < width; ++column)
+        m_columns[static_cast<std::size_t>(column)] = origin.x + scale.ToLogical(device.left + column);
+    int previousSourceRow = -1;
     for (int row = 0; row < height; ++row) {
-        const Pixel* source = surface.Row(area.top + row) + area.left;
+        const int sourceRow = origin.y + scale.ToLogical(device.top + row);
+        char* line = m_image->data + static_cast<std::ptrdiff_t>(row) * m_image->bytes_per_line;
+        // The rows that show one logical row are alike: the first is made, the others copied from it.
+        if (sourceRow == previousSourceRow) {
+            std::memcpy(line, line - m_image->bytes_per_line, static_cast<std::size_t>(m_image->bytes_per_line));
+            continue;
+        }
+        previousSourceRow = sourceRow;
+        const Pixel* source = surface.Row(sourceRow);
+        if (direct) {
+            auto* pixels = reinterpret_cast<Pixel*>(line);
+            for (int column = 0; column < width; ++column)
+                pixels[column] = source[m_columns[static_cast<std::size_t>(column)]];
+            continue;
+        }
         for (int column = 0; column < width; ++column)
-            XPutPixel(m_image, column, row, m_display->XPixelOf(source[column]));
+            XPutPixel(m_image, column, row, m_display->XPixelOf(source[m_columns[static_cast<std::size_t>(column)]]));
     }
 }
 

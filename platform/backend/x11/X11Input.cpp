@@ -34,16 +34,16 @@ unsigned CharacterOf(KeySym keySym)
 
 } // namespace
 
-void QueuePointerMove(int rootX, int rootY)
+void QueuePointerMove(POINT position)
 {
     RawInput move{RawInput::Kind::Move};
-    move.position = POINT{rootX, rootY};
+    move.position = position;
     QueueRawInput(move);
 }
 
-void QueueButtonInput(const XButtonEvent& event)
+void QueueButtonInput(const XButtonEvent& event, const X11Scale& scale)
 {
-    QueuePointerMove(event.x_root, event.y_root);
+    QueuePointerMove(scale.PointToLogical(event.x_root, event.y_root, event.x, event.y));
     const bool down = event.type == ButtonPress;
     RawInput input{down ? RawInput::Kind::ButtonDown : RawInput::Kind::ButtonUp};
     switch (event.button) {

@@ -1,0 +1,41 @@
+// X11ManagerHints: the platform's frame boxes and dialog rules as window manager hints.
+#include "backend/x11/X11ManagerHints.h"
+
+namespace thinwin {
+
+X11ManagerHints X11ManagerHints::For(DWORD style, DWORD exStyle, bool dialogClass, bool owned)
+{
+    const bool captioned = (style & WS_CAPTION) == WS_CAPTION;
+    // The caption's boxes come with its system menu: without WS_SYSMENU there are none, whatever else is set.
+    const bool systemMenu = captioned && (style & WS_SYSMENU);
+    const bool minimizeBox = systemMenu && (style & WS_MINIMIZEBOX);
+    const bool maximizeBox = systemMenu && (style & WS_MAXIMIZEBOX);
+    const bool sizable = (style & WS_THICKFRAME) != 0;
+
+    X11ManagerHints hints;
+    hints.dialog = dialogClass || (exStyle & WS_EX_DLGMODALFRAME) ||
+                   (owned && (style & WS_POPUP) && captioned && !minimizeBox && !maximizeBox);
+    hints.functions = kFunctionMove;
+    hints.decorations = kDecorationBorder;
+    if (captioned)
+        hints.decorations |= kDecorationTitle;
+    if (sizable) {
+        hints.functions |= kFunctionResize;
+        hints.decorations |= kDecorationResizeHandle;
+    }
+    if (systemMenu) {
+        hints.functions |= kFunctionClose;
+        hints.decorations |= kDecorationMenu;
+    }
+    if (minimizeBox) {
+        hints.functions |= kFunctionMinimize;
+        hints.decorations |= kDecorationMinimize;
+    }
+    if (maximizeBox) {
+        hints.functions |= kFunctionMaximize;
+        hints.decorations |= kDecorationMaximize;
+    }
+    return hints;
+}
+
+} // namespace thinwin
