@@ -10,6 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -508,7 +509,7 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
             if (FT_New_Face(m_library, reinterpret_cast<const char*>(file), index, &face) != 0)
                 face = nullptr;
         }
-        if (face && !MapsRequiredLetters(face)) {
+        if (face && !DrawsLatinLetters(face)) {
             FT_Done_Face(face);
             face = nullptr;
         }
@@ -544,10 +545,37 @@ bool FontEngine::CanDrawText(FcPattern* font)
                        [charset](char c) { return FcCharSetHasChar(charset, static_cast<FcChar32>(c)) == FcTrue; });
 }
 
-bool FontEngine::MapsRequiredLetters(FT_FaceRec_* face)
+bool FontEngine::DrawsLatinLetters(FT_FaceRec_* face)
 {
-    return std::all_of(kRequiredLetters.begin(), kRequiredLetters.end(),
-                       [face](char c) { return FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) != 0; });
+    if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE)
+        return false;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    constexpr FT_Byte kPictorialFamily = 5;
+    if (os2 && os2->version != 0xFFFF && os2->panose[0] == kPictorialFamily)
+        return false;
+    if (!std::all_of(kRequiredLetters.begin(), kRequiredLetters.end(),
+                     [face](char c) { return FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) != 0; }))
+        return false;
+    if (!FT_HAS_GLYPH_NAMES(face))
+        return true;
+    // A dingbat or symbol face may map the letters' codes to shapes of its own: its glyph for A is "a10" or
+    // "Alpha". A text face names its letters after themselves; a few odd names are let through.
+    int named = 0;
+    int letters = 0;
+    for (const char c : kRequiredLetters) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            continue;
+        ++letters;
+        char name[64] = {};
+        if (FT_Get_Glyph_Name(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(c)), name, sizeof name) != 0)
+            continue;
+        char uni[16] = {};
+        std::snprintf(uni, sizeof uni, "uni%04X", static_cast<unsigned>(c));
+        const std::string_view glyph(name);
+        const bool own = glyph.substr(0, glyph.find('.')) == std::string_view(&c, 1) || glyph.substr(0, 7) == uni;
+        named += own ? 1 : 0;
+    }
+    return 2 * named > letters;
 }
 
 void FontEngine::ReportNoUsableFace()
@@ -556,22 +584,31 @@ void FontEngine::ReportNoUsableFace()
         return;
     m_reportedNoFace = true;
     std::string setup;
-    if (FcChar8* file = m_config ? FcConfigGetFilename(m_config, nullptr) : nullptr) {
+    if (const char* named = std::getenv("FONTCONFIG_FILE"); named && *named) {
+        setup = named;
+    } else if (FcChar8* file = FcConfigFilename(nullptr)) {
         setup = reinterpret_cast<const char*>(file);
         FcStrFree(file);
-    } else if (const char* named = std::getenv("FONTCONFIG_FILE")) {
-        setup = named;
     } else {
-        setup = "the default fonts.conf";
+        setup = "fonts.conf";
     }
-    std::string folders;
-    if (FcStrList* dirs = m_config ? FcConfigGetConfigDirs(m_config) : nullptr) {
+    // fontconfig lists every folder it scanned, subfolders too; the ones the setup names are enough to say.
+    std::vector<std::string> listed;
+    if (FcStrList* dirs = m_config ? FcConfigGetFontDirs(m_config) : nullptr) {
         while (FcChar8* dir = FcStrListNext(dirs)) {
-            folders += folders.empty() ? "" : ", ";
-            folders += reinterpret_cast<const char*>(dir);
+            const std::string folder = reinterpret_cast<const char*>(dir);
+            const bool inside = std::any_of(listed.begin(), listed.end(), [&folder](const std::string& outer) {
+                return folder.size() > outer.size() && folder.compare(0, outer.size(), outer) == 0 &&
+                       folder[outer.size()] == '/';
+            });
+            if (!inside)
+                listed.push_back(folder);
         }
         FcStrListDone(dirs);
     }
+    std::string folders;
+    for (const std::string& folder : listed)
+        folders += (folders.empty() ? "" : ", ") + folder;
     if (folders.empty())
         folders = "none";
     std::fprintf(stderr, "thinwin: no font can draw text in the fontconfig setup %s (font folders: %s); text shows as boxes\n",

@@ -103,7 +103,7 @@ private:
     std::unique_ptr<Face> Open(const LOGFONTA& description);
     std::unique_ptr<Face> OpenUsable(const LOGFONTA& description);
     static bool CanDrawText(_FcPattern* font);
-    static bool MapsRequiredLetters(FT_FaceRec_* face);
+    static bool DrawsLatinLetters(FT_FaceRec_* face);
     void ReportNoUsableFace();
 
     FT_LibraryRec_* m_library = nullptr;
