@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,26 +115,10 @@ private:
     HDC m_dc = nullptr;
 };
 
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-// Exactly one line on stderr, naming the setup's fonts.conf and its font folder.
-std::string OneLineNaming(const PrivateFontSetup& setup)
-{
-    return "^thinwin: [^\n]*" + Escaped(setup.ConfigFile()) + "[^\n]*" + Escaped(setup.FontFolder()) + "[^\n]*\n$";
-}
-
 struct LocaleRow {
     const char* name;
     const char* lang;
+    friend void PrintTo(const LocaleRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class CjkLocaleTest : public ::testing::TestWithParam<LocaleRow> {};
@@ -169,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, CjkLocaleTest,
 struct SetupRow {
     const char* name;
     std::vector<const char*> files;
+    friend void PrintTo(const SetupRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class NoTextFaceTest : public ::testing::TestWithParam<SetupRow> {};
@@ -200,7 +186,7 @@ TEST_P(NoTextFaceTest, TextShowsAsBoxesAndTheSetupIsNamedOnce)
             Check(probe.ButtonCaptionInk() > 20, 37, "the button's caption shows nothing");
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(0), OneLineNaming(setup));
+        ::testing::ExitedWithCode(0), setup.NoFaceReport());
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, NoTextFaceTest,

@@ -10,6 +10,21 @@ namespace thinwin::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 PrivateFontSetup::PrivateFontSetup(const std::string& name, const std::vector<const char*>& fontFiles)
     : m_root((fs::path(THINWIN_TEST_SCRATCH) / ("font-setup-" + name)).string())
     , m_fontFolder((fs::path(m_root) / "fonts").string())
@@ -39,6 +54,11 @@ PrivateFontSetup::~PrivateFontSetup()
 {
     std::error_code ignored;
     fs::remove_all(m_root, ignored);
+}
+
+std::string PrivateFontSetup::NoFaceReport() const
+{
+    return "^thinwin: no font[^\n]*" + Escaped(m_configFile) + "[^\n]*" + Escaped(m_fontFolder) + "[^\n]*\n$";
 }
 
 void PrivateFontSetup::Use(const char* lang) const

@@ -20,6 +20,10 @@ public:
     const std::string& ConfigFile() const { return m_configFile; }
     const std::string& FontFolder() const { return m_fontFolder; }
 
+    // The one line on stderr, as a regular expression over the whole of it, that says no face here can draw
+    // text, naming this setup's fonts.conf and its font folder.
+    std::string NoFaceReport() const;
+
     // Points fontconfig at this setup alone, with the locale's language given; it has to come before the
     // process draws any text, as fontconfig reads both once.
     void Use(const char* lang = "C") const;
