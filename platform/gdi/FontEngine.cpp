@@ -611,7 +611,8 @@ void FontEngine::ReportNoUsableFace()
         folders += (folders.empty() ? "" : ", ") + folder;
     if (folders.empty())
         folders = "none";
-    std::fprintf(stderr, "thinwin: no font can draw text in the fontconfig setup %s (font folders: %s); text shows as boxes\n",
+    std::fprintf(stderr,
+                 "thinwin: no font can draw text in the fontconfig setup %s (font folders: %s); text shows as boxes\n",
                  setup.c_str(), folders.c_str());
 }
 

@@ -150,12 +150,12 @@ TEST(Program, WithoutAFaceForTextItRunsShowsBoxesAndSaysSoInOneLine)
         {
             setup.Use();
             RunProgram(Then({[] {
-                                 CheckTheWindowAsItOpens();
-                                 const Ink ink = InkOf(BackColor, TextColor);
-                                 Check(ink.left <= ink.right && ink.hasTextColour, 40,
-                                       "the static control shows no text");
-                                 Check(CaptionInk(0) > 20, 41, "the first button's caption shows nothing");
-                             }},
+                                CheckTheWindowAsItOpens();
+                                const Ink ink = InkOf(BackColor, TextColor);
+                                Check(ink.left <= ink.right && ink.hasTextColour, 40,
+                                      "the static control shows no text");
+                                Check(CaptionInk(0) > 20, 41, "the first button's caption shows nothing");
+                            }},
                             ExitByMenu()));
         },
         ::testing::ExitedWithCode(0), setup.NoFaceReport());
