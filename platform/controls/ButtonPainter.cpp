@@ -9,7 +9,8 @@ void Caption(HDC dc, RECT face, const ButtonLook& look, LPCSTR caption)
 {
     if (!caption || !*caption)
         return;
-    const HFONT font = look.font ? look.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    // A button never sent WM_SETFONT draws in the system font, as the platform's do.
+    const HFONT font = look.font ? look.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     const HGDIOBJ oldFont = SelectObject(dc, font);
     const COLORREF oldColour = SetTextColor(dc, GetSysColor(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     const int oldMode = SetBkMode(dc, TRANSPARENT);

@@ -11,7 +11,7 @@
 namespace thinwin {
 namespace {
 
-// The window's extra bytes hold the font WM_SETFONT gave it: null until then.
+// The window's extra bytes hold the font WM_SETFONT gave it: null until then, when it draws in the system font.
 constexpr int kFontOffset = 0;
 constexpr int kExtraBytes = sizeof(LONG_PTR);
 
@@ -86,7 +86,7 @@ void Paint(HWND hwnd, HDC hdc)
 {
     auto font = reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, kFontOffset));
     if (!font)
-        font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+        font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     // The font goes in first, so that a parent may still choose another while it picks the colours.
     const HGDIOBJ previousFont = SelectObject(hdc, font);
     const HBRUSH brush = ChooseColors(hwnd, hdc);

@@ -33,7 +33,7 @@ HDC CreateDeviceContext(DeviceContext context)
     if (!context.pen)
         context.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
     if (!context.font)
-        context.font = DefaultGuiFont();
+        context.font = SystemFont();
     AdjustSelection(context.brush, 1);
     AdjustSelection(context.pen, 1);
     AdjustSelection(context.font, 1);

@@ -10,6 +10,8 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -39,6 +41,12 @@ FT_ULong UnicodeFromAnsi(unsigned char c)
     return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
 }
 
+// Every string is code page 1252, whatever the locale: the language fontconfig ranks faces by is that code page's,
+// never the locale's, so that a Chinese or Japanese desktop does not hand Latin text a face made for its own script.
+constexpr const char* kAnsiLanguage = "en";
+// What a face must map to be chosen for text at all: a symbol, dingbat or script-only face lacks them.
+constexpr std::string_view kRequiredLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 bool g_engineAlive = false;
 
 std::size_t FaceNameLength(const LOGFONTA& description)
@@ -57,13 +65,13 @@ bool IsBold(const LOGFONTA& description)
     return description.lfWeight >= FW_SEMIBOLD;
 }
 
-// The fontconfig family for a face name: the platform's own logical dialog names and an empty name
-// stand for the generic family the pitch and family bits ask for.
+// The fontconfig family for a face name: the platform's own logical names (the dialog names and the
+// system font's) and an empty name stand for the generic family the pitch and family bits ask for.
 std::string FamilyFor(const LOGFONTA& description)
 {
     std::string name(description.lfFaceName, FaceNameLength(description));
     if (!name.empty() && strcasecmp(name.c_str(), "MS Shell Dlg") != 0 &&
-        strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0)
+        strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0 && strcasecmp(name.c_str(), "System") != 0)
         return name;
     const BYTE family = description.lfPitchAndFamily & kFamilyMask;
     if (family == FF_MODERN || (description.lfPitchAndFamily & FIXED_PITCH))
@@ -150,20 +158,32 @@ FontEngine::Face::~Face()
 void FontEngine::Face::SetFallbackMetrics(const LOGFONTA& description)
 {
     m_face = nullptr;
-    const int em = EmFor(description, 0, 0);
-    const int descent = std::max(1, em / 5);
+    // Without a face the cell is made up the way faces usually divide it: a fifth below the baseline, the
+    // em above it, so that layout built on the metrics stays as it would be with a real face.
+    const LONG height = description.lfHeight;
+    int ascent = 0;
+    int descent = 0;
+    if (height > 0) {
+        const int cell = ClampEm(height);
+        descent = cell / 5;
+        ascent = std::max(1, cell - descent);
+    } else {
+        ascent = height < 0 ? ClampEm(-static_cast<long long>(height)) : kDefaultEm;
+        descent = std::max(1, ascent / 5);
+    }
     m_metrics = TEXTMETRICA{};
-    m_metrics.tmAscent = em;
+    m_metrics.tmAscent = ascent;
     m_metrics.tmDescent = descent;
-    m_metrics.tmHeight = em + descent;
+    m_metrics.tmHeight = ascent + descent;
     m_metrics.tmInternalLeading = descent;
-    m_metrics.tmAveCharWidth = std::max(1, em / 2);
-    m_metrics.tmMaxCharWidth = em;
+    m_metrics.tmAveCharWidth = std::max(1, (ascent + 1) / 2);
+    m_metrics.tmMaxCharWidth = m_metrics.tmAveCharWidth;
     m_metrics.tmWeight = IsBold(description) ? FW_BOLD : FW_NORMAL;
-    m_metrics.tmPitchAndFamily = TMPF_FIXED_PITCH | FF_SWISS;
+    // Every box is as wide as the next: a fixed pitch, which is the flag left clear.
+    m_metrics.tmPitchAndFamily = FF_MODERN;
     SetDescribedMetrics(m_metrics, description);
-    m_underlineTop = std::min(em + 1, m_metrics.tmHeight - 1);
-    m_strikeOutTop = em - em / 3;
+    m_underlineTop = std::min(ascent + 1, static_cast<int>(m_metrics.tmHeight) - 1);
+    m_strikeOutTop = ascent - ascent / 3;
     m_lineThickness = 1;
 }
 
@@ -252,11 +272,37 @@ const FontEngine::Face::Glyph& FontEngine::Face::GlyphFor(unsigned char c) const
     return glyph;
 }
 
+void FontEngine::Face::LoadBox(unsigned char c, Glyph& glyph) const
+{
+    // Without a face every character shows what a face shows for one it lacks: an empty box from about the
+    // capitals' height down to the baseline, one average character wide. Spaces stay blank.
+    glyph.advance = static_cast<int>(m_metrics.tmAveCharWidth);
+    constexpr unsigned char kNoBreakSpace = 0xA0;
+    if (c == ' ' || c == kNoBreakSpace)
+        return;
+    const int ascent = static_cast<int>(m_metrics.tmAscent);
+    glyph.left = glyph.advance >= 3 ? 1 : 0;
+    glyph.width = std::max(1, glyph.advance - 2 * glyph.left);
+    glyph.rows = std::max(1, (ascent * 7 + 5) / 10);
+    glyph.top = ascent - glyph.rows;
+    glyph.offset = m_coverage.size();
+    m_coverage.resize(m_coverage.size() + static_cast<std::size_t>(glyph.width) * glyph.rows);
+    std::uint8_t* out = m_coverage.data() + glyph.offset;
+    for (int row = 0; row < glyph.rows; ++row) {
+        for (int col = 0; col < glyph.width; ++col) {
+            const bool edge = row == 0 || row == glyph.rows - 1 || col == 0 || col == glyph.width - 1;
+            *out++ = edge ? 255 : 0;
+        }
+    }
+}
+
 void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
 {
     glyph.loaded = true;
-    if (!m_face)
+    if (!m_face) {
+        LoadBox(c, glyph);
         return;
+    }
     // An unmapped character shows the face's missing-glyph shape, as the platform shows its default character.
     const FT_UInt index = FT_Get_Char_Index(m_face, UnicodeFromAnsi(c));
     FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
@@ -325,7 +371,7 @@ RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view t
 {
     RECT covered{};
     const RECT area = Intersect(clip, surface.Bounds());
-    if (IsEmpty(area) || !m_face)
+    if (IsEmpty(area))
         return covered;
     long long pen = x;
     for (const char c : text) {
@@ -388,7 +434,7 @@ const FontEngine::Face& FontEngine::FaceFor(HFONT font)
 {
     const LOGFONTA* description = font ? FontDescription(font) : nullptr;
     if (!description)
-        description = FontDescription(DefaultGuiFont());
+        description = FontDescription(SystemFont());
     return FaceFor(description ? *description : DefaultDescription());
 }
 
@@ -418,29 +464,44 @@ const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
 
 std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)
 {
-    if (!m_library || !m_config)
-        return std::make_unique<Face>(nullptr, description, false, false);
+    if (m_library && m_config) {
+        if (std::unique_ptr<Face> face = OpenUsable(description))
+            return face;
+    }
+    ReportNoUsableFace();
+    return std::make_unique<Face>(nullptr, description, false, false);
+}
 
+std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& description)
+{
     const std::string family = FamilyFor(description);
     const bool bold = IsBold(description);
     const bool italic = description.lfItalic != 0;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern)
-        return std::make_unique<Face>(nullptr, description, false, false);
+        return nullptr;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    // Given before the configuration's rules run, so that neither they nor the default substitution bring in
+    // the locale's language.
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(kAnsiLanguage));
     FcConfigSubstitute(m_config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(m_config, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcFontSet* sorted = FcFontSort(m_config, pattern, FcFalse, nullptr, &result);
 
-    FT_Face face = nullptr;
-    bool embolden = false;
-    bool oblique = false;
-    if (match) {
+    // The best match may still be a face that cannot draw the letters (the only face installed may be
+    // dingbats); the next best that can is taken instead.
+    std::unique_ptr<Face> chosen;
+    for (int i = 0; sorted && i < sorted->nfont && !chosen; ++i) {
+        if (!CanDrawText(sorted->fonts[i]))
+            continue;
+        FcPattern* match = FcFontRenderPrepare(m_config, pattern, sorted->fonts[i]);
+        if (!match)
+            continue;
+        FT_Face face = nullptr;
         FcChar8* file = nullptr;
         int index = 0;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
@@ -448,18 +509,111 @@ std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)
             if (FT_New_Face(m_library, reinterpret_cast<const char*>(file), index, &face) != 0)
                 face = nullptr;
         }
-        // Without a bold or italic member in the family the glyphs are made heavier or slanted instead.
-        int weight = FC_WEIGHT_REGULAR;
-        int slant = FC_SLANT_ROMAN;
-        FcBool synthetic = FcFalse;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-        FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic);
-        embolden = bold && (synthetic == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
-        oblique = italic && slant == FC_SLANT_ROMAN;
+        if (face && !DrawsLatinLetters(face)) {
+            FT_Done_Face(face);
+            face = nullptr;
+        }
+        if (face) {
+            // Without a bold or italic member in the family the glyphs are made heavier or slanted instead.
+            int weight = FC_WEIGHT_REGULAR;
+            int slant = FC_SLANT_ROMAN;
+            FcBool synthetic = FcFalse;
+            FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+            FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic);
+            const bool embolden = bold && (synthetic == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
+            const bool oblique = italic && slant == FC_SLANT_ROMAN;
+            chosen = std::make_unique<Face>(face, description, embolden, oblique);
+        }
         FcPatternDestroy(match);
     }
-    return std::make_unique<Face>(face, description, embolden, oblique);
+    if (sorted)
+        FcFontSetDestroy(sorted);
+    FcPatternDestroy(pattern);
+    return chosen;
+}
+
+bool FontEngine::CanDrawText(FcPattern* font)
+{
+    FcBool symbol = FcFalse;
+    if (FcPatternGetBool(font, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol == FcTrue)
+        return false;
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset)
+        return false;
+    return std::all_of(kRequiredLetters.begin(), kRequiredLetters.end(),
+                       [charset](char c) { return FcCharSetHasChar(charset, static_cast<FcChar32>(c)) == FcTrue; });
+}
+
+bool FontEngine::DrawsLatinLetters(FT_FaceRec_* face)
+{
+    if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE)
+        return false;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    constexpr FT_Byte kPictorialFamily = 5;
+    if (os2 && os2->version != 0xFFFF && os2->panose[0] == kPictorialFamily)
+        return false;
+    if (!std::all_of(kRequiredLetters.begin(), kRequiredLetters.end(),
+                     [face](char c) { return FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) != 0; }))
+        return false;
+    if (!FT_HAS_GLYPH_NAMES(face))
+        return true;
+    // A dingbat or symbol face may map the letters' codes to shapes of its own: its glyph for A is "a10" or
+    // "Alpha". A text face names its letters after themselves; a few odd names are let through.
+    int named = 0;
+    int letters = 0;
+    for (const char c : kRequiredLetters) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            continue;
+        ++letters;
+        char name[64] = {};
+        if (FT_Get_Glyph_Name(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(c)), name, sizeof name) != 0)
+            continue;
+        char uni[16] = {};
+        std::snprintf(uni, sizeof uni, "uni%04X", static_cast<unsigned>(c));
+        const std::string_view glyph(name);
+        const bool own = glyph.substr(0, glyph.find('.')) == std::string_view(&c, 1) || glyph.substr(0, 7) == uni;
+        named += own ? 1 : 0;
+    }
+    return 2 * named > letters;
+}
+
+void FontEngine::ReportNoUsableFace()
+{
+    if (m_reportedNoFace)
+        return;
+    m_reportedNoFace = true;
+    std::string setup;
+    if (const char* named = std::getenv("FONTCONFIG_FILE"); named && *named) {
+        setup = named;
+    } else if (FcChar8* file = FcConfigFilename(nullptr)) {
+        setup = reinterpret_cast<const char*>(file);
+        FcStrFree(file);
+    } else {
+        setup = "fonts.conf";
+    }
+    // fontconfig lists every folder it scanned, subfolders too; the ones the setup names are enough to say.
+    std::vector<std::string> listed;
+    if (FcStrList* dirs = m_config ? FcConfigGetFontDirs(m_config) : nullptr) {
+        while (FcChar8* dir = FcStrListNext(dirs)) {
+            const std::string folder = reinterpret_cast<const char*>(dir);
+            const bool inside = std::any_of(listed.begin(), listed.end(), [&folder](const std::string& outer) {
+                return folder.size() > outer.size() && folder.compare(0, outer.size(), outer) == 0 &&
+                       folder[outer.size()] == '/';
+            });
+            if (!inside)
+                listed.push_back(folder);
+        }
+        FcStrListDone(dirs);
+    }
+    std::string folders;
+    for (const std::string& folder : listed)
+        folders += (folders.empty() ? "" : ", ") + folder;
+    if (folders.empty())
+        folders = "none";
+    std::fprintf(stderr,
+                 "thinwin: no font can draw text in the fontconfig setup %s (font folders: %s); text shows as boxes\n",
+                 setup.c_str(), folders.c_str());
 }
 
 } // namespace thinwin

@@ -16,13 +16,15 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct _FcConfig;
+struct _FcPattern;
 
 namespace thinwin {
 
 class FontEngine {
 public:
     // One realised font: its metrics, the advance of each character and its cached, anti-aliased glyphs.
-    // A face whose file could not be found or loaded keeps fallback metrics, measures zero and draws nothing.
+    // Without a face (none usable was found, or its file could not be loaded) it keeps made-up metrics and
+    // draws each character as the box a face draws for one it lacks.
     class Face : public TextMeasurer {
     public:
         Face(FT_FaceRec_* face, const LOGFONTA& description, bool embolden, bool oblique);
@@ -56,6 +58,7 @@ public:
 
         const Glyph& GlyphFor(unsigned char c) const;
         void Load(unsigned char c, Glyph& glyph) const;
+        void LoadBox(unsigned char c, Glyph& glyph) const;
         void SetMetrics(const LOGFONTA& description);
         void SetFallbackMetrics(const LOGFONTA& description);
 
@@ -73,7 +76,7 @@ public:
 
     // The face for a logical font, created on first use and kept for the life of the process. Never null.
     static const Face& FaceFor(const LOGFONTA& description);
-    // The face for a font handle; a null or stale handle draws with the default interface font.
+    // The face for a font handle; a null or stale handle draws with the system font, as a new context does.
     static const Face& FaceFor(HFONT font);
 
     ~FontEngine();
@@ -96,11 +99,17 @@ private:
     FontEngine();
     static FontEngine* Instance();
     const Face& Find(const LOGFONTA& description);
+    // The best face fontconfig offers that can draw text; a face-less stand-in, said once on stderr, if none can.
     std::unique_ptr<Face> Open(const LOGFONTA& description);
+    std::unique_ptr<Face> OpenUsable(const LOGFONTA& description);
+    static bool CanDrawText(_FcPattern* font);
+    static bool DrawsLatinLetters(FT_FaceRec_* face);
+    void ReportNoUsableFace();
 
     FT_LibraryRec_* m_library = nullptr;
     _FcConfig* m_config = nullptr;
     std::vector<Entry> m_faces;
+    bool m_reportedNoFace = false;
 };
 
 } // namespace thinwin

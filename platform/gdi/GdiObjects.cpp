@@ -64,6 +64,9 @@ HGDIOBJ MakeStock(int index)
 {
     // The platform's 8-point interface font at 96 dots per inch is 11 pixels to the em.
     constexpr LONG kGuiFontHeight = -11;
+    // The system font is bold and sans, 16 pixels from the cell's top to its bottom: its description asks for
+    // the cell (a positive height), as the platform's does.
+    constexpr LONG kSystemFontCell = 16;
     switch (index) {
     case WHITE_BRUSH: return InsertObject(MakeBrush(RGB(255, 255, 255), true));
     case LTGRAY_BRUSH: return InsertObject(MakeBrush(RGB(192, 192, 192), true));
@@ -89,7 +92,12 @@ HGDIOBJ MakeStock(int index)
     case DEFAULT_GUI_FONT:
     case ANSI_VAR_FONT: return InsertObject(MakeFont(kGuiFontHeight, FW_NORMAL, "sans-serif", true));
     case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT: return InsertObject(MakeFont(-13, FW_BOLD, "sans-serif", true));
+    case DEVICE_DEFAULT_FONT: {
+        GdiObject o = MakeFont(kSystemFontCell, FW_BOLD, "System", true);
+        o.logFont.lfCharSet = ANSI_CHARSET;
+        o.logFont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        return InsertObject(o);
+    }
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
     case SYSTEM_FIXED_FONT: return InsertObject(MakeFont(kGuiFontHeight, FW_NORMAL, "monospace", true));
@@ -130,9 +138,9 @@ HBRUSH SysColorBrush(int index)
     return brush;
 }
 
-HFONT DefaultGuiFont()
+HFONT SystemFont()
 {
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
 const LOGFONTA* FontDescription(HFONT font)

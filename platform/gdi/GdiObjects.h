@@ -24,8 +24,8 @@ GdiObject* LookupGdiObject(HGDIOBJ handle);
 // The colour a brush paints with, accepting the class-brush form COLOR_x + 1; false for no brush or a hollow one.
 bool BrushColor(HBRUSH brush, COLORREF& color);
 
-// The font a context draws with when none is selected, and the logical description of any font handle.
-HFONT DefaultGuiFont();
+// The font a new context holds and a control draws with until WM_SETFONT, and the description of any font handle.
+HFONT SystemFont();
 const LOGFONTA* FontDescription(HFONT font);
 
 // System colours: whether an index names one, and its shared brush (created on first use, never counted).

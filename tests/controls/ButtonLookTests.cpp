@@ -192,7 +192,7 @@ TEST_F(ButtonTest, FontIsNullUntilSetAndDrawsTheCaption)
     EXPECT_GT(large.box.bottom - large.box.top, small.box.bottom - small.box.top);
     EXPECT_GT(large.count, small.count);
 
-    // The default GUI font again, as before any font was set.
+    // The system font again, as before any font was set.
     SendMessageA(button, WM_SETFONT, 0, TRUE);
     EXPECT_EQ(SendMessageA(button, WM_GETFONT, 0, 0), 0);
     DispatchPending();
@@ -200,6 +200,35 @@ TEST_F(ButtonTest, FontIsNullUntilSetAndDrawsTheCaption)
     EXPECT_TRUE(EqualRect(&again.box, &small.box));
     DestroyWindow(button);
     DeleteObject(font);
+}
+
+// Never sent WM_SETFONT, a button draws in the system font: bold and larger than the interface font that
+// menus and message boxes use, its caption as wide as the system font measures it.
+TEST_F(ButtonTest, UnsetFontIsTheBoldSystemFont)
+{
+    const char* caption = "Change";
+    HWND button = CreateButton(caption);
+    const Ink system = DarkInk(button);
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+    DispatchPending();
+    const Ink gui = DarkInk(button);
+
+    HDC dc = GetDC(button);
+    SIZE systemExtent{};
+    SIZE guiExtent{};
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    GetTextExtentPoint32A(dc, caption, 6, &systemExtent);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    GetTextExtentPoint32A(dc, caption, 6, &guiExtent);
+    ReleaseDC(button, dc);
+
+    ASSERT_GT(system.count, 0);
+    EXPECT_NEAR(system.box.right - system.box.left, systemExtent.cx, 3);
+    EXPECT_GT(systemExtent.cx, guiExtent.cx);
+    EXPECT_GT(system.box.right - system.box.left, gui.box.right - gui.box.left);
+    EXPECT_GT(system.box.bottom - system.box.top, gui.box.bottom - gui.box.top);
+    // Bold strokes: more ink for each column the caption spans.
+    EXPECT_GT(system.count * (gui.box.right - gui.box.left), gui.count * (system.box.right - system.box.left));
 }
 
 // The whole button repaints when it is resized: the bevel moves to the new edge and the caption to the new centre.

@@ -1,7 +1,9 @@
 // ProgramTests: the whole program, started as at program entry on the headless screen: how it opens and ends.
 #include "ProgramDriver.h"
 
+#include "PrivateFontSetup.h"
 #include "app/Program.h"
+#include "demo/DemoState.h"
 #include "input/SendInputHelpers.h"
 #include "util/ProgramName.h"
 
@@ -125,6 +127,38 @@ TEST(Program, AMainWindowThatCannotBeCreatedEndsWithExitCodeOneAndOneLine)
             ProgramEntry();
         },
         ::testing::ExitedWithCode(1), "^[^\n]*main window could not be created\n$");
+}
+
+// The dark pixels of a button's caption: its centre row and the rows a caption's cell spans about it.
+int CaptionInk(int button)
+{
+    POINT centre = ButtonCentre(button);
+    ScreenToClient(Main(), &centre);
+    int inked = 0;
+    for (int y = centre.y - 8; y <= centre.y + 8; ++y)
+        for (int x = centre.x - 80; x <= centre.x + 80; ++x)
+            inked += ClientPixel(POINT{x, y}) == GetSysColor(COLOR_BTNTEXT) ? 1 : 0;
+    return inked;
+}
+
+// With no face that can draw letters the program still runs to its end: its text shows as boxes, and one line on
+// stderr names the fontconfig setup that was searched.
+TEST(Program, WithoutAFaceForTextItRunsShowsBoxesAndSaysSoInOneLine)
+{
+    const test::PrivateFontSetup setup("program-without-faces", {});
+    EXPECT_EXIT(
+        {
+            setup.Use();
+            RunProgram(Then({[] {
+                                CheckTheWindowAsItOpens();
+                                const Ink ink = InkOf(BackColor, TextColor);
+                                Check(ink.left <= ink.right && ink.hasTextColour, 40,
+                                      "the static control shows no text");
+                                Check(CaptionInk(0) > 20, 41, "the first button's caption shows nothing");
+                            }},
+                            ExitByMenu()));
+        },
+        ::testing::ExitedWithCode(0), setup.NoFaceReport());
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void CheckAlignment(Alignment alignment, int exitCode)
     case Alignment::Left: Check(leftGap <= 3 && rightGap > 20, exitCode, "the text is not left" + gaps); break;
     case Alignment::Right: Check(rightGap <= 3 && leftGap > 20, exitCode, "the text is not right" + gaps); break;
     case Alignment::Centre:
-        Check(std::abs(leftGap - rightGap) <= 2 && leftGap > 20, exitCode, "the text is not centred" + gaps);
+        // The bold system font leaves "Static Control+" only about 20 pixels each side in the 150-pixel control.
+        Check(std::abs(leftGap - rightGap) <= 2 && leftGap > 5, exitCode, "the text is not centred" + gaps);
         break;
     }
 }

@@ -41,7 +41,26 @@ TEST(FontEngine, DefaultFontHasInterfaceMetrics)
     EXPECT_LT(tm.tmAveCharWidth, 9);
     EXPECT_GE(tm.tmMaxCharWidth, tm.tmAveCharWidth);
     EXPECT_EQ(tm.tmWeight, FW_NORMAL);
-    EXPECT_EQ(FontEngine::FaceFor(HFONT{}).Metrics().tmHeight, tm.tmHeight);
+}
+
+// The system font is what a new context and an unset control draw with: bold, in a cell 16 pixels high,
+// wider than the interface font for the same words. A null handle stands for it too.
+TEST(FontEngine, SystemFontIsBoldInASixteenPixelCell)
+{
+    const auto systemFont = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    LOGFONTA description{};
+    ASSERT_EQ(GetObjectA(systemFont, sizeof description, &description), static_cast<int>(sizeof description));
+    EXPECT_EQ(description.lfHeight, 16) << "a positive height asks for the cell";
+    EXPECT_EQ(description.lfWeight, FW_BOLD);
+
+    const FontEngine::Face& face = FontEngine::FaceFor(systemFont);
+    const TEXTMETRICA& tm = face.Metrics();
+    EXPECT_EQ(tm.tmHeight, 16);
+    EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
+    EXPECT_GT(tm.tmInternalLeading, 0);
+    EXPECT_EQ(tm.tmWeight, FW_BOLD);
+    EXPECT_GT(face.Width("Change EdgeStyle"), GuiFace().Width("Change EdgeStyle"));
+    EXPECT_EQ(&FontEngine::FaceFor(HFONT{}), &face);
 }
 
 TEST(FontEngine, WidthsAddUpPerCharacter)

@@ -105,12 +105,14 @@ protected:
                                          << outer.right << "," << outer.bottom << "}";
 }
 
-TEST_F(TextApi, DefaultFontIsTheInterfaceFont)
+// A new context holds the system font: bold, its cell 16 pixels high.
+TEST_F(TextApi, NewContextHoldsTheSystemFont)
 {
-    EXPECT_GE(tm.tmHeight, 12);
-    EXPECT_LE(tm.tmHeight, 15);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), GetStockObject(SYSTEM_FONT));
+    EXPECT_EQ(tm.tmHeight, 16);
     EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
-    EXPECT_EQ(tm.tmWeight, FW_NORMAL);
+    EXPECT_GT(tm.tmInternalLeading, 0);
+    EXPECT_EQ(tm.tmWeight, FW_BOLD);
     SIZE size{};
     ASSERT_TRUE(GetTextExtentPoint32A(dc, "", 0, &size));
     EXPECT_EQ(size.cx, 0);
@@ -124,7 +126,7 @@ TEST_F(TextApi, DrawTextInksTheTextColourWithinItsRectangle)
     SetTextColor(dc, kRed);
     SetBkMode(dc, TRANSPARENT);
     RECT rect{20, 30, 70, 50};
-    const int height = DrawTextA(dc, "Hello, World, and more", -1, &rect, DT_LEFT | DT_SINGLELINE);
+    const int height = DrawTextA(dc, "HelloWorldAndMore", -1, &rect, DT_LEFT | DT_SINGLELINE);
     EXPECT_EQ(height, tm.tmHeight);
     const RECT ink = InkBounds();
     EXPECT_TRUE(Inside(ink, rect));

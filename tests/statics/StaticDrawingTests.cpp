@@ -272,8 +272,9 @@ TEST_F(StaticDrawingTest, SettingTheTextRepaintsAtOnce)
 {
     AnswerColors(kBlack, kWhite, kWhite);
     HWND control = CreateStatic("Static Control", kChildStyle | SS_LEFT, 10, 10, 250, 35);
+    // Measured in the font the control draws with: the system font, as it was never sent WM_SETFONT.
     HDC dc = GetDC(control);
-    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
     for (const char* text : {"I", "Static Control+", "Static Control+++++", "Static"}) {
         ASSERT_TRUE(SetWindowTextA(control, text));
         SIZE extent{};
@@ -302,7 +303,7 @@ TEST_F(StaticDrawingTest, SetFontRepaintsOnlyWhenAsked)
 
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(BigFont()), TRUE);
     const RECT big = InkBounds(control, kWhite);
-    EXPECT_GT(big.bottom - big.top, 2 * (small.bottom - small.top));
+    EXPECT_GT(2 * (big.bottom - big.top), 3 * (small.bottom - small.top));
     EXPECT_GT(big.right, small.right);
 }
 
@@ -331,9 +332,9 @@ TEST_P(StaticResizeTest, ResizedControlShowsItsTextOnlyWhereItNowBelongs)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StaticResizeTest,
                          ::testing::Values(ResizeRow{"CentreWider", SS_CENTER, Align::Centre, 250},
-                                           ResizeRow{"CentreNarrower", SS_CENTER, Align::Centre, 110},
+                                           ResizeRow{"CentreNarrower", SS_CENTER, Align::Centre, 130},
                                            ResizeRow{"RightWider", SS_RIGHT, Align::Right, 250},
-                                           ResizeRow{"RightNarrower", SS_RIGHT, Align::Right, 110}),
+                                           ResizeRow{"RightNarrower", SS_RIGHT, Align::Right, 130}),
                          RowName());
 
 // The parent may destroy the control while it is asked for colours; the control then draws nothing more.
