@@ -33,6 +33,17 @@ inline constexpr std::uint32_t kShadow = Rgb(128, 128, 128);
 // classic scheme's.
 inline constexpr int kMenuBarHeight = 19;
 
+// The demonstration's layout in logical pixels, as the program lays it out at any scale: the client area below
+// the menu bar, the static control at its top, and the seven buttons in a column below that.
+inline constexpr int kClientWidth = 360;
+inline constexpr int kClientHeight = 310;
+inline constexpr Box kStatic{10, 10, 150, 35};
+inline constexpr int kButtonX = 70;
+inline constexpr int kButtonTop = 50;
+inline constexpr int kButtonPitch = 36;
+inline constexpr int kButtonWidth = 200;
+inline constexpr int kButtonHeight = 34;
+
 // A clock tick is 10 ms: a program that polls or spins shows tens of them a second, an idle one none.
 inline constexpr long kIdleTicksAllowed = 2;
 
@@ -114,6 +125,22 @@ protected:
     {
         ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == m_window; }, kSettle))
             << "the keyboard focus never reached the window";
+    }
+
+    // Moves and sizes the window from outside, as a window manager would, and checks that it stays there and
+    // paints the part it grew by, which is the program's to paint once its record knows the new size.
+    void ExpectMovedAndSizedFromOutsideToStay(const Box& wanted)
+    {
+        m_client->MoveResize(m_window, wanted);
+        const auto placed = [&] {
+            const Box now = WindowBox();
+            return now.x == wanted.x && now.y == wanted.y && now.width == wanted.width && now.height == wanted.height;
+        };
+        ASSERT_TRUE(Eventually(placed, kSettle));
+        const Box grown{wanted.x + wanted.width - 60, wanted.y + wanted.height - 60, 50, 50};
+        EXPECT_TRUE(Eventually([&] { return MostlyButtonFace(grown); }, kSettle));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(placed()) << "the window went back after it was moved";
     }
 
     void ExpectEndsWithCode(int expected)

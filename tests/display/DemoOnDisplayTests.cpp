@@ -93,18 +93,7 @@ TEST_F(DemoOnDisplay, UncoveredPartIsShownAgain)
 TEST_F(DemoOnDisplay, WindowMovedAndSizedFromOutsideStaysThereAndPaintsItsNewPart)
 {
     ASSERT_NO_FATAL_FAILURE(ShowDemo());
-    const Box wanted{100, 80, 880, 660};
-    m_client->MoveResize(m_window, wanted);
-    const auto placed = [&] {
-        const Box now = WindowBox();
-        return now.x == wanted.x && now.y == wanted.y && now.width == wanted.width && now.height == wanted.height;
-    };
-    ASSERT_TRUE(Eventually(placed, kSettle));
-    // The strip the window grew by is the program's to paint, once its record knows the new size.
-    const Box grown{wanted.x + wanted.width - 60, wanted.y + wanted.height - 60, 50, 50};
-    EXPECT_TRUE(Eventually([&] { return MostlyButtonFace(grown); }, kSettle));
-    std::this_thread::sleep_for(milliseconds(500));
-    EXPECT_TRUE(placed()) << "the window went back after it was moved";
+    ASSERT_NO_FATAL_FAILURE(ExpectMovedAndSizedFromOutsideToStay(Box{100, 80, 880, 660}));
     EXPECT_LE(TicksWhileIdle(seconds(1)), kIdleTicksAllowed);
 }
 
@@ -176,20 +165,12 @@ TEST_F(DemoOnDisplay, ClientIs360By310CentredOnTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(ShowDemo());
     const Box box = WindowBox();
-    EXPECT_EQ(box.width, 360);
-    EXPECT_EQ(box.height, 310 + kMenuBarHeight);
+    EXPECT_EQ(box.width, kClientWidth);
+    EXPECT_EQ(box.height, kClientHeight + kMenuBarHeight);
     // Centred to the pixel, give or take the rounding of an odd difference.
     EXPECT_LE(std::abs(box.x - (XvfbServer::kWidth - box.width) / 2), 1);
     EXPECT_LE(std::abs(box.y - (XvfbServer::kHeight - box.height) / 2), 1);
 }
-
-// The static control, in client coordinates, and the seven buttons below it.
-constexpr Box kStatic{10, 10, 150, 35};
-constexpr int kButtonX = 70;
-constexpr int kButtonTop = 50;
-constexpr int kButtonPitch = 36;
-constexpr int kButtonWidth = 200;
-constexpr int kButtonHeight = 34;
 
 struct ButtonCase {
     int index;

@@ -8,16 +8,6 @@
 namespace display {
 namespace {
 
-// The demonstration's layout in logical pixels, as the program lays it out at any scale: the client area is 360 by
-// 310 below the menu bar, the static control at the top, the seven buttons in a column below it.
-constexpr int kClientWidth = 360;
-constexpr int kClientHeight = 310;
-constexpr Box kStatic{10, 10, 150, 35};
-constexpr int kButtonX = 70;
-constexpr int kButtonTop = 50;
-constexpr int kButtonPitch = 36;
-constexpr int kButtonWidth = 200;
-constexpr int kButtonHeight = 34;
 constexpr int kBorderButton = 5;
 
 constexpr char kTwiceResources[] = "Xft.dpi:\t192\n";
@@ -144,17 +134,7 @@ TEST_F(DemoAtScale, UncoveredPartIsShownAgainAtScale)
 TEST_F(DemoAtScale, WindowSizedFromOutsideAtScaleStaysThereAndPaintsItsNewPart)
 {
     ASSERT_NO_FATAL_FAILURE(ShowDemoWith(kTwiceResources));
-    const Box wanted{100, 60, 860, 700};
-    m_client->MoveResize(m_window, wanted);
-    const auto placed = [&] {
-        const Box now = WindowBox();
-        return now.x == wanted.x && now.y == wanted.y && now.width == wanted.width && now.height == wanted.height;
-    };
-    ASSERT_TRUE(Eventually(placed, kSettle));
-    const Box grown{wanted.x + wanted.width - 60, wanted.y + wanted.height - 60, 50, 50};
-    EXPECT_TRUE(Eventually([&] { return MostlyButtonFace(grown); }, kSettle));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(placed()) << "the window did not stay where it was put";
+    ASSERT_NO_FATAL_FAILURE(ExpectMovedAndSizedFromOutsideToStay(Box{100, 60, 860, 700}));
     EXPECT_EQ(MixedBlocks(m_client->Screenshot(), WindowBox()), 0);
 }
 
