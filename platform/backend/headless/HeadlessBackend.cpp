@@ -2,10 +2,13 @@
 #include "backend/headless/HeadlessBackend.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace thinwin {
 namespace {
+
+constexpr int kStuckExitCode = 3;
 
 class HeadlessHostWindow final : public HostWindow {
 public:
@@ -38,8 +41,11 @@ void HeadlessBackend::WaitForEvents(Deadline deadline)
         std::this_thread::sleep_until(*deadline);
         return;
     }
+    // The program is ended from under its own loop, with its windows and objects alive: as when a display is lost,
+    // nothing of it runs any more, no destructor and no exit handler.
     std::fprintf(stderr, "%s\n", m_stuck.c_str());
-    ExitProcess(3);
+    std::fflush(nullptr);
+    std::_Exit(kStuckExitCode);
 }
 
 } // namespace thinwin
