@@ -144,6 +144,32 @@ UINT WINAPI GetTextAlign(HDC hdc)
     return dc ? dc->textAlign : GDI_ERROR;
 }
 
+int WINAPI GetDeviceCaps(HDC hdc, int index)
+{
+    if (!LookupDC(hdc))
+        return 0;
+    // Every context draws on the screen at 96 dots per inch, in 32-bit colour: a program that does not declare
+    // itself aware of the desktop's scale sees that resolution on any display, and the backend scales the image.
+    constexpr int kDotsPerInch = 96;
+    constexpr double kMillimetresPerInch = 25.4;
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    switch (index) {
+    case TECHNOLOGY: return DT_RASDISPLAY;
+    case HORZSIZE: return static_cast<int>(width * kMillimetresPerInch / kDotsPerInch + 0.5);
+    case VERTSIZE: return static_cast<int>(height * kMillimetresPerInch / kDotsPerInch + 0.5);
+    case HORZRES: return width;
+    case VERTRES: return height;
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    // More colours than a palette holds.
+    case NUMCOLORS: return -1;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return kDotsPerInch;
+    default: return 0;
+    }
+}
+
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
     DeviceContext* dc = LookupDC(hdc);

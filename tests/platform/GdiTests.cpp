@@ -300,6 +300,31 @@ TEST_F(GdiTest, ColoursWithAHighByteAreHandedBackUnchanged)
     EXPECT_EQ(SetBkColor(m_dc, RGB(255, 255, 255)), odd);
 }
 
+// The screen as a program that does not declare itself aware of the desktop's scale sees it: 96 dots per inch,
+// true colour, the size the metrics give.
+TEST_F(GdiTest, DeviceCapsDescribeA96DpiTrueColourScreen)
+{
+    struct CapsCase {
+        int index;
+        int expected;
+    };
+    const CapsCase cases[] = {
+        {LOGPIXELSX, 96},
+        {LOGPIXELSY, 96},
+        {HORZRES, GetSystemMetrics(SM_CXSCREEN)},
+        {VERTRES, GetSystemMetrics(SM_CYSCREEN)},
+        {HORZSIZE, 271}, // 1024 pixels at 96 to the inch
+        {VERTSIZE, 203},
+        {BITSPIXEL, 32},
+        {PLANES, 1},
+        {NUMCOLORS, -1},
+        {TECHNOLOGY, DT_RASDISPLAY},
+    };
+    for (const CapsCase& c : cases)
+        EXPECT_EQ(GetDeviceCaps(m_dc, c.index), c.expected) << "index " << c.index;
+    EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 0);
+}
+
 // Only drawing reads the high byte: an RGB value, a palette index, or an index nothing holds, which draws black.
 TEST_F(GdiTest, HighByteOfAColourChoosesWhatItDraws)
 {
