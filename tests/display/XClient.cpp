@@ -188,6 +188,54 @@ void XClient::SetResources(const std::string& resources) const
     XSync(m_display, False);
 }
 
+bool XClient::WaitForWindowManager(std::chrono::milliseconds timeout) const
+{
+    if (!m_display)
+        return false;
+    const Window probe = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 50, 50, 0, 0,
+                                             WhitePixel(m_display, DefaultScreen(m_display)));
+    XMapWindow(m_display, probe);
+    XSync(m_display, False);
+    const bool managed = Eventually([&] { return ManagerState(probe).has_value(); }, timeout);
+    XDestroyWindow(m_display, probe);
+    XSync(m_display, False);
+    return managed;
+}
+
+bool XClient::Minimize(WindowId window, std::chrono::milliseconds timeout) const
+{
+    if (!m_display)
+        return false;
+    // This client's own interest in the window, beside the program's: it hears the window manager unmap it.
+    XSelectInput(m_display, window, StructureNotifyMask);
+    XIconifyWindow(m_display, window, DefaultScreen(m_display));
+    XSync(m_display, False);
+    XEvent event;
+    const bool unmapped = Eventually(
+        [&] {
+            XSync(m_display, False);
+            return XCheckTypedWindowEvent(m_display, window, UnmapNotify, &event) == True;
+        },
+        timeout);
+    XSelectInput(m_display, window, NoEventMask);
+    XSync(m_display, False);
+    return unmapped;
+}
+
+bool XClient::Viewable(WindowId window) const
+{
+    XWindowAttributes attributes{};
+    return m_display && XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+std::optional<long> XClient::ManagerState(WindowId window) const
+{
+    const std::vector<long> state = Values(window, "WM_STATE");
+    if (state.empty())
+        return std::nullopt;
+    return state[0];
+}
+
 void XClient::RequestClose(WindowId window) const
 {
     if (!m_display)

@@ -45,6 +45,17 @@ public:
     // Sets the X resources on the root window, as xrdb does; programs read them when they connect.
     void SetResources(const std::string& resources) const;
 
+    // Once a window manager runs and takes new windows: one window of this client made for the question is
+    // managed (it has WM_STATE). A window manager that has just started names itself before it handles windows.
+    bool WaitForWindowManager(std::chrono::milliseconds timeout) const;
+    // Asks the window manager to minimise the window, as its frame's minimise button does (the WM_CHANGE_STATE
+    // request to IconicState); answers whether the window was then taken off the screen within the timeout.
+    bool Minimize(WindowId window, std::chrono::milliseconds timeout) const;
+    // Mapped with every ancestor, so on the screen unless covered.
+    bool Viewable(WindowId window) const;
+    // WM_STATE's state as the window manager last set it: 1 normal, 3 iconic; nothing when not set.
+    std::optional<long> ManagerState(WindowId window) const;
+
     // Asks the window to close as a window manager's close box does: WM_PROTOCOLS with WM_DELETE_WINDOW.
     void RequestClose(WindowId window) const;
     void MoveResize(WindowId window, const Box& box) const;

@@ -250,6 +250,8 @@ void X11Backend::Handle(XEvent& event)
     case PropertyNotify:
         if (event.xproperty.atom == m_display->Atoms().netFrameExtents)
             OnFrameExtents(*host);
+        else if (event.xproperty.atom == m_display->Atoms().wmState)
+            host->OnManagerState();
         break;
     case ClientMessage: OnClientMessage(*host, event); break;
     case FocusIn: OnFocusIn(*host, event); break;

@@ -93,6 +93,7 @@ X11Display::X11Display(Display* display)
     const std::pair<Atom*, const char*> names[] = {
         {&m_atoms.wmProtocols, "WM_PROTOCOLS"},
         {&m_atoms.wmDeleteWindow, "WM_DELETE_WINDOW"},
+        {&m_atoms.wmState, "WM_STATE"},
         {&m_atoms.netWmPing, "_NET_WM_PING"},
         {&m_atoms.netWmName, "_NET_WM_NAME"},
         {&m_atoms.netWmIconName, "_NET_WM_ICON_NAME"},

@@ -22,6 +22,7 @@ class X11HostWindow;
 struct X11Atoms {
     Atom wmProtocols;
     Atom wmDeleteWindow;
+    Atom wmState;
     Atom netWmPing;
     Atom netWmName;
     Atom netWmIconName;

@@ -241,6 +241,42 @@ std::optional<RECT> X11HostWindow::OnMapped(const XMapEvent& event)
     return Placement(event.serial, static_cast<int>(width), static_cast<int>(height));
 }
 
+void X11HostWindow::OnManagerState()
+{
+    if (!m_mapped || !IsIconified()) {
+        m_askedBack = false;
+        return;
+    }
+    // On the platform the user minimises a window only through its minimise box or the window menu that follows
+    // it, and a disabled window, such as the owner of a modal box, takes no clicks on its frame. A window manager
+    // may iconify any window all the same, and with a transient window the one it is transient for: mapping an
+    // iconic window asks for it back.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_STYLE));
+    // It is asked once: a window manager that answers by writing the state again would otherwise be asked forever.
+    if (m_askedBack || (X11ManagerHints::HasMinimizeBox(style) && !(style & WS_DISABLED)))
+        return;
+    m_askedBack = true;
+    XMapWindow(m_display->Handle(), m_xWindow);
+}
+
+bool X11HostWindow::IsIconified() const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const X11Atoms& atoms = m_display->Atoms();
+    // The property's first value is the state; it is read as it is now, as a later change may have undone it.
+    const bool iconic = XGetWindowProperty(m_display->Handle(), m_xWindow, atoms.wmState, 0, 1, False, atoms.wmState,
+                                           &type, &format, &count, &after, &data) == Success &&
+                        type == atoms.wmState && format == 32 && count == 1 &&
+                        *reinterpret_cast<const unsigned long*>(data) == IconicState;
+    if (data)
+        XFree(data);
+    return iconic;
+}
+
 std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, int height)
 {
     // What the server reported before it handled our last move is out of date.

@@ -38,6 +38,9 @@ public:
     std::optional<RECT> OnConfigure(const XConfigureEvent& event);
     std::optional<RECT> OnMapped(const XMapEvent& event);
     void OnUnmapped() { m_onScreen = false; }
+    // The window manager changed the window's state; one the user could not have minimised on the platform comes
+    // straight back from being iconified.
+    void OnManagerState();
     // The outer rectangle around the X window as it stands, with the window manager's frame as it is now.
     RECT OuterRect() const;
     // Resizable windows have a sizing frame, which window managers often draw wider.
@@ -49,6 +52,8 @@ private:
     RECT Insets() const;
     std::optional<RECT> Placement(unsigned long serial, int width, int height);
     void SetSizeHints(bool fixed);
+    // The window manager's WM_STATE says the window is iconic.
+    bool IsIconified() const;
     // Tells the window manager what kind of window this is, whose it is and which parts of a frame it has, when
     // that has changed since it was last told.
     void DeclareToManager();
@@ -65,6 +70,7 @@ private:
     bool m_fixedHint = false; // the size hints hold the window at its size
     bool m_mapped = false;    // asked to show
     bool m_onScreen = false;  // shown, as the server reports it
+    bool m_askedBack = false; // asked the window manager to undo an iconify it has not yet undone
     // Where the X window is, as last asked for or last reported, in logical pixels: a report of this geometry
     // changes nothing.
     RECT m_geometry{};

@@ -3,12 +3,17 @@
 
 namespace thinwin {
 
+bool X11ManagerHints::HasMinimizeBox(DWORD style)
+{
+    return (style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX);
+}
+
 X11ManagerHints X11ManagerHints::For(DWORD style, DWORD exStyle, bool dialogClass, bool owned)
 {
     const bool captioned = (style & WS_CAPTION) == WS_CAPTION;
     // The caption's boxes come with its system menu: without WS_SYSMENU there are none, whatever else is set.
     const bool systemMenu = captioned && (style & WS_SYSMENU);
-    const bool minimizeBox = systemMenu && (style & WS_MINIMIZEBOX);
+    const bool minimizeBox = HasMinimizeBox(style);
     const bool maximizeBox = systemMenu && (style & WS_MAXIMIZEBOX);
     const bool sizable = (style & WS_THICKFRAME) != 0;
 
