@@ -1,4 +1,6 @@
 // Edges: DrawEdge, the three-dimensional borders that frames, buttons and menus are drawn with.
+#include "gdi/DeviceContext.h"
+
 #include <windows.h>
 
 namespace {
@@ -57,7 +59,8 @@ extern "C" {
 
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
 {
-    if (!qrc)
+    thinwin::Surface* surface;
+    if (!thinwin::LookupDrawingDC(hdc, surface) || !qrc)
         return FALSE;
     RECT r = *qrc;
     const UINT sides = grfFlags & BF_RECT;
