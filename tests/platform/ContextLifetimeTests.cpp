@@ -2,8 +2,11 @@
 // fails every drawing call, and can still be released.
 #include "PlatformTest.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace thinwin::test {
 namespace {
@@ -153,13 +156,20 @@ TEST_P(DestroyWhilePaintingTest, SubclassDestroyingTheTopLevelInGetTextEndsThePa
     log.Subclass(child);
     bool destroyed = false;
     HWND bystander = nullptr;
-    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
         if (hwnd != child || message != WM_GETTEXT || destroyed)
             return std::nullopt;
         destroyed = true;
         DestroyWindow(top);
         bystander = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
-        return 0;
+        // The text the control asked for, so that it has something to draw with the context it still holds.
+        const std::string text = "caption";
+        const std::size_t length = std::min<std::size_t>(text.size(), wParam ? wParam - 1 : 0);
+        if (wParam) {
+            std::memcpy(reinterpret_cast<char*>(lParam), text.data(), length);
+            reinterpret_cast<char*>(lParam)[length] = '\0';
+        }
+        return static_cast<LRESULT>(length);
     });
     const DWORD objectsBefore = GdiObjects();
     InvalidateRect(child, nullptr, TRUE);
