@@ -2,6 +2,7 @@
 #include "gdi/Surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace thinwin {
@@ -102,6 +103,11 @@ LONG Saturate(long long value)
 RECT SaturatedRect(long long left, long long top, long long right, long long bottom)
 {
     return RECT{Saturate(left), Saturate(top), Saturate(right), Saturate(bottom)};
+}
+
+LONG Wrap(long long value)
+{
+    return static_cast<LONG>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
 RECT Offset(const RECT& r, long long dx, long long dy)

@@ -61,4 +61,8 @@ LONG Saturate(long long value);
 RECT SaturatedRect(long long left, long long top, long long right, long long bottom);
 RECT Offset(const RECT& r, long long dx, long long dy);
 
+// Where the platform documents plain 32-bit sums (OffsetRect, ClientToScreen and the like), which wrap, the sum is
+// taken in 64 bits and wrapped the same way, two's complement, so the result is the platform's without an overflow.
+LONG Wrap(long long value);
+
 } // namespace thinwin
