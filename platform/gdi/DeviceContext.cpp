@@ -63,14 +63,43 @@ DeviceContext* LookupDC(HDC hdc)
     return dc;
 }
 
+DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface)
+{
+    surface = nullptr;
+    DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    surface = TargetSurface(*dc);
+    if (!surface) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return dc;
+}
+
 void MarkDrawn(DeviceContext& dc, const RECT& surfaceRect)
 {
     dc.drawn = Union(dc.drawn, Intersect(surfaceRect, dc.clip));
 }
 
+long long SurfaceX(const DeviceContext& dc, long long x)
+{
+    return x + dc.origin.x + dc.viewport.x;
+}
+
+long long SurfaceY(const DeviceContext& dc, long long y)
+{
+    return y + dc.origin.y + dc.viewport.y;
+}
+
 RECT ToSurface(const DeviceContext& dc, const RECT& logical)
 {
-    return Intersect(Offset(logical, dc.origin.x, dc.origin.y), dc.clip);
+    // The clip lies inside the surface, so holding the edges to the coordinate range keeps what can show.
+    return Intersect(SaturatedRect(SurfaceX(dc, logical.left), SurfaceY(dc, logical.top), SurfaceX(dc, logical.right),
+                                   SurfaceY(dc, logical.bottom)),
+                     dc.clip);
 }
 
 } // namespace thinwin
@@ -175,12 +204,11 @@ BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
     DeviceContext* dc = LookupDC(hdc);
     if (!dc)
         return FALSE;
-    // The viewport origin moves logical (0, 0) relative to where the context began.
-    const POINT base{dc->origin.x - dc->viewport.x, dc->origin.y - dc->viewport.y};
+    // The viewport origin moves logical (0, 0) relative to where the context began; it is kept apart from that
+    // place and added on each call, so any origin a program sets is kept exactly.
     if (lppt)
         *lppt = dc->viewport;
     dc->viewport = POINT{x, y};
-    dc->origin = POINT{base.x + x, base.y + y};
     return TRUE;
 }
 
@@ -195,33 +223,37 @@ BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
 {
-    const DeviceContext* dc = LookupDC(hdc);
-    if (!dc || !dc->surface)
+    Surface* surface;
+    const DeviceContext* dc = LookupDrawingDC(hdc, surface);
+    if (!dc)
         return CLR_INVALID;
-    const int sx = x + dc->origin.x;
-    const int sy = y + dc->origin.y;
-    const POINT p{sx, sy};
-    if (!PtInRect(&dc->clip, p) || !dc->surface->Contains(sx, sy))
+    const long long sx = SurfaceX(*dc, x);
+    const long long sy = SurfaceY(*dc, y);
+    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy))
         return CLR_INVALID;
-    return ColorFromPixel(dc->surface->At(sx, sy));
+    return ColorFromPixel(surface->At(static_cast<int>(sx), static_cast<int>(sy)));
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
 {
-    DeviceContext* dc = LookupDC(hdc);
-    if (!dc || !dc->surface)
+    Surface* surface;
+    DeviceContext* dc = LookupDrawingDC(hdc, surface);
+    if (!dc)
         return static_cast<COLORREF>(-1);
-    const RECT r = ToSurface(*dc, RECT{x, y, x + 1, y + 1});
-    if (IsEmpty(r))
+    const long long sx = SurfaceX(*dc, x);
+    const long long sy = SurfaceY(*dc, y);
+    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy))
         return static_cast<COLORREF>(-1);
-    dc->surface->Fill(r, dc->clip, PixelFromColor(color));
+    const RECT r{static_cast<LONG>(sx), static_cast<LONG>(sy), static_cast<LONG>(sx + 1), static_cast<LONG>(sy + 1)};
+    surface->Fill(r, dc->clip, PixelFromColor(color));
     MarkDrawn(*dc, r);
     return ColorFromPixel(PixelFromColor(color));
 }
 
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
-    DeviceContext* dc = LookupDC(hDC);
+    Surface* surface;
+    DeviceContext* dc = LookupDrawingDC(hDC, surface);
     if (!dc || !lprc)
         return 0;
     COLORREF color;
@@ -229,26 +261,31 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    if (!dc->surface)
-        return 1;
     // The right column and the bottom row are outside the rectangle, as everywhere in GDI.
     const RECT r = ToSurface(*dc, *lprc);
-    dc->surface->Fill(r, dc->clip, PixelFromColor(color));
+    surface->Fill(r, dc->clip, PixelFromColor(color));
     MarkDrawn(*dc, r);
     return 1;
 }
 
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
-    if (!lprc)
+    Surface* surface;
+    if (!LookupDrawingDC(hDC, surface) || !lprc)
         return 0;
     const RECT& r = *lprc;
     if (IsEmpty(r))
-        return LookupDC(hDC) ? 1 : 0;
-    const RECT edges[] = {{r.left, r.top, r.right, r.top + 1},
-                          {r.left, r.bottom - 1, r.right, r.bottom},
-                          {r.left, r.top, r.left + 1, r.bottom},
-                          {r.right - 1, r.top, r.right, r.bottom}};
+        return 1;
+    // Each edge is one pixel inside the rectangle; the sums are taken in 64 bits and clamped, so that a rectangle
+    // reaching the ends of the coordinate range frames what of it can show.
+    const LONG innerLeft = Saturate(static_cast<long long>(r.left) + 1);
+    const LONG innerTop = Saturate(static_cast<long long>(r.top) + 1);
+    const LONG innerRight = Saturate(static_cast<long long>(r.right) - 1);
+    const LONG innerBottom = Saturate(static_cast<long long>(r.bottom) - 1);
+    const RECT edges[] = {{r.left, r.top, r.right, innerTop},
+                          {r.left, innerBottom, r.right, r.bottom},
+                          {r.left, r.top, innerLeft, r.bottom},
+                          {innerRight, r.top, r.right, r.bottom}};
     for (const RECT& edge : edges)
         if (!FillRect(hDC, &edge, hbr))
             return 0;
@@ -257,35 +294,41 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 
 BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
 {
-    DeviceContext* dc = LookupDC(hDC);
+    Surface* surface;
+    DeviceContext* dc = LookupDrawingDC(hDC, surface);
     if (!dc || !lprc)
         return FALSE;
-    if (!dc->surface)
-        return TRUE;
     // The focus rectangle is a dotted line drawn by inverting every other pixel, so drawing it twice removes it.
+    // Only the part inside the clip is walked, in 64 bits, so that no rectangle is too large to draw.
     const RECT r = *lprc;
-    auto invert = [dc](int x, int y) {
-        const int sx = x + dc->origin.x;
-        const int sy = y + dc->origin.y;
-        const POINT p{sx, sy};
-        if (PtInRect(&dc->clip, p) && dc->surface->Contains(sx, sy)) {
-            Pixel& px = dc->surface->Row(sy)[sx];
+    if (IsEmpty(r))
+        return TRUE;
+    const RECT area = Intersect(dc->clip, surface->Bounds());
+    const long long left = SurfaceX(*dc, r.left);
+    const long long top = SurfaceY(*dc, r.top);
+    const long long right = SurfaceX(*dc, r.right);    // one past the last column
+    const long long bottom = SurfaceY(*dc, r.bottom); // one past the last row
+    auto invert = [&](long long sx, long long sy) {
+        if (Contains(area, sx, sy)) {
+            Pixel& px = surface->Row(static_cast<int>(sy))[static_cast<int>(sx)];
             px = ~px & 0x00FFFFFFu;
         }
     };
-    for (int x = r.left; x < r.right; ++x) {
-        if (((x - r.left) & 1) == 0) {
-            invert(x, r.top);
-            if (r.bottom - 1 > r.top)
-                invert(x, r.bottom - 1);
-        }
+    // A dot on every other pixel counted from the rectangle's own corner, so the pattern does not depend on the clip.
+    auto firstDot = [](long long from, long long start) { return from + ((from - start) & 1); };
+    const long long xFrom = std::max<long long>(left, area.left);
+    const long long xTo = std::min<long long>(right, area.right);
+    for (long long x = firstDot(xFrom, left); x < xTo; x += 2) {
+        invert(x, top);
+        if (bottom - 1 > top)
+            invert(x, bottom - 1);
     }
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        if (((y - r.top) & 1) == 0) {
-            invert(r.left, y);
-            if (r.right - 1 > r.left)
-                invert(r.right - 1, y);
-        }
+    const long long yFrom = std::max<long long>(top + 1, area.top);
+    const long long yTo = std::min<long long>(bottom - 1, area.bottom);
+    for (long long y = firstDot(yFrom, top); y < yTo; y += 2) {
+        invert(left, y);
+        if (right - 1 > left)
+            invert(right - 1, y);
     }
     MarkDrawn(*dc, ToSurface(*dc, r));
     return TRUE;

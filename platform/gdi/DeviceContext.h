@@ -8,9 +8,8 @@
 namespace thinwin {
 
 struct DeviceContext {
-    Surface* surface = nullptr; // the top-level window's surface, or the screen's
-    POINT origin{};             // surface position of the logical point (0, 0)
-    POINT viewport{};           // the viewport origin a program set, already counted in origin
+    POINT origin{};             // surface position of the logical point (0, 0) with the viewport origin at (0, 0)
+    POINT viewport{};           // the viewport origin a program set, added to origin on every call
     RECT clip{};                // surface coordinates; drawing never touches a pixel outside it
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
@@ -19,7 +18,11 @@ struct DeviceContext {
     HFONT font = nullptr;
     HBRUSH brush = nullptr;
     HPEN pen = nullptr;
-    HWND window = nullptr;      // the window the context belongs to; null for the screen
+    // The window the context belongs to and the top-level window whose surface holds its pixels; both null for
+    // the screen. The context keeps handles rather than the surface itself, since either window may be destroyed
+    // while a program still holds the context.
+    HWND window = nullptr;
+    HWND topLevel = nullptr;
     bool forPaint = false;      // made by BeginPaint, released by EndPaint
     bool nonClient = false;     // origin at the window's outer corner rather than its client area
     RECT drawn{};               // surface rectangle touched since the context was made, to be presented
@@ -34,8 +37,23 @@ DeviceContext ReleaseDeviceContext(HDC hdc);
 // The context behind a handle, or null (with ERROR_INVALID_HANDLE) for a stale or forged one.
 DeviceContext* LookupDC(HDC hdc);
 
+// The surface a context draws on, found again through its window handles on every call: the screen's for a
+// screen context, null once the context's window or its top-level window is gone. The window manager owns the
+// surfaces, so it answers this (user/Painting.cpp).
+Surface* TargetSurface(const DeviceContext& dc);
+
+// The context behind a handle and the surface it draws on, for the drawing calls: null, with
+// ERROR_INVALID_HANDLE, for a stale or forged handle and for a context whose window was destroyed, which draws
+// nothing but can still be released.
+DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface);
+
 // Records that a surface rectangle was drawn, so that it is presented when the context is released.
 void MarkDrawn(DeviceContext& dc, const RECT& surfaceRect);
+
+// Surface position of a logical coordinate, in 64 bits: the point and the viewport origin may each be anywhere in
+// the coordinate range.
+long long SurfaceX(const DeviceContext& dc, long long x);
+long long SurfaceY(const DeviceContext& dc, long long y);
 
 // Logical rectangle to surface rectangle, clipped to the context's clip.
 RECT ToSurface(const DeviceContext& dc, const RECT& logical);

@@ -2,6 +2,8 @@
 #include "gdi/Surface.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace thinwin {
 
@@ -87,13 +89,30 @@ RECT Union(const RECT& a, const RECT& b)
                 std::max(a.bottom, b.bottom)};
 }
 
-RECT Offset(RECT r, int dx, int dy)
+bool Contains(const RECT& r, long long x, long long y)
 {
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-    return r;
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+LONG Saturate(long long value)
+{
+    return static_cast<LONG>(std::clamp<long long>(value, std::numeric_limits<LONG>::min(),
+                                                   std::numeric_limits<LONG>::max()));
+}
+
+RECT SaturatedRect(long long left, long long top, long long right, long long bottom)
+{
+    return RECT{Saturate(left), Saturate(top), Saturate(right), Saturate(bottom)};
+}
+
+LONG Wrap(long long value)
+{
+    return static_cast<LONG>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
+
+RECT Offset(const RECT& r, long long dx, long long dy)
+{
+    return SaturatedRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
 }
 
 } // namespace thinwin

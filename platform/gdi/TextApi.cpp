@@ -37,17 +37,19 @@ void FillClipped(Surface& surface, const RECT& rect, const RECT& clip, Pixel pix
 }
 
 // The font's own underline and strike-out, drawn across a cell of text at (x, top) in surface coordinates.
-void DrawFontLines(const FontEngine::Face& face, Surface& surface, int x, int top, int width, const RECT& clip,
-                   Pixel pixel, RECT& touched)
+void DrawFontLines(const FontEngine::Face& face, Surface& surface, long long x, long long top, int width,
+                   const RECT& clip, Pixel pixel, RECT& touched)
 {
     const TEXTMETRICA& tm = face.Metrics();
     const int thickness = face.LineThickness();
-    if (tm.tmUnderlined)
-        FillClipped(surface, RECT{x, top + face.UnderlineTop(), x + width, top + face.UnderlineTop() + thickness}, clip,
-                    pixel, touched);
-    if (tm.tmStruckOut)
-        FillClipped(surface, RECT{x, top + face.StrikeOutTop(), x + width, top + face.StrikeOutTop() + thickness}, clip,
-                    pixel, touched);
+    if (tm.tmUnderlined) {
+        const long long y = top + face.UnderlineTop();
+        FillClipped(surface, SaturatedRect(x, y, x + width, y + thickness), clip, pixel, touched);
+    }
+    if (tm.tmStruckOut) {
+        const long long y = top + face.StrikeOutTop();
+        FillClipped(surface, SaturatedRect(x, y, x + width, y + thickness), clip, pixel, touched);
+    }
 }
 
 bool IsBadString(LPCSTR text, int count)
@@ -73,7 +75,8 @@ extern "C" {
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
 {
-    thinwin::DeviceContext* dc = thinwin::FindDC(hdc);
+    thinwin::Surface* target;
+    thinwin::DeviceContext* dc = thinwin::LookupDrawingDC(hdc, target);
     if (!dc)
         return 0;
     if (!lprc || (!lpchText && cchText != 0)) {
@@ -92,15 +95,18 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         lprc->bottom = layout.Bounds().bottom;
         return layout.Result();
     }
-    if (!dc->surface)
-        return layout.Result();
 
-    thinwin::Surface& surface = *dc->surface;
-    const int dx = dc->origin.x;
-    const int dy = dc->origin.y;
+    thinwin::Surface& surface = *target;
+    // The layout stays within the clamped range, but the viewport origin may be anywhere: surface positions are
+    // taken in 64 bits and held to the coordinate range.
+    const long long dx = thinwin::SurfaceX(*dc, 0);
+    const long long dy = thinwin::SurfaceY(*dc, 0);
+    auto at = [dx, dy](long long left, long long top, long long right, long long bottom) {
+        return thinwin::SaturatedRect(left + dx, top + dy, right + dx, bottom + dy);
+    };
     RECT clip = dc->clip;
     if (!(applied & DT_NOCLIP))
-        clip = thinwin::Intersect(clip, thinwin::Offset(rect, dx, dy));
+        clip = thinwin::Intersect(clip, at(rect.left, rect.top, rect.right, rect.bottom));
     const thinwin::Pixel ink = thinwin::PixelFromColor(dc->textColor);
     const int lineHeight = layout.LineHeight();
     RECT touched{};
@@ -110,22 +116,24 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
             const thinwin::Pixel paper = thinwin::PixelFromColor(dc->bkColor);
             for (const auto& line : layout.Lines())
                 thinwin::FillClipped(surface,
-                                     RECT{line.x + dx, line.y + dy, line.x + line.width + dx, line.y + lineHeight + dy},
+                                     at(line.x, line.y, static_cast<long long>(line.x) + line.width,
+                                        static_cast<long long>(line.y) + lineHeight),
                                      clip, paper, touched);
         }
         const std::string_view all(layout.Text());
         for (const auto& run : layout.Runs())
-            touched = thinwin::Union(
-                touched, face.Draw(surface, run.x + dx, run.y + dy, all.substr(run.start, run.length), ink, clip));
+            touched = thinwin::Union(touched, face.Draw(surface, thinwin::Saturate(run.x + dx),
+                                                        thinwin::Saturate(run.y + dy),
+                                                        all.substr(run.start, run.length), ink, clip));
         for (const auto& line : layout.Lines())
             thinwin::DrawFontLines(face, surface, line.x + dx, line.y + dy, line.width, clip, ink, touched);
     }
     const int underlineTop = face.UnderlineTop();
     const int thickness = face.LineThickness();
     for (const auto& mark : layout.Underlines()) {
-        const int top = mark.y + dy + underlineTop;
-        thinwin::FillClipped(surface, RECT{mark.x + dx, top, mark.x + mark.width + dx, top + thickness}, clip, ink,
-                             touched);
+        const long long top = static_cast<long long>(mark.y) + underlineTop;
+        thinwin::FillClipped(surface, at(mark.x, top, static_cast<long long>(mark.x) + mark.width, top + thickness),
+                             clip, ink, touched);
     }
     if (!thinwin::IsEmpty(touched))
         thinwin::MarkDrawn(*dc, touched);
@@ -134,14 +142,15 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
 {
-    thinwin::DeviceContext* dc = thinwin::FindDC(hdc);
+    thinwin::Surface* target;
+    thinwin::DeviceContext* dc = thinwin::LookupDrawingDC(hdc, target);
     if (!dc)
         return FALSE;
     if (thinwin::IsBadString(lpString, c)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (c == 0 || !dc->surface)
+    if (c == 0)
         return TRUE;
 
     const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
@@ -161,16 +170,17 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
         top -= tm.tmAscent;
     else if (align & TA_BOTTOM)
         top -= tm.tmHeight;
-    const int sx = static_cast<int>(left + dc->origin.x);
-    const int sy = static_cast<int>(top + dc->origin.y);
+    const long long sx = thinwin::SurfaceX(*dc, left);
+    const long long sy = thinwin::SurfaceY(*dc, top);
 
-    thinwin::Surface& surface = *dc->surface;
+    thinwin::Surface& surface = *target;
     const thinwin::Pixel ink = thinwin::PixelFromColor(dc->textColor);
     RECT touched{};
     if (dc->bkMode == OPAQUE)
-        thinwin::FillClipped(surface, RECT{sx, sy, sx + width, sy + static_cast<int>(tm.tmHeight)}, dc->clip,
+        thinwin::FillClipped(surface, thinwin::SaturatedRect(sx, sy, sx + width, sy + tm.tmHeight), dc->clip,
                              thinwin::PixelFromColor(dc->bkColor), touched);
-    touched = thinwin::Union(touched, face.Draw(surface, sx, sy, text, ink, dc->clip));
+    touched = thinwin::Union(touched,
+                             face.Draw(surface, thinwin::Saturate(sx), thinwin::Saturate(sy), text, ink, dc->clip));
     thinwin::DrawFontLines(face, surface, sx, sy, width, dc->clip, ink, touched);
     if (!thinwin::IsEmpty(touched))
         thinwin::MarkDrawn(*dc, touched);

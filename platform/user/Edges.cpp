@@ -1,4 +1,6 @@
 // Edges: DrawEdge, the three-dimensional borders that frames, buttons and menus are drawn with.
+#include "gdi/DeviceContext.h"
+
 #include <windows.h>
 
 namespace {
@@ -25,10 +27,17 @@ void Ring(HDC hdc, const RECT& r, RingColors colors, UINT sides, bool mono)
 {
     const HBRUSH light = GetSysColorBrush(mono ? COLOR_WINDOWFRAME : colors.topLeft);
     const HBRUSH dark = GetSysColorBrush(mono ? COLOR_WINDOWFRAME : colors.bottomRight);
-    const RECT top{r.left, r.top, r.right - 1, r.top + 1};
-    const RECT left{r.left, r.top, r.left + 1, r.bottom - 1};
-    const RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
-    const RECT right{r.right - 1, r.top, r.right, r.bottom};
+    // Each ring is a pixel inside the rectangle; the edges are taken in 64 bits and held to the coordinate range,
+    // so that a rectangle reaching the ends of the range draws the part that can show.
+    const long long x0 = r.left;
+    const long long y0 = r.top;
+    const long long x1 = r.right;
+    const long long y1 = r.bottom;
+    using thinwin::SaturatedRect;
+    const RECT top = SaturatedRect(x0, y0, x1 - 1, y0 + 1);
+    const RECT left = SaturatedRect(x0, y0, x0 + 1, y1 - 1);
+    const RECT bottom = SaturatedRect(x0, y1 - 1, x1, y1);
+    const RECT right = SaturatedRect(x1 - 1, y0, x1, y1);
     if (sides & BF_TOP)
         FillRect(hdc, &top, light);
     if (sides & BF_LEFT)
@@ -41,14 +50,15 @@ void Ring(HDC hdc, const RECT& r, RingColors colors, UINT sides, bool mono)
 
 void Shrink(RECT& r, UINT sides)
 {
+    using thinwin::Saturate;
     if (sides & BF_LEFT)
-        ++r.left;
+        r.left = Saturate(static_cast<long long>(r.left) + 1);
     if (sides & BF_TOP)
-        ++r.top;
+        r.top = Saturate(static_cast<long long>(r.top) + 1);
     if (sides & BF_RIGHT)
-        --r.right;
+        r.right = Saturate(static_cast<long long>(r.right) - 1);
     if (sides & BF_BOTTOM)
-        --r.bottom;
+        r.bottom = Saturate(static_cast<long long>(r.bottom) - 1);
 }
 
 } // namespace
@@ -57,7 +67,8 @@ extern "C" {
 
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
 {
-    if (!qrc)
+    thinwin::Surface* surface;
+    if (!thinwin::LookupDrawingDC(hdc, surface) || !qrc)
         return FALSE;
     RECT r = *qrc;
     const UINT sides = grfFlags & BF_RECT;

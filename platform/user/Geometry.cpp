@@ -9,6 +9,12 @@
 using namespace thinwin;
 
 namespace thinwin {
+namespace {
+
+constexpr long long kMinWindowCoordinate = -32768;
+constexpr long long kMaxWindowCoordinate = 32767;
+
+} // namespace
 
 void SendFirstSizeAndMove(HWND hwnd)
 {
@@ -36,9 +42,28 @@ MINMAXINFO DefaultMinMaxInfo(const Window&)
     return info;
 }
 
+RECT PlacedRect(long long x, long long y, long long cx, long long cy)
+{
+    const RECT placed = RECT{static_cast<LONG>(std::clamp<long long>(x, kMinWindowCoordinate, kMaxWindowCoordinate)),
+                             static_cast<LONG>(std::clamp<long long>(y, kMinWindowCoordinate, kMaxWindowCoordinate)),
+                             static_cast<LONG>(std::clamp<long long>(cx, 0, kMaxWindowCoordinate)),
+                             static_cast<LONG>(std::clamp<long long>(cy, 0, kMaxWindowCoordinate))};
+    return RECT{placed.left, placed.top, placed.left + placed.right, placed.top + placed.bottom};
+}
+
 } // namespace thinwin
 
 namespace {
+
+// Holds the position and size a WINDOWPOS asks for to the window range (see PlacedRect).
+void HoldToWindowRange(WINDOWPOS& wp)
+{
+    const RECT r = PlacedRect(wp.x, wp.y, wp.cx, wp.cy);
+    wp.x = r.left;
+    wp.y = r.top;
+    wp.cx = r.right - r.left;
+    wp.cy = r.bottom - r.top;
+}
 
 void Reorder(Window& w, HWND insertAfter)
 {
@@ -117,9 +142,8 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
         wp.x = w->rect.left;
         wp.y = w->rect.top;
     }
-    // Sizes below zero mean an empty window.
-    wp.cx = std::max(wp.cx, 0);
-    wp.cy = std::max(wp.cy, 0);
+    // Sizes below zero mean an empty window; positions and sizes beyond the window range are held to it.
+    HoldToWindowRange(wp);
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
 
     if (!(uFlags & SWP_NOSENDCHANGING)) {
@@ -136,8 +160,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
         wp.x = w->rect.left;
         wp.y = w->rect.top;
     }
-    wp.cx = std::max(wp.cx, 0);
-    wp.cy = std::max(wp.cy, 0);
+    HoldToWindowRange(wp);
 
     const RECT oldRect = w->rect;
     const RECT oldClient = w->client;
@@ -320,8 +343,8 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint)
     if (!w || !lpPoint)
         return FALSE;
     const POINT o = ClientOrigin(*w);
-    lpPoint->x -= o.x;
-    lpPoint->y -= o.y;
+    lpPoint->x = Wrap(static_cast<long long>(lpPoint->x) - o.x);
+    lpPoint->y = Wrap(static_cast<long long>(lpPoint->y) - o.y);
     return TRUE;
 }
 
@@ -331,8 +354,8 @@ BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint)
     if (!w || !lpPoint)
         return FALSE;
     const POINT o = ClientOrigin(*w);
-    lpPoint->x += o.x;
-    lpPoint->y += o.y;
+    lpPoint->x = Wrap(static_cast<long long>(lpPoint->x) + o.x);
+    lpPoint->y = Wrap(static_cast<long long>(lpPoint->y) + o.y);
     return TRUE;
 }
 
@@ -352,11 +375,11 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
             return 0;
         to = ClientOrigin(*w);
     }
-    const int dx = from.x - to.x;
-    const int dy = from.y - to.y;
+    const LONG dx = Wrap(static_cast<long long>(from.x) - to.x);
+    const LONG dy = Wrap(static_cast<long long>(from.y) - to.y);
     for (UINT i = 0; lpPoints && i < cPoints; ++i) {
-        lpPoints[i].x += dx;
-        lpPoints[i].y += dy;
+        lpPoints[i].x = Wrap(static_cast<long long>(lpPoints[i].x) + dx);
+        lpPoints[i].y = Wrap(static_cast<long long>(lpPoints[i].y) + dy);
     }
     SetLastError(ERROR_SUCCESS);
     return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));

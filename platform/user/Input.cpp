@@ -453,8 +453,10 @@ UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize)
             if (input.ki.dwFlags & KEYEVENTF_UNICODE) {
                 key.character = input.ki.wScan;
             } else {
-                key.virtualKey = input.ki.wVk;
-                key.scanCode = input.ki.wScan ? input.ki.wScan : ScanCodeOf(input.ki.wVk);
+                // wVk is a WORD, but the key state holds a byte per key and is indexed by the low byte: a larger
+                // code acts as the key of its low byte, as on the platform.
+                key.virtualKey = static_cast<WORD>(input.ki.wVk & 0xFF);
+                key.scanCode = input.ki.wScan ? input.ki.wScan : ScanCodeOf(key.virtualKey);
             }
             QueueRawInput(key);
         }

@@ -13,7 +13,7 @@ struct RawInput {
     POINT position{};  // Move: the new screen position
     int button = 0;    // ButtonDown, ButtonUp: VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
     int wheelDelta = 0;
-    WORD virtualKey = 0; // Key
+    WORD virtualKey = 0; // Key: 0 to 255, an index into the key state
     WORD scanCode = 0;
     bool keyUp = false;
     bool extended = false;

@@ -51,12 +51,6 @@ void ForAllInPaintOrder(Visit&& visit)
             return;
 }
 
-Surface* SurfaceOf(Window& w)
-{
-    Window* top = TopLevelOf(w);
-    return top->top ? &top->top->surface : nullptr;
-}
-
 void SendFrameIfPending(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
@@ -215,11 +209,23 @@ void ComposeScreen(Surface& screen)
     }
 }
 
+Surface* TargetSurface(const DeviceContext& dc)
+{
+    if (!dc.window)
+        return &ScreenSurface();
+    // A child lives no longer than its top-level window, but both are asked: the context must not draw for a
+    // window that is gone, even where its top-level window's pixels are still there.
+    Window* top = PeekWindowRecord(dc.topLevel);
+    if (!PeekWindowRecord(dc.window) || !top || !top->top)
+        return nullptr;
+    return &top->top->surface;
+}
+
 HDC WindowDC(Window& w, bool wholeWindow)
 {
     DeviceContext dc;
-    dc.surface = SurfaceOf(w);
     dc.window = w.handle;
+    dc.topLevel = TopLevelOf(w)->handle;
     const POINT o = SurfaceOrigin(w);
     if (wholeWindow) {
         dc.origin = o;
@@ -242,7 +248,6 @@ HDC WINAPI GetDC(HWND hWnd)
         Surface& screen = ScreenSurface();
         ComposeScreen(screen);
         DeviceContext dc;
-        dc.surface = &screen;
         dc.clip = screen.Bounds();
         return CreateDeviceContext(dc);
     }
@@ -301,8 +306,8 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     w->internalPaint = false;
 
     DeviceContext dc;
-    dc.surface = SurfaceOf(*w);
     dc.window = hWnd;
+    dc.topLevel = TopLevelOf(*w)->handle;
     dc.forPaint = true;
     const POINT o = SurfaceOrigin(*w);
     dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 using thinwin::IsEmpty;
+using thinwin::Wrap;
 
 extern "C" {
 
@@ -42,7 +43,10 @@ BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy)
 {
     if (!lprc)
         return FALSE;
-    *lprc = thinwin::Offset(*lprc, dx, dy);
+    lprc->left = Wrap(static_cast<long long>(lprc->left) + dx);
+    lprc->right = Wrap(static_cast<long long>(lprc->right) + dx);
+    lprc->top = Wrap(static_cast<long long>(lprc->top) + dy);
+    lprc->bottom = Wrap(static_cast<long long>(lprc->bottom) + dy);
     return TRUE;
 }
 
@@ -50,10 +54,10 @@ BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy)
 {
     if (!lprc)
         return FALSE;
-    lprc->left -= dx;
-    lprc->right += dx;
-    lprc->top -= dy;
-    lprc->bottom += dy;
+    lprc->left = Wrap(static_cast<long long>(lprc->left) - dx);
+    lprc->right = Wrap(static_cast<long long>(lprc->right) + dx);
+    lprc->top = Wrap(static_cast<long long>(lprc->top) - dy);
+    lprc->bottom = Wrap(static_cast<long long>(lprc->bottom) + dy);
     return TRUE;
 }
 

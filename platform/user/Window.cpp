@@ -203,7 +203,7 @@ RECT DefaultPlacement(int x, int y, int cx, int cy, bool defaultPosition, bool d
         cx = screen.cx * 3 / 4;
         cy = screen.cy * 3 / 4;
     }
-    return RECT{x, y, x + cx, y + cy};
+    return PlacedRect(x, y, cx, cy);
 }
 
 void LinkIntoParent(Window& w)
@@ -342,7 +342,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         const int y = X == CW_USEDEFAULT ? 0 : Y;
         const int cx = nWidth == CW_USEDEFAULT ? 0 : nWidth;
         const int cy = nWidth == CW_USEDEFAULT ? 0 : nHeight;
-        w.rect = RECT{x, y, x + std::max(cx, 0), y + std::max(cy, 0)};
+        w.rect = PlacedRect(x, y, cx, cy);
     }
 
     const HWND hwnd = InsertWindowRecord(std::move(record));

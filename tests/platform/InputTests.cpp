@@ -394,5 +394,58 @@ TEST_F(InputTest, DisabledChildLetsTheClickThroughToItsParent)
     }));
 }
 
+// A virtual-key code is a WORD, but the key state has a byte per key: a code of 256 or more acts as the key of its
+// low byte (docs/stand-in.md, Input), and GetKeyState knows nothing of codes beyond 255.
+struct WideKeyCase {
+    const char* name;
+    WORD code;
+};
+
+class WideKeyTest : public PlatformTest, public ::testing::WithParamInterface<WideKeyCase> {};
+
+TEST_P(WideKeyTest, KeyOfTheLowByteGoesDownAndUp)
+{
+    const WideKeyCase& c = GetParam();
+    const int key = c.code & 0xFF;
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    log.Only({WM_KEYDOWN, WM_KEYUP});
+    log.Clear();
+    short stateAtKeyDown = 0;
+    log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_KEYDOWN)
+            stateAtKeyDown = GetKeyState(key);
+        return std::nullopt;
+    });
+    const HCURSOR cursorBefore = GetCursor();
+
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = c.code;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(SendInput(1, &inputs[0], sizeof(INPUT)), 1u);
+    DispatchPending();
+    EXPECT_LT(stateAtKeyDown, 0) << "the low byte's key is down while WM_KEYDOWN is handled";
+    EXPECT_LT(GetAsyncKeyState(key), 0);
+    EXPECT_EQ(GetKeyState(c.code), 0) << "no key state beyond 255";
+    EXPECT_EQ(GetAsyncKeyState(c.code), 0);
+    ASSERT_EQ(SendInput(1, &inputs[1], sizeof(INPUT)), 1u);
+    DispatchPending();
+    EXPECT_GE(GetKeyState(key), 0);
+    EXPECT_EQ(GetAsyncKeyState(key), 0);
+    EXPECT_EQ(GetCursor(), cursorBefore) << "the input state beside the key table is untouched";
+    EXPECT_TRUE(log.Matches({Msg(WM_KEYDOWN).To(w).WParam(static_cast<WPARAM>(key)),
+                             Msg(WM_KEYUP).To(w).WParam(static_cast<WPARAM>(key))}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, WideKeyTest,
+                         ::testing::Values(WideKeyCase{"JustPastTheTable", 0x100}, WideKeyCase{"LetterPlus256", 0x141},
+                                           WideKeyCase{"FunctionKeyPlus256", 0x17B},
+                                           WideKeyCase{"LargestWord", 0xFFFF}),
+                         RowName());
+
 } // namespace
 } // namespace thinwin::test
