@@ -1,4 +1,6 @@
 // Edges: DrawEdge, the three-dimensional borders that frames, buttons and menus are drawn with.
+#include "gdi/DeviceContext.h"
+
 #include <windows.h>
 
 namespace {
@@ -57,6 +59,10 @@ extern "C" {
 
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
 {
+    if (!thinwin::LookupDC(hdc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
     if (!qrc)
         return FALSE;
     RECT r = *qrc;

@@ -75,7 +75,8 @@ std::vector<CallAndHandle> AllBadCalls()
     return rows;
 }
 
-class BadWindowHandleTest : public PlatformTest, public ::testing::WithParamInterface<CallAndHandle> {
+// Makes the bad window handles of kBadWindows, and cleans up what it made for them.
+class BadWindowSource : public PlatformTest {
 protected:
     void TearDown() override
     {
@@ -111,6 +112,8 @@ protected:
     HDC m_dc = nullptr;
 };
 
+class BadWindowHandleTest : public BadWindowSource, public ::testing::WithParamInterface<CallAndHandle> {};
+
 TEST_P(BadWindowHandleTest, CallFailsWithInvalidWindowHandle)
 {
     const WindowCall& call = kWindowCalls[GetParam().first];
@@ -130,6 +133,117 @@ INSTANTIATE_TEST_SUITE_P(Calls, BadWindowHandleTest, ::testing::ValuesIn(AllBadC
                              return std::string(kWindowCalls[row.param.first].name) + "_" +
                                     kBadWindows[row.param.second].name;
                          });
+
+class BadInsertAfterTest : public BadWindowSource, public ::testing::WithParamInterface<BadWindowCase> {};
+
+// SetWindowPos checks the window it is to go behind like any other handle: a bad one fails the whole call before
+// anything moves or a message is sent, unless SWP_NOZORDER says the order is not to change.
+TEST_P(BadInsertAfterTest, SetWindowPosFailsWithInvalidWindowHandleUnlessTheOrderStays)
+{
+    HWND w = CreateTopLevel();
+    HWND insertAfter = Make(GetParam().kind);
+    DispatchPending();
+    log.Clear();
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(SetWindowPos(w, insertAfter, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(log.Count(WM_WINDOWPOSCHANGING), 0u) << log.Describe();
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 100);
+
+    EXPECT_TRUE(SetWindowPos(w, insertAfter, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER));
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.top, 40);
+}
+
+// NULL and all ones are HWND_TOP and HWND_TOPMOST here, places in the order rather than windows.
+INSTANTIATE_TEST_SUITE_P(Handles, BadInsertAfterTest,
+                         ::testing::Values(BadWindowCase{"Destroyed", BadWindow::Destroyed},
+                                           BadWindowCase{"Forged", BadWindow::Forged},
+                                           BadWindowCase{"BrushValue", BadWindow::BrushValue},
+                                           BadWindowCase{"DcValue", BadWindow::DcValue}),
+                         RowName());
+
+struct SpecialInsertAfterCase {
+    const char* name;
+    HWND value;
+    friend void PrintTo(const SpecialInsertAfterCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SpecialInsertAfterTest : public PlatformTest, public ::testing::WithParamInterface<SpecialInsertAfterCase> {};
+
+TEST_P(SpecialInsertAfterTest, SetWindowPosTakesThePlaceInTheOrder)
+{
+    HWND w = CreateTopLevel();
+    CreateTopLevel();
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_TRUE(SetWindowPos(w, GetParam().value, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SpecialInsertAfterTest,
+                         ::testing::Values(SpecialInsertAfterCase{"Top", HWND_TOP},
+                                           SpecialInsertAfterCase{"Bottom", HWND_BOTTOM},
+                                           SpecialInsertAfterCase{"Topmost", HWND_TOPMOST},
+                                           SpecialInsertAfterCase{"NoTopmost", HWND_NOTOPMOST}),
+                         RowName());
+
+// DestroyCursor and DestroyIcon name what was wrong with the handle; the shared standard images may be "destroyed"
+// and stay.
+struct ImageCall {
+    const char* name;
+    std::function<BOOL(HANDLE)> call;
+    DWORD error;
+    friend void PrintTo(const ImageCall& row, std::ostream* out) { *out << row.name; }
+};
+
+const ImageCall kImageCalls[] = {
+    {"DestroyCursor", [](HANDLE h) { return DestroyCursor(static_cast<HCURSOR>(h)); }, ERROR_INVALID_CURSOR_HANDLE},
+    {"DestroyIcon", [](HANDLE h) { return DestroyIcon(static_cast<HICON>(h)); }, ERROR_INVALID_ICON_HANDLE},
+};
+
+class BadImageHandleTest : public BadWindowSource, public ::testing::WithParamInterface<CallAndHandle> {};
+
+TEST_P(BadImageHandleTest, CallFailsWithItsOwnErrorCode)
+{
+    const ImageCall& call = kImageCalls[GetParam().first];
+    HANDLE bad = Make(kBadWindows[GetParam().second].kind);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(call.call(bad));
+    EXPECT_EQ(GetLastError(), call.error);
+}
+
+std::vector<CallAndHandle> AllBadImageCalls()
+{
+    std::vector<CallAndHandle> rows;
+    for (std::size_t call = 0; call < std::size(kImageCalls); ++call)
+        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad)
+            rows.emplace_back(call, bad);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, BadImageHandleTest, ::testing::ValuesIn(AllBadImageCalls()),
+                         [](const ::testing::TestParamInfo<CallAndHandle>& row) {
+                             return std::string(kImageCalls[row.param.first].name) + "_" +
+                                    kBadWindows[row.param.second].name;
+                         });
+
+TEST_F(HandleTest, SharedImagesSurviveDestroyCursorAndDestroyIcon)
+{
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    const HICON application = LoadIconA(nullptr, IDI_APPLICATION);
+    EXPECT_TRUE(DestroyCursor(arrow));
+    EXPECT_TRUE(DestroyIcon(application));
+    EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), arrow);
+    EXPECT_EQ(LoadIconA(nullptr, IDI_APPLICATION), application);
+    EXPECT_TRUE(DestroyCursor(arrow)) << "a shared cursor stays for every later caller";
+}
 
 // GetMessageA answers -1 for a bad window at once. A quit message waits in the queue so that a stand-in
 // that ignored the handle would return instead of waiting for ever.
@@ -267,6 +381,9 @@ TEST_P(BadDcHandleTest, DrawingCallsFailAndDrawNothing)
     EXPECT_EQ(FillRect(bad, &r, brush), 0);
     EXPECT_FALSE(TextOutA(bad, 0, 0, "text", 4));
     EXPECT_EQ(DrawTextA(bad, "text", -1, &r, DT_LEFT), 0);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(DrawEdge(bad, &r, EDGE_RAISED, BF_RECT | BF_MIDDLE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
     EXPECT_EQ(ReleaseDC(w, bad), 0);
     EXPECT_EQ(PixelAt(w, 5, 5), before);
     EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH)) << "the brush must be untouched";
