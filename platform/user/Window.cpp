@@ -361,7 +361,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 
     const HWND hwnd = InsertWindowRecord(std::move(record));
     if (!hwnd) {
-        SetLastError(ERROR_NO_SYSTEM_RESOURCES);
+        // The process holds as many windows as the platform's default quota allows.
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return nullptr;
     }
     if (Menu* menu = FindMenuRecord(w.menu))

@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include <functional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -275,6 +276,113 @@ TEST_F(HandleTest, DestroyedWindowHandlesAreNotReusedSoon)
     }
     for (HWND old : dead)
         EXPECT_FALSE(IsWindow(old));
+}
+
+// A handle kind as a program holds it: made, ended, and asked whether it still names something.
+struct HandleKindCase {
+    const char* name;
+    std::function<HANDLE(HWND parent)> make;
+    std::function<void(HANDLE)> end;
+    std::function<bool(HANDLE)> alive;
+    friend void PrintTo(const HandleKindCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const HandleKindCase kHandleKinds[] = {
+    {"Window",
+     [](HWND parent) {
+         return static_cast<HANDLE>(CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr,
+                                                    GetModuleHandleA(nullptr), nullptr));
+     },
+     [](HANDLE h) { DestroyWindow(static_cast<HWND>(h)); }, [](HANDLE h) { return IsWindow(static_cast<HWND>(h)) != 0; }},
+    {"Brush", [](HWND) { return static_cast<HANDLE>(CreateSolidBrush(RGB(1, 2, 3))); },
+     [](HANDLE h) { DeleteObject(h); }, [](HANDLE h) { return GetObjectType(h) != 0; }},
+    {"Menu", [](HWND) { return static_cast<HANDLE>(CreateMenu()); },
+     [](HANDLE h) { DestroyMenu(static_cast<HMENU>(h)); }, [](HANDLE h) { return IsMenu(static_cast<HMENU>(h)) != 0; }},
+    {"DeviceContext", [](HWND parent) { return static_cast<HANDLE>(GetDC(parent)); },
+     [](HANDLE h) { ReleaseDC(nullptr, static_cast<HDC>(h)); },
+     [](HANDLE h) { return GetObjectType(h) == static_cast<DWORD>(OBJ_DC); }},
+};
+
+class HandleReuseTest : public PlatformTest, public ::testing::WithParamInterface<HandleKindCase> {};
+
+// A program may keep a handle long after its object is gone. However many objects come and go after it, no new
+// one takes that value: a million creations, one alive at a time (the case that reuses a slot soonest), never
+// give out a value given before.
+TEST_P(HandleReuseTest, AMillionCreationsNeverBringAnOldHandleBack)
+{
+    const HandleKindCase& kind = GetParam();
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    log.SetRecording(false);
+    const HANDLE first = kind.make(parent);
+    ASSERT_NE(first, nullptr);
+    kind.end(first);
+    std::unordered_set<std::uintptr_t> given{reinterpret_cast<std::uintptr_t>(first)};
+    given.reserve(1000001);
+    for (int i = 0; i < 1000000; ++i) {
+        const HANDLE h = kind.make(parent);
+        ASSERT_NE(h, nullptr) << "creation " << i;
+        ASSERT_TRUE(given.insert(reinterpret_cast<std::uintptr_t>(h)).second)
+            << "creation " << i << " gave out an old value again";
+        kind.end(h);
+    }
+    EXPECT_FALSE(kind.alive(first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HandleReuseTest, ::testing::ValuesIn(kHandleKinds), RowName());
+
+// Programs keep handles in DWORDs and LONGs: every handle comes back whole from a 32-bit word, signed or not,
+// and still names its object.
+TEST_F(HandleTest, HandlesSurviveARoundTripThroughThirtyTwoBits)
+{
+    HWND w = CreateTopLevel();
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HMENU menu = CreateMenu();
+    HDC dc = GetDC(w);
+    for (HANDLE h : {static_cast<HANDLE>(w), static_cast<HANDLE>(brush), static_cast<HANDLE>(menu),
+                     static_cast<HANDLE>(dc), static_cast<HANDLE>(LoadCursorA(nullptr, IDC_ARROW))}) {
+        const LONG asLong = HandleToLong(h);
+        const DWORD asDword = HandleToULong(h);
+        EXPECT_EQ(LongToHandle(asLong), h);
+        EXPECT_EQ(ULongToHandle(asDword), h);
+    }
+    EXPECT_TRUE(IsWindow(static_cast<HWND>(LongToHandle(HandleToLong(w)))));
+    EXPECT_TRUE(IsMenu(static_cast<HMENU>(ULongToHandle(HandleToULong(menu)))));
+    EXPECT_EQ(GetObjectType(LongToHandle(HandleToLong(brush))), static_cast<DWORD>(OBJ_BRUSH));
+    ReleaseDC(w, dc);
+    DestroyMenu(menu);
+    DeleteObject(brush);
+}
+
+// A process may hold 10,000 windows at once, the platform's default quota; the next creation fails with
+// ERROR_NOT_ENOUGH_QUOTA and leaves the others alone, and a window destroyed makes room again.
+TEST_F(HandleTest, WindowsBeyondTheQuotaAreRefused)
+{
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    log.SetRecording(false);
+    std::vector<HWND> children;
+    HWND refused = nullptr;
+    for (int i = 0; i < 10001; ++i) {
+        HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+        if (!child) {
+            refused = reinterpret_cast<HWND>(1);
+            break;
+        }
+        children.push_back(child);
+    }
+    ASSERT_NE(refused, nullptr) << "more than 10,000 windows were made";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_QUOTA));
+    // Every window alive counts, the test's parent and any other test's left over included.
+    EXPECT_GE(children.size(), 9990u);
+    EXPECT_TRUE(IsWindow(children.front()));
+    EXPECT_TRUE(IsWindow(children.back()));
+    ASSERT_TRUE(DestroyWindow(children.back()));
+    children.pop_back();
+    HWND again = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
+    EXPECT_NE(again, nullptr);
+    DestroyWindow(parent);
+    EXPECT_FALSE(IsWindow(children.front()));
 }
 
 TEST_F(HandleTest, WindowsCannotBeCreatedUnderABadParent)
