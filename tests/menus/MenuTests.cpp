@@ -408,8 +408,8 @@ TEST_P(MenuOwnerDiesTest, TheMenuLoopEndsWhenItsOwnerIsDestroyed)
         input::Tap('X');
         input::Pump();
     }
-    EXPECT_TRUE(log.ContainsInOrder({Msg(WM_EXITMENULOOP).To(next.Handle()),
-                                     Msg(WM_COMMAND).To(next.Handle()).WParam(MAKEWPARAM(200, 0))}))
+    EXPECT_TRUE(log.ContainsInOrder(
+        {Msg(WM_EXITMENULOOP).To(next.Handle()), Msg(WM_COMMAND).To(next.Handle()).WParam(MAKEWPARAM(200, 0))}))
         << log.Describe();
 }
 

@@ -280,7 +280,8 @@ TEST_P(ReentrantDestroyTest, EveryWindowHearsOneDestroyAndOneNcDestroyInOrder)
         EXPECT_EQ(lastOf(w), ncDestroy) << "a message after WM_NCDESTROY\n" << log.Describe();
     }
     // The tree is gone by now, so the parent links are the ones the family was built with.
-    const std::pair<Member, Member> links[] = {{Member::Parent, Member::Top}, {Member::Child, Member::Parent},
+    const std::pair<Member, Member> links[] = {{Member::Parent, Member::Top},
+                                               {Member::Child, Member::Parent},
                                                {Member::Sibling, Member::Parent},
                                                {Member::Grandchild, Member::Child}};
     for (const auto& [below, above] : links) {
@@ -303,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Member::Parent},
         ReentrantCase{"ParentFromNcDestroyOfAChildDestroyedAlone", Member::Child, Member::Child, WM_NCDESTROY,
                       Member::Parent},
-        ReentrantCase{"TopFromDestroyOfAGrandchildDestroyedAlone", Member::Grandchild, Member::Grandchild,
-                      WM_DESTROY, Member::Top},
+        ReentrantCase{"TopFromDestroyOfAGrandchildDestroyedAlone", Member::Grandchild, Member::Grandchild, WM_DESTROY,
+                      Member::Top},
         ReentrantCase{"TopFromNcDestroyOfAGrandchildDestroyedAlone", Member::Grandchild, Member::Grandchild,
                       WM_NCDESTROY, Member::Top},
         ReentrantCase{"ParentFromGrandchildDestroyWhileItsChildGoes", Member::Child, Member::Grandchild, WM_DESTROY,
@@ -319,8 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReentrantCase{"OwnerFromDestroyOfTheOwnedWindow", Member::Owned, Member::Owned, WM_DESTROY, Member::Top},
         ReentrantCase{"OwnerFromNcDestroyOfTheOwnedWindow", Member::Owned, Member::Owned, WM_NCDESTROY, Member::Top},
         ReentrantCase{"OwnedFromOwnerDestroy", Member::Top, Member::Top, WM_DESTROY, Member::Owned},
-        ReentrantCase{"OwnerFromOwnedDestroyWhileTheOwnerGoes", Member::Top, Member::Owned, WM_DESTROY,
-                      Member::Top}),
+        ReentrantCase{"OwnerFromOwnedDestroyWhileTheOwnerGoes", Member::Top, Member::Owned, WM_DESTROY, Member::Top}),
     RowName());
 
 // A child made while its parent hears WM_DESTROY goes with the parent, and hears both messages like its elders.

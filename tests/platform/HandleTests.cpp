@@ -293,7 +293,8 @@ const HandleKindCase kHandleKinds[] = {
          return static_cast<HANDLE>(CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr,
                                                     GetModuleHandleA(nullptr), nullptr));
      },
-     [](HANDLE h) { DestroyWindow(static_cast<HWND>(h)); }, [](HANDLE h) { return IsWindow(static_cast<HWND>(h)) != 0; }},
+     [](HANDLE h) { DestroyWindow(static_cast<HWND>(h)); },
+     [](HANDLE h) { return IsWindow(static_cast<HWND>(h)) != 0; }},
     {"Brush", [](HWND) { return static_cast<HANDLE>(CreateSolidBrush(RGB(1, 2, 3))); },
      [](HANDLE h) { DeleteObject(h); }, [](HANDLE h) { return GetObjectType(h) != 0; }},
     {"Menu", [](HWND) { return static_cast<HANDLE>(CreateMenu()); },
@@ -378,8 +379,8 @@ TEST_F(HandleTest, WindowsBeyondTheQuotaAreRefused)
     EXPECT_TRUE(IsWindow(children.back()));
     ASSERT_TRUE(DestroyWindow(children.back()));
     children.pop_back();
-    HWND again = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, GetModuleHandleA(nullptr),
-                                 nullptr);
+    HWND again =
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(again, nullptr);
     DestroyWindow(parent);
     EXPECT_FALSE(IsWindow(children.front()));
