@@ -11,25 +11,41 @@ namespace thinwin {
 // The kind tag keeps a brush handle from ever being taken for a window even when both have the same slot.
 enum class HandleKind : std::uint32_t { Window = 1, Menu = 2, GdiObject = 3, DeviceContext = 4, Cursor = 5 };
 
-// A handle value is  generation << 20 | kind << 16 | slot : always nonzero, always below 2^31, so it survives
-// the round trip through a 32-bit word the way the platform's handles do.
+// A handle value is  generation << 18 | kind << 15 | slot : always nonzero (the kind is), always below 2^31, so
+// it survives the round trip through a 32-bit word, signed or not, the way the platform's handles do. Generation
+// 0 is never given out, so fixed values such as the desktop's never name a live object.
+//
+// A value comes back only when its slot does and the slot's generation has come round again. Slots are all used
+// once before any is reused, and then in the order they were freed, so every slot not held by a live object
+// takes its turn before one comes back: with kMaxLive objects alive, a handle value recurs only after
+// (kMaxSlots - kMaxLive) * (kGenerations - 1) creations, about 186 million, and after 268 million when few are.
 template <typename T, HandleKind Kind>
 class HandleTable {
 public:
-    static constexpr std::uint32_t kMaxSlots = 1u << 16;
+    static constexpr unsigned kSlotBits = 15;
+    static constexpr unsigned kKindBits = 3;
+    static constexpr unsigned kGenerationBits = 31 - kSlotBits - kKindBits;
+    static constexpr std::uint32_t kMaxSlots = 1u << kSlotBits;
+    static constexpr std::uint32_t kGenerations = 1u << kGenerationBits;
+    // The platform's default quota of objects of one kind per process; the slots beyond it are what keeps reuse
+    // late even when a program holds that many.
+    static constexpr std::size_t kMaxLive = 10000;
 
-    // Stores the object and answers its handle, or 0 when every slot is taken.
+    static_assert(static_cast<std::uint32_t>(Kind) < (1u << kKindBits));
+
+    // Stores the object and answers its handle, or 0 when kMaxLive objects are alive already.
     std::uintptr_t Insert(std::unique_ptr<T> object)
     {
+        if (m_live >= kMaxLive)
+            return 0;
         std::uint32_t slot;
-        if (!m_free.empty()) {
-            slot = m_free.front();
-            m_free.pop_front();
-        } else if (m_slots.size() < kMaxSlots) {
+        if (m_slots.size() < kMaxSlots) {
             slot = static_cast<std::uint32_t>(m_slots.size());
             m_slots.emplace_back();
         } else {
-            return 0;
+            // Never empty here: fewer than kMaxLive of the kMaxSlots slots are taken.
+            slot = m_free.front();
+            m_free.pop_front();
         }
         Slot& s = m_slots[slot];
         s.object = std::move(object);
@@ -44,15 +60,14 @@ public:
         return s ? s->object.get() : nullptr;
     }
 
-    // Ends the handle: the slot's generation moves on, so the old value never finds anything again.
+    // Ends the handle: the slot's generation moves on, so the old value finds nothing until it has come round.
     std::unique_ptr<T> Remove(std::uintptr_t handle)
     {
         Slot* s = const_cast<Slot*>(SlotOf(handle));
         if (!s)
             return nullptr;
         std::unique_ptr<T> object = std::move(s->object);
-        s->generation = s->generation == kMaxGeneration ? 1 : s->generation + 1;
-        // Freed slots queue up behind the others, so a handle value comes back as late as possible.
+        s->generation = s->generation + 1 == kGenerations ? 1 : s->generation + 1;
         m_free.push_back(static_cast<std::uint32_t>(s - m_slots.data()));
         --m_live;
         return object;
@@ -69,8 +84,6 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kMaxGeneration = (1u << 11) - 1;
-
     struct Slot {
         std::unique_ptr<T> object;
         std::uint32_t generation = 1;
@@ -78,17 +91,18 @@ private:
 
     static std::uintptr_t Encode(std::uint32_t slot, std::uint32_t generation)
     {
-        return (static_cast<std::uintptr_t>(generation) << 20) | (static_cast<std::uintptr_t>(Kind) << 16) | slot;
+        return (static_cast<std::uintptr_t>(generation) << (kSlotBits + kKindBits)) |
+               (static_cast<std::uintptr_t>(Kind) << kSlotBits) | slot;
     }
 
     const Slot* SlotOf(std::uintptr_t handle) const
     {
         if (handle == 0 || handle >= (std::uintptr_t{1} << 31))
             return nullptr;
-        if (((handle >> 16) & 0xF) != static_cast<std::uintptr_t>(Kind))
+        if (((handle >> kSlotBits) & ((1u << kKindBits) - 1)) != static_cast<std::uintptr_t>(Kind))
             return nullptr;
-        const std::uint32_t slot = handle & 0xFFFF;
-        const std::uint32_t generation = static_cast<std::uint32_t>(handle >> 20);
+        const std::uint32_t slot = handle & (kMaxSlots - 1);
+        const std::uint32_t generation = static_cast<std::uint32_t>(handle >> (kSlotBits + kKindBits));
         if (slot >= m_slots.size())
             return nullptr;
         const Slot& s = m_slots[slot];

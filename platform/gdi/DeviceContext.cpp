@@ -34,12 +34,13 @@ HDC CreateDeviceContext(DeviceContext context)
         context.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
     if (!context.font)
         context.font = SystemFont();
+    const auto value = Table().Insert(std::make_unique<DeviceContext>(context));
+    if (!value)
+        return nullptr;
     AdjustSelection(context.brush, 1);
     AdjustSelection(context.pen, 1);
     AdjustSelection(context.font, 1);
-    const auto value = Table().Insert(std::make_unique<DeviceContext>(context));
-    if (value)
-        CountDeviceContext(1);
+    CountDeviceContext(1);
     return reinterpret_cast<HDC>(value);
 }
 

@@ -43,6 +43,12 @@ typedef uint64_t ULONGLONG;
 typedef intptr_t INT_PTR, LONG_PTR;
 typedef uintptr_t UINT_PTR, ULONG_PTR, DWORD_PTR, SIZE_T;
 
+/* A handle kept in a 32-bit word and back: handles' values fit in 31 bits, so either sign extension keeps them. */
+#define HandleToLong(h) ((LONG)(LONG_PTR)(h))
+#define HandleToULong(h) ((ULONG)(ULONG_PTR)(h))
+#define LongToHandle(l) ((HANDLE)(LONG_PTR)(l))
+#define ULongToHandle(ul) ((HANDLE)(ULONG_PTR)(ul))
+
 typedef UINT_PTR WPARAM;
 typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;

@@ -132,6 +132,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     Window* w = FindWindowRecord(hWnd);
     if (!w)
         return FALSE;
+    // The window to go behind is checked like the window itself, unless the order is to stay as it is.
+    const bool placeInOrder = hWndInsertAfter == HWND_TOP || hWndInsertAfter == HWND_BOTTOM ||
+                              hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST;
+    if (!(uFlags & SWP_NOZORDER) && !placeInOrder && !FindWindowRecord(hWndInsertAfter))
+        return FALSE;
 
     WINDOWPOS wp{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
     if (uFlags & SWP_NOSIZE) {

@@ -59,7 +59,7 @@ HMENU MakeMenu(bool popup)
     menu->popup = popup;
     const HMENU handle = Handle(Table().Insert(std::move(menu)));
     if (!handle)
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
     return handle;
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     Menu* Bar() const { return FindMenuRecord(m_bar); }
     Menu* Popup() const { return FindMenuRecord(m_popup); }
+    bool Abandoned() const { return !IsWindow(m_owner) || !Bar() || GetCapture() != m_owner; }
 
     void SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse);
     void OpenPopup(bool selectFirst);
@@ -122,17 +123,22 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
     GetCursorPos(&m_pointer);
     SelectBarItem(firstItem, openFirst, !byMouse, byMouse);
 
-    while (!m_done) {
+    // Every message the owner hears may destroy it (or take its bar or the capture away), so the loop asks
+    // before each wait: input for an owner that is gone would never come.
+    while (!m_done && !Abandoned()) {
         MSG msg;
-        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             Send(m_owner, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(m_popupWindow));
+            if (Abandoned())
+                break;
+        }
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
             // The quit message belongs to the program's own loop.
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (!IsWindow(m_owner) || !Bar() || GetCapture() != m_owner)
+        if (Abandoned())
             break;
         if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
             HandleMouse(msg);

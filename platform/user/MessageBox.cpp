@@ -22,6 +22,9 @@ constexpr int kButtonHeight = 23;
 struct BoxState {
     bool done = false;
     int result = IDOK;
+    // The control that gets the focus back when the box is active again, as a dialog keeps it: disabling the box
+    // under a box of its own takes the focus away before the box is deactivated.
+    HWND focusSave = nullptr;
 };
 
 BoxState* StateOf(HWND box)
@@ -40,6 +43,19 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             }
         }
         return 0;
+    case WM_ACTIVATE:
+        if (BoxState* state = StateOf(hwnd)) {
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (IsChild(hwnd, GetFocus()))
+                    state->focusSave = GetFocus();
+                return 0;
+            }
+            if (IsChild(hwnd, state->focusSave)) {
+                SetFocus(state->focusSave);
+                return 0;
+            }
+        }
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_CLOSE:
         // With only an OK button, closing the box answers OK.
         if (BoxState* state = StateOf(hwnd)) {
@@ -130,6 +146,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
                                     kButtonWidth, kButtonHeight, box,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
     SendMessageA(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    state.focusSave = ok;
 
     // Modal: the owner takes no input until the box is gone.
     const bool disabledOwner = owner && !EnableWindow(owner, FALSE);
@@ -140,8 +157,12 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     bool quit = false;
     while (!state.done && IsWindow(box)) {
         MSG msg;
-        if (owner && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        if (owner && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(box));
+            // An owner that destroys itself here takes the box with it: nothing is left to wait for.
+            if (!IsWindow(box))
+                break;
+        }
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
             // The quit message belongs to the program's own loop; the box ends without an answer.
@@ -162,16 +183,20 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
         DispatchMessageA(&msg);
     }
 
-    // The owner comes back before the box goes, so that activation returns to it.
+    // The owner comes back before the box goes, so that activation returns to it. An owner still disabled (by
+    // another box open below this one) is no place for the focus: activation then goes on to the next window that
+    // can take it, that other box.
     if (disabledOwner && IsWindow(owner))
         EnableWindow(owner, TRUE);
-    if (IsWindow(box)) {
+    const bool destroyedUnder = !IsWindow(box);
+    if (!destroyedUnder) {
         SetWindowLongPtrA(box, 0, 0);
-        if (owner && IsWindow(owner))
+        if (owner && IsWindow(owner) && IsWindowEnabled(owner))
             SetActiveWindow(owner);
         DestroyWindow(box);
     }
-    return quit ? 0 : state.result;
+    // A box destroyed by someone else (with its owner, say) was never answered.
+    return quit || destroyedUnder ? 0 : state.result;
 }
 
 } // extern "C"

@@ -97,15 +97,24 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
     return static_cast<HCURSOR>(thinwin::LoadShared(hInstance, lpCursorName, false));
 }
 
+// Every image is a shared standard one, which stays: destroying it is allowed and does nothing. Cursors and icons
+// are one kind of object, so either call takes either.
 BOOL WINAPI DestroyCursor(HCURSOR hCursor)
 {
-    // Shared cursors stay; destroying one is allowed and does nothing.
-    return thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hCursor)) != nullptr;
+    if (!thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hCursor))) {
+        SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL WINAPI DestroyIcon(HICON hIcon)
 {
-    return thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon)) != nullptr;
+    if (!thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon))) {
+        SetLastError(ERROR_INVALID_ICON_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL WINAPI MessageBeep(UINT uType)

@@ -264,6 +264,8 @@ void FreeWindow(HWND hwnd)
     RemoveWindowRecord(hwnd);
 }
 
+// A window that is already in its own WM_NCDESTROY (it destroyed an ancestor from there) is only freed: its
+// message has come, and the nested call must not send it again.
 void SendNcDestroyPostOrder(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
@@ -272,7 +274,19 @@ void SendNcDestroyPostOrder(HWND hwnd)
     const std::vector<HWND> children = w->children;
     for (HWND child : children)
         SendNcDestroyPostOrder(child);
-    Send(hwnd, WM_NCDESTROY);
+    if (!(w = PeekWindowRecord(hwnd)))
+        return;
+    if (!w->destroySent) {
+        // Created below a window whose WM_DESTROY had already run: it still gets both messages, in their order.
+        w->destroySent = true;
+        Send(hwnd, WM_DESTROY);
+        if (!(w = PeekWindowRecord(hwnd)))
+            return;
+    }
+    if (!w->ncDestroySent) {
+        w->ncDestroySent = true;
+        Send(hwnd, WM_NCDESTROY);
+    }
     FreeWindow(hwnd);
 }
 
@@ -347,7 +361,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 
     const HWND hwnd = InsertWindowRecord(std::move(record));
     if (!hwnd) {
-        SetLastError(ERROR_NO_SYSTEM_RESOURCES);
+        // The process holds as many windows as the platform's default quota allows.
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return nullptr;
     }
     if (Menu* menu = FindMenuRecord(w.menu))
@@ -385,8 +400,12 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     cs.dwExStyle = dwExStyle;
 
     if (!Send(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-        if (PeekWindowRecord(hwnd))
+        // A window that never came into being gets WM_NCDESTROY alone.
+        if (Window* refused = PeekWindowRecord(hwnd)) {
+            refused->destroying = true;
+            refused->destroySent = true;
             SendNcDestroyPostOrder(hwnd);
+        }
         return nullptr;
     }
     Window* created = PeekWindowRecord(hwnd);
@@ -455,10 +474,12 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
 
     PurgePostedMessages(hWnd);
 
-    // WM_DESTROY runs parents before children, while every child still exists.
+    // WM_DESTROY runs parents before children, while every child still exists. A window that heard it already
+    // (its own WM_DESTROY destroyed this ancestor) is passed over.
     for (HWND each : SubtreePreOrder(hWnd)) {
-        if (Window* e = PeekWindowRecord(each)) {
+        if (Window* e = PeekWindowRecord(each); e && !e->destroySent) {
             e->destroying = true;
+            e->destroySent = true;
             Send(each, WM_DESTROY);
         }
     }

@@ -60,8 +60,11 @@ struct Window {
     bool activeCaption = false;   // how the frame was last told to draw its caption
     bool closeBoxDown = false;    // the close box is drawn pressed while the mouse holds it
     bool sizeAndMoveSent = false; // the first WM_SIZE and WM_MOVE, which a top-level window gets at its first showing
-    bool created = false; // WM_CREATE has succeeded; a window that never got this far notifies no parent
-    bool destroying = false;
+    bool created = false;         // WM_CREATE has succeeded; a window that never got this far notifies no parent
+    bool destroying = false;      // DestroyWindow has begun for it or for an ancestor
+    // Each window hears WM_DESTROY and WM_NCDESTROY once, however a program nests DestroyWindow inside them.
+    bool destroySent = false;
+    bool ncDestroySent = false;
 
     std::unique_ptr<TopLevelSurface> top; // top-level windows only
 };

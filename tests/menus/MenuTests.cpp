@@ -351,6 +351,76 @@ TEST_F(MenuTest, ReleasingOverTheBarCommandAfterASlideChoosesIt)
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
 }
 
+struct OwnerDiesCase {
+    const char* name;
+    UINT message; // the message of the menu loop during which the owner destroys itself
+};
+
+void PrintTo(const OwnerDiesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuOwnerDiesTest : public MenuTest, public ::testing::WithParamInterface<OwnerDiesCase> {};
+
+// The loop has no one left to choose for once its owner is gone: it ends at once, with no wait for input that
+// could never come, and leaves no pop-up, no capture and no running menu behind.
+TEST_P(MenuOwnerDiesTest, TheMenuLoopEndsWhenItsOwnerIsDestroyed)
+{
+    const OwnerDiesCase& c = GetParam();
+    const HWND owner = window.Handle();
+    bool destroyed = false;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (hwnd == owner && message == c.message && !destroyed) {
+            destroyed = true;
+            DestroyWindow(hwnd);
+        }
+        return std::nullopt;
+    });
+    {
+        // A loop that waits for its dead owner would wait for ever; the step ends it through WM_QUIT instead.
+        bool waited = false;
+        IdleSteps steps({[&] {
+            waited = true;
+            PostQuitMessage(0);
+        }});
+        input::Key(VK_MENU, false);
+        input::Tap('F');
+        input::Key(VK_MENU, true);
+        input::Pump();
+        EXPECT_FALSE(waited) << "the menu loop waited for input after its owner was destroyed";
+    }
+    log.SetHandler(nullptr);
+    TakeQuit();
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(IsWindow(owner));
+    EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // A menu of another window still opens and chooses: the dead loop left nothing running.
+    MenuWindow next;
+    log.Clear();
+    {
+        IdleSteps noWaiting({});
+        input::Key(VK_MENU, false);
+        input::Tap('F');
+        input::Key(VK_MENU, true);
+        input::Tap('X');
+        input::Pump();
+    }
+    EXPECT_TRUE(log.ContainsInOrder(
+        {Msg(WM_EXITMENULOOP).To(next.Handle()), Msg(WM_COMMAND).To(next.Handle()).WParam(MAKEWPARAM(200, 0))}))
+        << log.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MenuOwnerDiesTest,
+                         ::testing::Values(OwnerDiesCase{"InitMenuPopup", WM_INITMENUPOPUP},
+                                           OwnerDiesCase{"MenuSelect", WM_MENUSELECT},
+                                           OwnerDiesCase{"EnterIdle", WM_ENTERIDLE}),
+                         [](const ::testing::TestParamInfo<OwnerDiesCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
 // Two items with one access key: Alt with the letter opens the first, as a letter inside the menu does.
 TEST_F(MenuTest, AltWithALetterTwoItemsShareOpensTheFirst)
 {

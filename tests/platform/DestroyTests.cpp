@@ -1,6 +1,8 @@
 // DestroyTests: the order of WM_DESTROY and WM_NCDESTROY, what a destroyed window sends and leaves behind.
 #include "PlatformTest.h"
 
+#include <algorithm>
+
 namespace thinwin::test {
 namespace {
 
@@ -184,51 +186,162 @@ TEST_F(DestroyTest, MessagesPostedToTheWindowAreFlushed)
     EXPECT_EQ(left, std::vector<UINT>{WM_USER + 2});
 }
 
+// The family the nested-destruction cases play in: a top-level window, a window it owns, and below the top a
+// parent with two children, one of them with a child of its own.
+enum class Member { Top, Owned, Parent, Child, Sibling, Grandchild };
+
 struct ReentrantCase {
     const char* name;
-    UINT trigger;       // the message during which the extra DestroyWindow runs
-    bool onParent;      // the trigger arrives at the parent (else at the child)
-    bool destroyParent; // the extra call destroys the parent (else the child)
+    Member start;   // the window DestroyWindow is first called for
+    Member trigger; // the window during whose message the extra DestroyWindow runs
+    UINT message;   // WM_DESTROY or WM_NCDESTROY
+    Member target;  // the window the extra call destroys
     friend void PrintTo(const ReentrantCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class ReentrantDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ReentrantCase> {};
+class ReentrantDestroyTest : public PlatformTest, public ::testing::WithParamInterface<ReentrantCase> {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        HWND top = CreateTopLevel();
+        HWND owned = CreateWindowExA(0, DefaultClass(), "owned", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 200, 100, 80,
+                                     top, nullptr, GetModuleHandleA(nullptr), nullptr);
+        Track(owned);
+        HWND parent = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 10, 10, 300, 200);
+        HWND child = CreateChild(parent, 2);
+        HWND sibling = CreateChild(parent, 3, WS_CHILD | WS_VISIBLE, 10, 80, 100, 50);
+        HWND grandchild = CreateChild(child, 4, WS_CHILD | WS_VISIBLE, 0, 0, 20, 20);
+        m_family = {top, owned, parent, child, sibling, grandchild};
+        const char* names[] = {"top", "owned", "parent", "child", "sibling", "grandchild"};
+        for (std::size_t i = 0; i < m_family.size(); ++i) {
+            ASSERT_NE(m_family[i], nullptr) << names[i];
+            log.Name(m_family[i], names[i]);
+        }
+    }
 
-// A program may call DestroyWindow again while destruction runs. Whatever it answers, each window must get
-// exactly one WM_DESTROY and one WM_NCDESTROY, and nothing may be freed twice.
-TEST_P(ReentrantDestroyTest, DestroyWindowDuringDestructionIsSafe)
+    HWND Of(Member m) const { return m_family[static_cast<std::size_t>(m)]; }
+
+    // Destroyed with one of the roots: the root itself, a window below it, or a window owned by one of those.
+    bool Doomed(HWND w, std::initializer_list<HWND> roots) const
+    {
+        for (HWND up = w; up; up = (GetWindowLongA(up, GWL_STYLE) & WS_CHILD) ? GetParent(up) : GetWindow(up, GW_OWNER))
+            if (std::find(roots.begin(), roots.end(), up) != roots.end())
+                return true;
+        return false;
+    }
+
+    std::vector<HWND> m_family;
+};
+
+// A program may call DestroyWindow again while destruction runs, for the window itself, its parent, its owner or
+// a sibling. Whatever it destroys, each window gets exactly one WM_DESTROY and then one WM_NCDESTROY, nothing
+// after that, its children's WM_NCDESTROY before its own, and nothing is freed twice.
+TEST_P(ReentrantDestroyTest, EveryWindowHearsOneDestroyAndOneNcDestroyInOrder)
 {
     const ReentrantCase& c = GetParam();
-    HWND parent = CreateTopLevel();
-    HWND child = CreateChild(parent, 1);
-    ASSERT_NE(child, nullptr);
-    log.Only({WM_DESTROY, WM_NCDESTROY});
+    std::vector<bool> doomed;
+    for (HWND w : m_family)
+        doomed.push_back(Doomed(w, {Of(c.start), Of(c.target)}));
     log.Clear();
     bool done = false;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (!done && message == c.trigger && hwnd == (c.onParent ? parent : child)) {
+        if (!done && message == c.message && hwnd == Of(c.trigger)) {
             done = true;
-            DestroyWindow(c.destroyParent ? parent : child);
+            DestroyWindow(Of(c.target));
         }
         return std::nullopt;
     });
-    DestroyWindow(parent);
+    EXPECT_TRUE(DestroyWindow(Of(c.start)));
     log.SetHandler(nullptr);
     EXPECT_TRUE(done);
-    for (HWND w : {parent, child}) {
-        EXPECT_EQ(log.Count(WM_DESTROY, w), 1u) << log.Describe();
-        EXPECT_EQ(log.Count(WM_NCDESTROY, w), 1u) << log.Describe();
+
+    const std::vector<RecordedMessage>& all = log.Messages();
+    auto lastOf = [&](HWND w) {
+        int last = -1;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].hwnd == w)
+                last = static_cast<int>(i);
+        return last;
+    };
+    for (std::size_t i = 0; i < m_family.size(); ++i) {
+        HWND w = m_family[i];
+        if (!doomed[i]) {
+            EXPECT_TRUE(IsWindow(w)) << log.Describe();
+            EXPECT_EQ(log.Count(WM_DESTROY, w), 0u) << log.Describe();
+            continue;
+        }
         EXPECT_FALSE(IsWindow(w));
+        ASSERT_EQ(log.Count(WM_DESTROY, w), 1u) << log.Describe();
+        ASSERT_EQ(log.Count(WM_NCDESTROY, w), 1u) << log.Describe();
+        const int destroy = log.IndexOf(Msg(WM_DESTROY).To(w));
+        const int ncDestroy = log.IndexOf(Msg(WM_NCDESTROY).To(w));
+        EXPECT_LT(destroy, ncDestroy) << log.Describe();
+        EXPECT_EQ(lastOf(w), ncDestroy) << "a message after WM_NCDESTROY\n" << log.Describe();
+    }
+    // The tree is gone by now, so the parent links are the ones the family was built with.
+    const std::pair<Member, Member> links[] = {{Member::Parent, Member::Top},
+                                               {Member::Child, Member::Parent},
+                                               {Member::Sibling, Member::Parent},
+                                               {Member::Grandchild, Member::Child}};
+    for (const auto& [below, above] : links) {
+        if (log.Count(WM_NCDESTROY, Of(below)) == 1 && log.Count(WM_NCDESTROY, Of(above)) == 1) {
+            EXPECT_LT(log.IndexOf(Msg(WM_NCDESTROY).To(Of(below))), log.IndexOf(Msg(WM_NCDESTROY).To(Of(above))))
+                << log.Describe();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReentrantDestroyTest,
-                         ::testing::Values(ReentrantCase{"ChildFromParentDestroy", WM_DESTROY, true, false},
-                                           ReentrantCase{"ChildFromOwnDestroy", WM_DESTROY, false, false},
-                                           ReentrantCase{"ChildFromOwnNcDestroy", WM_NCDESTROY, false, false},
-                                           ReentrantCase{"ParentFromOwnDestroy", WM_DESTROY, true, true},
-                                           ReentrantCase{"ParentFromChildDestroy", WM_DESTROY, false, true}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReentrantDestroyTest,
+    ::testing::Values(
+        ReentrantCase{"ChildFromParentDestroy", Member::Parent, Member::Parent, WM_DESTROY, Member::Child},
+        ReentrantCase{"ChildFromOwnDestroy", Member::Parent, Member::Child, WM_DESTROY, Member::Child},
+        ReentrantCase{"ChildFromOwnNcDestroy", Member::Parent, Member::Child, WM_NCDESTROY, Member::Child},
+        ReentrantCase{"ParentFromOwnDestroy", Member::Parent, Member::Parent, WM_DESTROY, Member::Parent},
+        ReentrantCase{"ParentFromChildDestroy", Member::Parent, Member::Child, WM_DESTROY, Member::Parent},
+        ReentrantCase{"ParentFromDestroyOfAChildDestroyedAlone", Member::Child, Member::Child, WM_DESTROY,
+                      Member::Parent},
+        ReentrantCase{"ParentFromNcDestroyOfAChildDestroyedAlone", Member::Child, Member::Child, WM_NCDESTROY,
+                      Member::Parent},
+        ReentrantCase{"TopFromDestroyOfAGrandchildDestroyedAlone", Member::Grandchild, Member::Grandchild, WM_DESTROY,
+                      Member::Top},
+        ReentrantCase{"TopFromNcDestroyOfAGrandchildDestroyedAlone", Member::Grandchild, Member::Grandchild,
+                      WM_NCDESTROY, Member::Top},
+        ReentrantCase{"ParentFromGrandchildDestroyWhileItsChildGoes", Member::Child, Member::Grandchild, WM_DESTROY,
+                      Member::Parent},
+        ReentrantCase{"TopFromGrandchildNcDestroyWhileTheTopGoes", Member::Top, Member::Grandchild, WM_NCDESTROY,
+                      Member::Top},
+        ReentrantCase{"SiblingFromChildDestroy", Member::Parent, Member::Child, WM_DESTROY, Member::Sibling},
+        ReentrantCase{"SiblingFromChildNcDestroy", Member::Parent, Member::Child, WM_NCDESTROY, Member::Sibling},
+        ReentrantCase{"SiblingFromDestroyOfAChildDestroyedAlone", Member::Child, Member::Child, WM_DESTROY,
+                      Member::Sibling},
+        ReentrantCase{"ChildFromParentNcDestroy", Member::Parent, Member::Parent, WM_NCDESTROY, Member::Child},
+        ReentrantCase{"OwnerFromDestroyOfTheOwnedWindow", Member::Owned, Member::Owned, WM_DESTROY, Member::Top},
+        ReentrantCase{"OwnerFromNcDestroyOfTheOwnedWindow", Member::Owned, Member::Owned, WM_NCDESTROY, Member::Top},
+        ReentrantCase{"OwnedFromOwnerDestroy", Member::Top, Member::Top, WM_DESTROY, Member::Owned},
+        ReentrantCase{"OwnerFromOwnedDestroyWhileTheOwnerGoes", Member::Top, Member::Owned, WM_DESTROY, Member::Top}),
+    RowName());
+
+// A child made while its parent hears WM_DESTROY goes with the parent, and hears both messages like its elders.
+TEST_F(DestroyTest, ChildCreatedDuringItsParentsDestroyHearsBothMessages)
+{
+    HWND parent = CreateTopLevel();
+    HWND late = nullptr;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (hwnd == parent && message == WM_DESTROY)
+            late = CreateChild(parent, 7);
+        return std::nullopt;
+    });
+    log.Clear();
+    EXPECT_TRUE(DestroyWindow(parent));
+    log.SetHandler(nullptr);
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(IsWindow(late));
+    EXPECT_EQ(log.Count(WM_DESTROY, late), 1u) << log.Describe();
+    EXPECT_EQ(log.Count(WM_NCDESTROY, late), 1u) << log.Describe();
+    EXPECT_LT(log.IndexOf(Msg(WM_DESTROY).To(late)), log.IndexOf(Msg(WM_NCDESTROY).To(late)));
+}
 
 // A destroyed window's update region goes with it; no WM_PAINT may come for its handle.
 TEST_F(DestroyTest, PendingPaintDiesWithTheWindow)

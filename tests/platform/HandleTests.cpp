@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include <functional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,8 @@ std::vector<CallAndHandle> AllBadCalls()
     return rows;
 }
 
-class BadWindowHandleTest : public PlatformTest, public ::testing::WithParamInterface<CallAndHandle> {
+// Makes the bad window handles of kBadWindows, and cleans up what it made for them.
+class BadWindowSource : public PlatformTest {
 protected:
     void TearDown() override
     {
@@ -111,6 +113,8 @@ protected:
     HDC m_dc = nullptr;
 };
 
+class BadWindowHandleTest : public BadWindowSource, public ::testing::WithParamInterface<CallAndHandle> {};
+
 TEST_P(BadWindowHandleTest, CallFailsWithInvalidWindowHandle)
 {
     const WindowCall& call = kWindowCalls[GetParam().first];
@@ -130,6 +134,117 @@ INSTANTIATE_TEST_SUITE_P(Calls, BadWindowHandleTest, ::testing::ValuesIn(AllBadC
                              return std::string(kWindowCalls[row.param.first].name) + "_" +
                                     kBadWindows[row.param.second].name;
                          });
+
+class BadInsertAfterTest : public BadWindowSource, public ::testing::WithParamInterface<BadWindowCase> {};
+
+// SetWindowPos checks the window it is to go behind like any other handle: a bad one fails the whole call before
+// anything moves or a message is sent, unless SWP_NOZORDER says the order is not to change.
+TEST_P(BadInsertAfterTest, SetWindowPosFailsWithInvalidWindowHandleUnlessTheOrderStays)
+{
+    HWND w = CreateTopLevel();
+    HWND insertAfter = Make(GetParam().kind);
+    DispatchPending();
+    log.Clear();
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(SetWindowPos(w, insertAfter, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(log.Count(WM_WINDOWPOSCHANGING), 0u) << log.Describe();
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 100);
+
+    EXPECT_TRUE(SetWindowPos(w, insertAfter, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER));
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.top, 40);
+}
+
+// NULL and all ones are HWND_TOP and HWND_TOPMOST here, places in the order rather than windows.
+INSTANTIATE_TEST_SUITE_P(Handles, BadInsertAfterTest,
+                         ::testing::Values(BadWindowCase{"Destroyed", BadWindow::Destroyed},
+                                           BadWindowCase{"Forged", BadWindow::Forged},
+                                           BadWindowCase{"BrushValue", BadWindow::BrushValue},
+                                           BadWindowCase{"DcValue", BadWindow::DcValue}),
+                         RowName());
+
+struct SpecialInsertAfterCase {
+    const char* name;
+    HWND value;
+    friend void PrintTo(const SpecialInsertAfterCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SpecialInsertAfterTest : public PlatformTest, public ::testing::WithParamInterface<SpecialInsertAfterCase> {};
+
+TEST_P(SpecialInsertAfterTest, SetWindowPosTakesThePlaceInTheOrder)
+{
+    HWND w = CreateTopLevel();
+    CreateTopLevel();
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_TRUE(SetWindowPos(w, GetParam().value, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SpecialInsertAfterTest,
+                         ::testing::Values(SpecialInsertAfterCase{"Top", HWND_TOP},
+                                           SpecialInsertAfterCase{"Bottom", HWND_BOTTOM},
+                                           SpecialInsertAfterCase{"Topmost", HWND_TOPMOST},
+                                           SpecialInsertAfterCase{"NoTopmost", HWND_NOTOPMOST}),
+                         RowName());
+
+// DestroyCursor and DestroyIcon name what was wrong with the handle; the shared standard images may be "destroyed"
+// and stay.
+struct ImageCall {
+    const char* name;
+    std::function<BOOL(HANDLE)> call;
+    DWORD error;
+    friend void PrintTo(const ImageCall& row, std::ostream* out) { *out << row.name; }
+};
+
+const ImageCall kImageCalls[] = {
+    {"DestroyCursor", [](HANDLE h) { return DestroyCursor(static_cast<HCURSOR>(h)); }, ERROR_INVALID_CURSOR_HANDLE},
+    {"DestroyIcon", [](HANDLE h) { return DestroyIcon(static_cast<HICON>(h)); }, ERROR_INVALID_ICON_HANDLE},
+};
+
+class BadImageHandleTest : public BadWindowSource, public ::testing::WithParamInterface<CallAndHandle> {};
+
+TEST_P(BadImageHandleTest, CallFailsWithItsOwnErrorCode)
+{
+    const ImageCall& call = kImageCalls[GetParam().first];
+    HANDLE bad = Make(kBadWindows[GetParam().second].kind);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(call.call(bad));
+    EXPECT_EQ(GetLastError(), call.error);
+}
+
+std::vector<CallAndHandle> AllBadImageCalls()
+{
+    std::vector<CallAndHandle> rows;
+    for (std::size_t call = 0; call < std::size(kImageCalls); ++call)
+        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad)
+            rows.emplace_back(call, bad);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, BadImageHandleTest, ::testing::ValuesIn(AllBadImageCalls()),
+                         [](const ::testing::TestParamInfo<CallAndHandle>& row) {
+                             return std::string(kImageCalls[row.param.first].name) + "_" +
+                                    kBadWindows[row.param.second].name;
+                         });
+
+TEST_F(HandleTest, SharedImagesSurviveDestroyCursorAndDestroyIcon)
+{
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    const HICON application = LoadIconA(nullptr, IDI_APPLICATION);
+    EXPECT_TRUE(DestroyCursor(arrow));
+    EXPECT_TRUE(DestroyIcon(application));
+    EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), arrow);
+    EXPECT_EQ(LoadIconA(nullptr, IDI_APPLICATION), application);
+    EXPECT_TRUE(DestroyCursor(arrow)) << "a shared cursor stays for every later caller";
+}
 
 // GetMessageA answers -1 for a bad window at once. A quit message waits in the queue so that a stand-in
 // that ignored the handle would return instead of waiting for ever.
@@ -161,6 +276,114 @@ TEST_F(HandleTest, DestroyedWindowHandlesAreNotReusedSoon)
     }
     for (HWND old : dead)
         EXPECT_FALSE(IsWindow(old));
+}
+
+// A handle kind as a program holds it: made, ended, and asked whether it still names something.
+struct HandleKindCase {
+    const char* name;
+    std::function<HANDLE(HWND parent)> make;
+    std::function<void(HANDLE)> end;
+    std::function<bool(HANDLE)> alive;
+    friend void PrintTo(const HandleKindCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const HandleKindCase kHandleKinds[] = {
+    {"Window",
+     [](HWND parent) {
+         return static_cast<HANDLE>(CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr,
+                                                    GetModuleHandleA(nullptr), nullptr));
+     },
+     [](HANDLE h) { DestroyWindow(static_cast<HWND>(h)); },
+     [](HANDLE h) { return IsWindow(static_cast<HWND>(h)) != 0; }},
+    {"Brush", [](HWND) { return static_cast<HANDLE>(CreateSolidBrush(RGB(1, 2, 3))); },
+     [](HANDLE h) { DeleteObject(h); }, [](HANDLE h) { return GetObjectType(h) != 0; }},
+    {"Menu", [](HWND) { return static_cast<HANDLE>(CreateMenu()); },
+     [](HANDLE h) { DestroyMenu(static_cast<HMENU>(h)); }, [](HANDLE h) { return IsMenu(static_cast<HMENU>(h)) != 0; }},
+    {"DeviceContext", [](HWND parent) { return static_cast<HANDLE>(GetDC(parent)); },
+     [](HANDLE h) { ReleaseDC(nullptr, static_cast<HDC>(h)); },
+     [](HANDLE h) { return GetObjectType(h) == static_cast<DWORD>(OBJ_DC); }},
+};
+
+class HandleReuseTest : public PlatformTest, public ::testing::WithParamInterface<HandleKindCase> {};
+
+// A program may keep a handle long after its object is gone. However many objects come and go after it, no new
+// one takes that value: a million creations, one alive at a time (the case that reuses a slot soonest), never
+// give out a value given before.
+TEST_P(HandleReuseTest, AMillionCreationsNeverBringAnOldHandleBack)
+{
+    const HandleKindCase& kind = GetParam();
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    log.SetRecording(false);
+    const HANDLE first = kind.make(parent);
+    ASSERT_NE(first, nullptr);
+    kind.end(first);
+    std::unordered_set<std::uintptr_t> given{reinterpret_cast<std::uintptr_t>(first)};
+    given.reserve(1000001);
+    for (int i = 0; i < 1000000; ++i) {
+        const HANDLE h = kind.make(parent);
+        ASSERT_NE(h, nullptr) << "creation " << i;
+        ASSERT_TRUE(given.insert(reinterpret_cast<std::uintptr_t>(h)).second)
+            << "creation " << i << " gave out an old value again";
+        kind.end(h);
+    }
+    EXPECT_FALSE(kind.alive(first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HandleReuseTest, ::testing::ValuesIn(kHandleKinds), RowName());
+
+// Programs keep handles in DWORDs and LONGs: every handle comes back whole from a 32-bit word, signed or not,
+// and still names its object.
+TEST_F(HandleTest, HandlesSurviveARoundTripThroughThirtyTwoBits)
+{
+    HWND w = CreateTopLevel();
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HMENU menu = CreateMenu();
+    HDC dc = GetDC(w);
+    for (HANDLE h : {static_cast<HANDLE>(w), static_cast<HANDLE>(brush), static_cast<HANDLE>(menu),
+                     static_cast<HANDLE>(dc), static_cast<HANDLE>(LoadCursorA(nullptr, IDC_ARROW))}) {
+        const LONG asLong = HandleToLong(h);
+        const DWORD asDword = HandleToULong(h);
+        EXPECT_EQ(LongToHandle(asLong), h);
+        EXPECT_EQ(ULongToHandle(asDword), h);
+    }
+    EXPECT_TRUE(IsWindow(static_cast<HWND>(LongToHandle(HandleToLong(w)))));
+    EXPECT_TRUE(IsMenu(static_cast<HMENU>(ULongToHandle(HandleToULong(menu)))));
+    EXPECT_EQ(GetObjectType(LongToHandle(HandleToLong(brush))), static_cast<DWORD>(OBJ_BRUSH));
+    ReleaseDC(w, dc);
+    DestroyMenu(menu);
+    DeleteObject(brush);
+}
+
+// A process may hold 10,000 windows at once, the platform's default quota; the next creation fails with
+// ERROR_NOT_ENOUGH_QUOTA and leaves the others alone, and a window destroyed makes room again.
+TEST_F(HandleTest, WindowsBeyondTheQuotaAreRefused)
+{
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    log.SetRecording(false);
+    std::vector<HWND> children;
+    HWND refused = nullptr;
+    for (int i = 0; i < 10001; ++i) {
+        HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+        if (!child) {
+            refused = reinterpret_cast<HWND>(1);
+            break;
+        }
+        children.push_back(child);
+    }
+    ASSERT_NE(refused, nullptr) << "more than 10,000 windows were made";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_QUOTA));
+    // Every window alive counts, the test's parent and any other test's left over included.
+    EXPECT_GE(children.size(), 9990u);
+    EXPECT_TRUE(IsWindow(children.front()));
+    EXPECT_TRUE(IsWindow(children.back()));
+    ASSERT_TRUE(DestroyWindow(children.back()));
+    children.pop_back();
+    HWND again =
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    EXPECT_NE(again, nullptr);
+    DestroyWindow(parent);
+    EXPECT_FALSE(IsWindow(children.front()));
 }
 
 TEST_F(HandleTest, WindowsCannotBeCreatedUnderABadParent)
@@ -267,6 +490,9 @@ TEST_P(BadDcHandleTest, DrawingCallsFailAndDrawNothing)
     EXPECT_EQ(FillRect(bad, &r, brush), 0);
     EXPECT_FALSE(TextOutA(bad, 0, 0, "text", 4));
     EXPECT_EQ(DrawTextA(bad, "text", -1, &r, DT_LEFT), 0);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(DrawEdge(bad, &r, EDGE_RAISED, BF_RECT | BF_MIDDLE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
     EXPECT_EQ(ReleaseDC(w, bad), 0);
     EXPECT_EQ(PixelAt(w, 5, 5), before);
     EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH)) << "the brush must be untouched";
