@@ -24,6 +24,9 @@ bool ConvertNextInput();
 
 // The queue: drop posted messages for a window and its children.
 void PurgePostedMessages(HWND hwnd);
+// Posts the character TranslateMessage made from a key. It is input, so the posted-message quota does not refuse
+// it: a full queue must not swallow a keystroke.
+void PostInputCharacter(HWND hwnd, UINT message, WPARAM character, LPARAM keyData);
 
 // Painting: top-level surfaces, invalidation, and presenting what was drawn.
 void CreateTopLevelSurface(Window& w);
