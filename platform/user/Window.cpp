@@ -345,6 +345,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.rect = RECT{x, y, x + std::max(cx, 0), y + std::max(cy, 0)};
     }
 
+    if (!isChild && !SurfaceCanBeServed(w.rect)) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     const HWND hwnd = InsertWindowRecord(std::move(record));
     if (!hwnd) {
         SetLastError(ERROR_NO_SYSTEM_RESOURCES);

@@ -47,6 +47,8 @@ public:
 
 private:
     RECT Insets() const;
+    // The X window's place and size in device pixels for m_geometry, within what X can hold.
+    RECT DeviceGeometry() const;
     std::optional<RECT> Placement(unsigned long serial, int width, int height);
     void SetSizeHints(bool fixed);
     // Tells the window manager what kind of window this is, whose it is and which parts of a frame it has, when
