@@ -387,8 +387,7 @@ TEST_F(PaintTest, HugeWindowsCostAScreenAndPaintWhatShows)
         ASSERT_NE(w, nullptr) << row.name;
         if (row.bySetWindowPos) {
             DispatchPending();
-            ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, row.width, row.height, SWP_NOZORDER | SWP_NOMOVE))
-                << row.name;
+            ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, row.width, row.height, SWP_NOZORDER | SWP_NOMOVE)) << row.name;
         }
         DispatchPending();
         EXPECT_LT(ResidentBytes() - before, kAllowance) << row.name;

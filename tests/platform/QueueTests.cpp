@@ -224,8 +224,7 @@ TEST_F(QueueTest, PostingStopsAtTheQueueQuotaAndTakingOneLetsOneMoreIn)
     const Refused refused[] = {
         {"PostMessageA to the window", [](HWND window) { return PostMessageA(window, WM_USER + 2, 0, 0); }},
         {"PostMessageA without a window", [](HWND) { return PostMessageA(nullptr, WM_USER + 2, 0, 0); }},
-        {"PostThreadMessageA",
-         [](HWND) { return PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0); }},
+        {"PostThreadMessageA", [](HWND) { return PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0); }},
         {"PostMessageA to HWND_BROADCAST", [](HWND) { return PostMessageA(HWND_BROADCAST, WM_USER + 2, 0, 0); }},
     };
     for (const Refused& r : refused) {
