@@ -444,11 +444,13 @@ const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
     const bool italic = description.lfItalic != 0;
     const bool underline = description.lfUnderline != 0;
     const bool strikeOut = description.lfStrikeOut != 0;
-    for (const Entry& entry : m_faces) {
+    for (Entry& entry : m_faces) {
         if (entry.height == description.lfHeight && entry.bold == bold && entry.italic == italic &&
             entry.underline == underline && entry.strikeOut == strikeOut &&
-            entry.pitchAndFamily == description.lfPitchAndFamily && SameFaceName(entry.name, description))
+            entry.pitchAndFamily == description.lfPitchAndFamily && SameFaceName(entry.name, description)) {
+            entry.lastUse = ++m_uses;
             return *entry.face;
+        }
     }
     Entry entry{std::string(description.lfFaceName, FaceNameLength(description)),
                 description.lfHeight,
@@ -457,9 +459,46 @@ const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
                 underline,
                 strikeOut,
                 description.lfPitchAndFamily,
+                ++m_uses,
                 Open(description)};
     m_faces.push_back(std::move(entry));
-    return *m_faces.back().face;
+    const Face& face = *m_faces.back().face;
+    // Only a new face can break the bounds by count, and glyphs grow only on faces in use, so checking here is enough.
+    CloseUnused(face);
+    return face;
+}
+
+std::size_t FontEngine::GlyphBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Entry& entry : m_faces)
+        bytes += entry.face->GlyphBytes();
+    return bytes;
+}
+
+void FontEngine::CloseUnused(const Face& keep)
+{
+    std::size_t glyphBytes = GlyphBytes();
+    while (m_faces.size() > 1 && (m_faces.size() > kMaxOpenFaces || glyphBytes > kGlyphBudget)) {
+        auto oldest = m_faces.end();
+        for (auto it = m_faces.begin(); it != m_faces.end(); ++it)
+            if (it->face.get() != &keep && (oldest == m_faces.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        glyphBytes -= oldest->face->GlyphBytes();
+        m_faces.erase(oldest);
+    }
+}
+
+std::size_t FontEngine::OpenFaceCount()
+{
+    const FontEngine* engine = Instance();
+    return engine ? engine->m_faces.size() : 0;
+}
+
+std::size_t FontEngine::OpenGlyphBytes()
+{
+    const FontEngine* engine = Instance();
+    return engine ? engine->GlyphBytes() : 0;
 }
 
 std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)

@@ -33,6 +33,8 @@ public:
         Face& operator=(const Face&) = delete;
 
         const TEXTMETRICA& Metrics() const { return m_metrics; }
+        // What its rendered glyphs take, which grows as characters are first drawn.
+        std::size_t GlyphBytes() const { return m_coverage.capacity(); }
         int Advance(unsigned char c) const override;
         int Width(std::string_view text) const;
 
@@ -74,10 +76,18 @@ public:
         mutable std::vector<std::uint8_t> m_coverage;
     };
 
-    // The face for a logical font, created on first use and kept for the life of the process. Never null.
+    // The face for a logical font, opened on first use and shared by every font it serves. Never null. Faces
+    // no font has asked for lately are closed once more than kMaxOpenFaces are open, or their glyphs take more
+    // than kGlyphBudget, so a reference is good only until the next FaceFor: each GDI call asks once.
     static const Face& FaceFor(const LOGFONTA& description);
     // The face for a font handle; a null or stale handle draws with the system font, as a new context does.
     static const Face& FaceFor(HFONT font);
+    // How many faces are open now and what their glyphs take, for tests.
+    static std::size_t OpenFaceCount();
+    static std::size_t OpenGlyphBytes();
+
+    static constexpr std::size_t kMaxOpenFaces = 32;
+    static constexpr std::size_t kGlyphBudget = std::size_t{32} << 20;
 
     ~FontEngine();
     FontEngine(const FontEngine&) = delete;
@@ -93,12 +103,16 @@ private:
         bool underline;
         bool strikeOut;
         BYTE pitchAndFamily;
+        std::uint64_t lastUse;
         std::unique_ptr<Face> face;
     };
 
     FontEngine();
     static FontEngine* Instance();
     const Face& Find(const LOGFONTA& description);
+    // Closes the least recently used faces, never the one just asked for, until the bounds hold again.
+    void CloseUnused(const Face& keep);
+    std::size_t GlyphBytes() const;
     // The best face fontconfig offers that can draw text; a face-less stand-in, said once on stderr, if none can.
     std::unique_ptr<Face> Open(const LOGFONTA& description);
     std::unique_ptr<Face> OpenUsable(const LOGFONTA& description);
@@ -109,6 +123,7 @@ private:
     FT_LibraryRec_* m_library = nullptr;
     _FcConfig* m_config = nullptr;
     std::vector<Entry> m_faces;
+    std::uint64_t m_uses = 0;
     bool m_reportedNoFace = false;
 };
 

@@ -203,7 +203,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
 
     if (w->top) {
         if (sized)
-            w->top->surface.Resize(wp.cx, wp.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+            ResizeTopLevelSurface(*w);
         if (sized || moved)
             w->top->host->SetBounds(ScreenRect(*w));
         if (showing || hiding)

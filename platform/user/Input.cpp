@@ -550,8 +550,8 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg)
     }
     // The character message is posted, so it comes out of the queue after the key message.
     if (character)
-        PostMessageA(lpMsg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, static_cast<WPARAM>(character),
-                     lpMsg->lParam);
+        PostInputCharacter(lpMsg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, static_cast<WPARAM>(character),
+                           lpMsg->lParam);
     return TRUE;
 }
 

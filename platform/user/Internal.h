@@ -28,9 +28,16 @@ bool ConvertNextInput();
 
 // The queue: drop posted messages for a window and its children.
 void PurgePostedMessages(HWND hwnd);
+// Posts the character TranslateMessage made from a key. It is input, so the posted-message quota does not refuse
+// it: a full queue must not swallow a keystroke.
+void PostInputCharacter(HWND hwnd, UINT message, WPARAM character, LPARAM keyData);
 
-// Painting: top-level surfaces, invalidation, and presenting what was drawn.
+// Painting: top-level surfaces, invalidation, and presenting what was drawn. A surface holds the part of its window
+// that can show, so it may be smaller than the window; SurfaceCanBeServed says whether a window of that outer
+// rectangle can have one at all.
+bool SurfaceCanBeServed(const RECT& windowRect);
 void CreateTopLevelSurface(Window& w);
+void ResizeTopLevelSurface(Window& w);
 void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren);
 void InvalidateFrame(Window& w);
 void InvalidateUncovered(Window& parent, const RECT& rectInParentClient);

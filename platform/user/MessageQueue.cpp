@@ -9,6 +9,9 @@ using namespace thinwin;
 
 namespace {
 
+// The platform's limit on posted messages waiting in one queue; input and the quit flag are kept apart from it.
+constexpr std::size_t kPostedMessageQuota = 10000;
+
 struct Queue {
     std::deque<MSG> posted;
     bool quitPending = false;
@@ -99,6 +102,11 @@ bool FilterWindowIsBad(HWND filter)
 
 namespace thinwin {
 
+void PostInputCharacter(HWND hwnd, UINT message, WPARAM character, LPARAM keyData)
+{
+    TheQueue().posted.push_back(Stamp(hwnd, message, character, keyData));
+}
+
 void PurgePostedMessages(HWND hwnd)
 {
     auto& posted = TheQueue().posted;
@@ -167,12 +175,22 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Queue& q = TheQueue();
     if (hWnd == HWND_BROADCAST) {
-        for (HWND top : Manager().topLevels)
+        // Every top-level window shares this one queue, so a broadcast that cannot reach them all posts nothing.
+        const auto& tops = Manager().topLevels;
+        if (q.posted.size() + tops.size() > kPostedMessageQuota) {
+            SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+            return FALSE;
+        }
+        for (HWND top : tops)
             q.posted.push_back(Stamp(top, Msg, wParam, lParam));
         return TRUE;
     }
     if (hWnd && !FindWindowRecord(hWnd))
         return FALSE;
+    if (q.posted.size() >= kPostedMessageQuota) {
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+        return FALSE;
+    }
     q.posted.push_back(Stamp(hWnd, Msg, wParam, lParam));
     return TRUE;
 }

@@ -96,17 +96,45 @@ void Validate(Window& w, const RECT* rect)
     }
 }
 
+// A window keeps the size its program gave it, but its surface holds only the part that can show: from the
+// window's top-left corner, no more than the largest window the user can size on this screen (the screen with
+// the frame around it). Beyond this many pixels a surface cannot be served at all.
+constexpr long long kMaxSurfacePixels = 8192LL * 8192;
+
+SIZE BoundedSurfaceSize(const RECT& windowRect)
+{
+    const long long width = std::max(0LL, static_cast<long long>(windowRect.right) - windowRect.left);
+    const long long height = std::max(0LL, static_cast<long long>(windowRect.bottom) - windowRect.top);
+    return SIZE{static_cast<LONG>(std::min<long long>(width, GetSystemMetrics(SM_CXMAXTRACK))),
+                static_cast<LONG>(std::min<long long>(height, GetSystemMetrics(SM_CYMAXTRACK)))};
+}
+
 } // namespace
 
 namespace thinwin {
 
+bool SurfaceCanBeServed(const RECT& windowRect)
+{
+    const SIZE size = BoundedSurfaceSize(windowRect);
+    return static_cast<long long>(size.cx) * size.cy <= kMaxSurfacePixels;
+}
+
 void CreateTopLevelSurface(Window& w)
 {
+    const SIZE size = BoundedSurfaceSize(w.rect);
     w.top = std::make_unique<TopLevelSurface>();
-    w.top->surface = Surface(w.rect.right - w.rect.left, w.rect.bottom - w.rect.top,
-                             PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+    w.top->surface = Surface(size.cx, size.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
     w.top->host = CurrentBackend().CreateHostWindow(w.handle);
     w.top->host->SetBounds(ScreenRect(w));
+}
+
+void ResizeTopLevelSurface(Window& w)
+{
+    SIZE size = BoundedSurfaceSize(w.rect);
+    // Creation refused what cannot be served; a window sized later on a screen that large keeps fewer rows.
+    if (static_cast<long long>(size.cx) * size.cy > kMaxSurfacePixels)
+        size.cy = static_cast<LONG>(kMaxSurfacePixels / std::max<LONG>(size.cx, 1));
+    w.top->surface.Resize(size.cx, size.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
 }
 
 void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren)

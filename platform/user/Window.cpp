@@ -359,6 +359,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.rect = PlacedRect(x, y, cx, cy);
     }
 
+    if (!isChild && !SurfaceCanBeServed(w.rect)) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     const HWND hwnd = InsertWindowRecord(std::move(record));
     if (!hwnd) {
         // The process holds as many windows as the platform's default quota allows.

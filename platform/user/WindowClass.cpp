@@ -12,6 +12,10 @@
 namespace thinwin {
 namespace {
 
+// The extra bytes of a class, and of each of its windows, come from a heap the whole desktop shares on the
+// platform, which refuses what it cannot give; this is our bound, far above what any program keeps in its words.
+constexpr int kMaxExtraBytes = 64 * 1024;
+
 struct ClassList {
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextAtom = 0xC000; // the range the platform uses for registered strings
@@ -111,6 +115,10 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
     if (!lpWndClass || !lpWndClass->lpszClassName || IS_INTRESOURCE(lpWndClass->lpszClassName) ||
         !*lpWndClass->lpszClassName || lpWndClass->cbClsExtra < 0 || lpWndClass->cbWndExtra < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (lpWndClass->cbClsExtra > kMaxExtraBytes || lpWndClass->cbWndExtra > kMaxExtraBytes) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return 0;
     }
     if (FindClass(lpWndClass->lpszClassName, lpWndClass->hInstance, false)) {

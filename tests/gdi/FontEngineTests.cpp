@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +93,23 @@ TEST(FontEngine, DescriptionsChooseSizeWeightAndShareFaces)
 
     // A face nobody has installed still gives readable text through fontconfig's fallback.
     EXPECT_GT(FontEngine::FaceFor(Font(-11, "No Such Face Anywhere")).Width("abc"), 0);
+}
+
+// Glyphs of large text take megabytes; faces not in use are closed before all of them together pass the budget.
+TEST(FontEngine, LargeGlyphsOfManyFacesStayWithinTheBudget)
+{
+    // Fewer faces than may be open, so only the budget can close any.
+    constexpr LONG kFaces = static_cast<LONG>(FontEngine::kMaxOpenFaces) - 8;
+    Surface surface{1, 1, kWhite};
+    std::size_t drawn = 0;
+    for (LONG em = 600; em < 600 + kFaces; ++em) {
+        const FontEngine::Face& face = FontEngine::FaceFor(Font(-em));
+        for (const char c : std::string_view("MW@#%&BDGHNOQU"))
+            face.Draw(surface, 0, 0, std::string_view(&c, 1), 0, surface.Bounds());
+        drawn += face.GlyphBytes();
+        EXPECT_LE(FontEngine::OpenGlyphBytes(), FontEngine::kGlyphBudget + face.GlyphBytes()) << em;
+    }
+    EXPECT_GT(drawn, FontEngine::kGlyphBudget) << "the test no longer reaches the budget";
 }
 
 class FaceDrawing : public ::testing::Test {

@@ -1,5 +1,6 @@
 // TextApiTests: DrawTextA, TextOutA, GetTextExtentPoint32A and GetTextMetricsA on a real window, read by GetPixel.
 #include "MessageLog.h"
+#include "gdi/FontEngine.h"
 
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -289,6 +291,47 @@ TEST_F(TextApi, SelectedFontChangesMetricsAndExtent)
     EXPECT_EQ(DrawTextA(dc, "Hello", -1, &rect, DT_CALCRECT | DT_SINGLELINE), bigMetrics.tmHeight);
     SelectObject(dc, old);
     EXPECT_TRUE(DeleteObject(big));
+}
+
+// Faces are shared and closed when fonts stop asking for them: a program that makes and deletes fonts of every
+// size keeps a bounded number open, and text drawn with a face that was closed and opened again looks the same.
+TEST_F(TextApi, ManyFontsKeepFewFacesOpenAndAReopenedFaceDrawsTheSame)
+{
+    LOGFONTA lf{};
+    lf.lfHeight = -20;
+    const auto drawHello = [&] {
+        Clear();
+        HFONT font = CreateFontIndirectA(&lf);
+        HGDIOBJ old = SelectObject(dc, font);
+        RECT rect{4, 4, kClientWidth, kClientHeight};
+        DrawTextA(dc, "Hello, faces", -1, &rect, DT_SINGLELINE);
+        SelectObject(dc, old);
+        EXPECT_TRUE(DeleteObject(font));
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kClientWidth; ++x)
+                pixels.push_back(GetPixel(dc, x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> first = drawHello();
+    ASSERT_NE(std::count(first.begin(), first.end(), kWhite), static_cast<std::ptrdiff_t>(first.size()));
+
+    for (LONG height = 6; height < 6 + 4 * static_cast<LONG>(thinwin::FontEngine::kMaxOpenFaces); ++height) {
+        LOGFONTA other{};
+        other.lfHeight = -height;
+        other.lfWeight = height % 2 ? FW_BOLD : FW_NORMAL;
+        HFONT font = CreateFontIndirectA(&other);
+        ASSERT_NE(font, nullptr);
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICA metrics{};
+        ASSERT_TRUE(GetTextMetricsA(dc, &metrics));
+        EXPECT_GE(metrics.tmHeight, height) << height;
+        SelectObject(dc, old);
+        ASSERT_TRUE(DeleteObject(font));
+        ASSERT_LE(thinwin::FontEngine::OpenFaceCount(), thinwin::FontEngine::kMaxOpenFaces) << height;
+    }
+
+    EXPECT_TRUE(drawHello() == first) << "text drawn again with the reopened face differs";
 }
 
 TEST_F(TextApi, BadArgumentsFailWithThePlatformsCodes)

@@ -1,6 +1,7 @@
 // ClassTests: registering, finding and unregistering window classes, by name in any case or by atom.
 #include "PlatformTest.h"
 
+#include <climits>
 #include <cstring>
 
 namespace thinwin::test {
@@ -101,6 +102,59 @@ TEST_F(ClassTest, ClassInfoGivesBackTheRegistration)
     EXPECT_EQ(info.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     EXPECT_TRUE(UnregisterClassA(kName, GetModuleHandleA(nullptr)));
     EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(nullptr), kName, &info));
+}
+
+// The platform gives a class and each of its windows the extra bytes it asks for up to what its heap can give
+// (docs/stand-in.md: 64 KiB each here; the 40-byte limit of old systems is gone), refuses more with
+// ERROR_NOT_ENOUGH_MEMORY and a negative size as an invalid parameter; a refused class is not registered.
+TEST_F(ClassTest, ExtraByteSizesBeyondWhatCanBeGivenAreRefused)
+{
+    struct Row {
+        const char* name;
+        int classExtra;
+        int windowExtra;
+        DWORD error; // ERROR_SUCCESS: registered
+    };
+    constexpr int kMax = 64 * 1024;
+    const Row rows[] = {
+        {"none", 0, 0, ERROR_SUCCESS},
+        {"past the old 40-byte limit", 41, 48, ERROR_SUCCESS},
+        {"the most either can have", kMax, kMax, ERROR_SUCCESS},
+        {"class bytes one too many", kMax + 1, 0, ERROR_NOT_ENOUGH_MEMORY},
+        {"window bytes one too many", 0, kMax + 1, ERROR_NOT_ENOUGH_MEMORY},
+        {"class bytes INT_MAX", INT_MAX, 0, ERROR_NOT_ENOUGH_MEMORY},
+        {"window bytes INT_MAX", 0, INT_MAX, ERROR_NOT_ENOUGH_MEMORY},
+        {"negative class bytes", -1, 0, ERROR_INVALID_PARAMETER},
+        {"negative window bytes", 0, INT_MIN, ERROR_INVALID_PARAMETER},
+    };
+    for (const Row& row : rows) {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = MessageLog::WindowProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.cbClsExtra = row.classExtra;
+        wc.cbWndExtra = row.windowExtra;
+        wc.lpszClassName = kName;
+        SetLastError(ERROR_SUCCESS);
+        const ATOM atom = RegisterClassA(&wc);
+        EXPECT_EQ(GetLastError(), row.error) << row.name;
+        if (row.error != ERROR_SUCCESS) {
+            EXPECT_EQ(atom, 0) << row.name;
+            WNDCLASSA info{};
+            EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(nullptr), kName, &info)) << row.name;
+            continue;
+        }
+        ASSERT_NE(atom, 0) << row.name;
+        HWND w = Create(kName);
+        Track(w);
+        ASSERT_NE(w, nullptr) << row.name;
+        if (row.windowExtra >= static_cast<int>(sizeof(LONG_PTR))) {
+            const int last = row.windowExtra - static_cast<int>(sizeof(LONG_PTR));
+            EXPECT_EQ(SetWindowLongPtrA(w, last, 9), 0) << row.name;
+            EXPECT_EQ(GetWindowLongPtrA(w, last), 9) << row.name;
+        }
+        DestroyWindow(w);
+        EXPECT_TRUE(UnregisterClassA(kName, GetModuleHandleA(nullptr))) << row.name;
+    }
 }
 
 } // namespace

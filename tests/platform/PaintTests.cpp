@@ -1,6 +1,14 @@
 // PaintTests: update regions, the order of the paint messages, erasing with the class brush, BeginPaint's clipping.
 #include "PlatformTest.h"
 
+#include <thinwin/backend.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 namespace thinwin::test {
 namespace {
 
@@ -334,6 +342,108 @@ TEST_F(PaintTest, HiddenWindowsDoNotPaintUntilShown)
     ShowWindow(w, SW_SHOW);
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
     EXPECT_EQ(msg.hwnd, w);
+}
+
+// The pages resident in memory now, in bytes.
+long long ResidentBytes()
+{
+    long long pages = 0;
+    long long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A window keeps the size its program asked for, but what backs it is only what can show on the screen: a pop-up
+// of a billion pixels a side, or a window sized to 40,000 a side, costs no more than a screen, and paints what
+// shows of it.
+TEST_F(PaintTest, HugeWindowsCostAScreenAndPaintWhatShows)
+{
+    constexpr COLORREF kColour = RGB(12, 200, 56);
+    const char* cls = RegisterTestClass(CreateSolidBrush(kColour));
+    constexpr long long kAllowance = 48LL << 20;
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+
+    struct Row {
+        const char* name;
+        int width;
+        int height;
+        bool bySetWindowPos;
+    };
+    const Row rows[] = {
+        {"a pop-up made huge", 1000000000, 1000000000, false},
+        {"a pop-up made wide", 1000000000, 300, false},
+        {"a pop-up sized huge later", 40000, 40000, true},
+    };
+    constexpr int kLargestWindowSide = 32767;
+    for (const Row& row : rows) {
+        const long long before = ResidentBytes();
+        HWND w = CreateWindowExA(0, cls, "huge", WS_POPUP | WS_VISIBLE, 0, 0, row.bySetWindowPos ? 200 : row.width,
+                                 row.bySetWindowPos ? 100 : row.height, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
+        Track(w);
+        ASSERT_NE(w, nullptr) << row.name;
+        if (row.bySetWindowPos) {
+            DispatchPending();
+            ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, row.width, row.height, SWP_NOZORDER | SWP_NOMOVE)) << row.name;
+        }
+        DispatchPending();
+        EXPECT_LT(ResidentBytes() - before, kAllowance) << row.name;
+
+        RECT rect{};
+        ASSERT_TRUE(GetWindowRect(w, &rect));
+        // The size it was given, held to the window range, which is far past any screen.
+        EXPECT_EQ(rect.right - rect.left, std::min(row.width, kLargestWindowSide)) << row.name;
+        EXPECT_EQ(rect.bottom - rect.top, std::min(row.height, kLargestWindowSide)) << row.name;
+
+        HDC desktop = GetDC(nullptr);
+        EXPECT_EQ(GetPixel(desktop, 3, 3), kColour) << row.name;
+        const int bottom = std::min<int>(row.height, screen.cy) - 1;
+        EXPECT_EQ(GetPixel(desktop, screen.cx - 1, bottom), kColour) << row.name;
+        ReleaseDC(nullptr, desktop);
+
+        // Far beyond the screen there is nothing to draw on or read, and trying is harmless.
+        HDC dc = GetDC(w);
+        const RECT far{row.width - 20, row.height - 20, row.width - 10, row.height - 10};
+        EXPECT_NE(FillRect(dc, &far, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
+        EXPECT_EQ(GetPixel(dc, row.width - 15, row.height - 15), CLR_INVALID) << row.name;
+        EXPECT_EQ(GetPixel(dc, 3, 3), kColour) << row.name;
+        ReleaseDC(w, dc);
+        DestroyWindow(w);
+    }
+}
+
+// Where even the screen's worth of pixels cannot be served (a screen of 20,000 pixels a side here), creating a
+// top-level window that large fails with ERROR_NOT_ENOUGH_MEMORY and leaves nothing behind; a smaller one is made.
+TEST(SurfaceLimit, AWindowWhoseSurfaceCannotBeServedIsNotCreated)
+{
+    EXPECT_EXIT(
+        {
+            thinwin::ConfigureHeadlessScreen(20000, 20000);
+            WNDCLASSA wc{};
+            wc.lpfnWndProc = DefWindowProcA;
+            wc.hInstance = GetModuleHandleA(nullptr);
+            wc.lpszClassName = "SurfaceLimitTest";
+            if (!RegisterClassA(&wc))
+                std::_Exit(10);
+            SetLastError(ERROR_SUCCESS);
+            HWND huge = CreateWindowExA(0, "SurfaceLimitTest", "huge", WS_POPUP, 0, 0, 20000, 20000, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+            if (huge)
+                std::_Exit(11);
+            if (GetLastError() != ERROR_NOT_ENOUGH_MEMORY)
+                std::_Exit(12);
+            HWND small = CreateWindowExA(0, "SurfaceLimitTest", "small", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+            if (!small)
+                std::_Exit(13);
+            DestroyWindow(small);
+            std::_Exit(UnregisterClassA("SurfaceLimitTest", GetModuleHandleA(nullptr)) ? 0 : 14);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -205,6 +205,83 @@ TEST_F(QueueTest, ThreadMessagesAreNotDispatched)
     EXPECT_TRUE(log.Matches({}));
 }
 
+// The platform holds at most 10,000 posted messages in one queue; window and thread messages share it, and each
+// message taken out lets one more in.
+constexpr int kPostedMessageQuota = 10000;
+
+TEST_F(QueueTest, PostingStopsAtTheQueueQuotaAndTakingOneLetsOneMoreIn)
+{
+    HWND w = Quiet();
+    for (int i = 0; i < kPostedMessageQuota; ++i) {
+        const BOOL posted = i % 2 ? PostMessageA(w, WM_USER + 1, static_cast<WPARAM>(i), 0)
+                                  : PostThreadMessageA(GetCurrentThreadId(), WM_USER + 1, static_cast<WPARAM>(i), 0);
+        ASSERT_TRUE(posted) << "post " << i;
+    }
+    struct Refused {
+        const char* name;
+        BOOL (*post)(HWND);
+    };
+    const Refused refused[] = {
+        {"PostMessageA to the window", [](HWND window) { return PostMessageA(window, WM_USER + 2, 0, 0); }},
+        {"PostMessageA without a window", [](HWND) { return PostMessageA(nullptr, WM_USER + 2, 0, 0); }},
+        {"PostThreadMessageA", [](HWND) { return PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0); }},
+        {"PostMessageA to HWND_BROADCAST", [](HWND) { return PostMessageA(HWND_BROADCAST, WM_USER + 2, 0, 0); }},
+    };
+    for (const Refused& r : refused) {
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(r.post(w)) << r.name;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_QUOTA)) << r.name;
+    }
+
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 0u) << "the first message posted comes out first";
+    EXPECT_TRUE(PostMessageA(w, WM_USER + 3, 0, 0));
+    EXPECT_FALSE(PostMessageA(w, WM_USER + 3, 0, 0));
+
+    int taken = 0;
+    UINT last = 0;
+    while (PeekMessageA(&msg, nullptr, WM_USER, WM_USER + 10, PM_REMOVE)) {
+        ++taken;
+        last = msg.message;
+    }
+    EXPECT_EQ(taken, kPostedMessageQuota) << "nothing refused was queued";
+    EXPECT_EQ(last, WM_USER + 3u);
+    EXPECT_TRUE(PostMessageA(w, WM_USER + 4, 0, 0)) << "an emptied queue takes posts again";
+}
+
+// Input, the characters made from it and the quit message are not posted messages: a full queue still gets them.
+TEST_F(QueueTest, AFullQueueStillTakesInputCharactersAndQuit)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    int posted = 0;
+    while (PostMessageA(w, WM_USER + 1, 0, 0))
+        ASSERT_LE(++posted, kPostedMessageQuota);
+    ASSERT_EQ(posted, kPostedMessageQuota);
+
+    SendKey('A', false);
+    SendKey('A', true);
+    PostQuitMessage(5);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    TranslateMessage(&msg);
+    std::vector<UINT> rest;
+    int taken = 0;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_USER + 1) {
+            ++taken;
+            continue;
+        }
+        rest.push_back(msg.message);
+        if (msg.message == WM_QUIT)
+            break;
+    }
+    EXPECT_EQ(taken, kPostedMessageQuota);
+    EXPECT_EQ(rest, (std::vector<UINT>{WM_CHAR, WM_KEYUP, WM_QUIT}));
+}
+
 TEST_F(QueueTest, SentMessagesCallTheProcedureDirectly)
 {
     HWND w = Quiet();

@@ -77,6 +77,20 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// X holds a window's place in 16 signed bits and its size in 15: a window larger than that gets X's largest,
+// which shows its top-left part, more than any screen holds. Logical values are held to the same range first,
+// so that scaling them cannot overflow.
+constexpr LONG kXLimit = 32767;
+
+RECT WithinX(const RECT& r)
+{
+    const LONG left = std::clamp<LONG>(r.left, -kXLimit, kXLimit);
+    const LONG top = std::clamp<LONG>(r.top, -kXLimit, kXLimit);
+    const long long width = std::clamp<long long>(static_cast<long long>(r.right) - r.left, 1, kXLimit);
+    const long long height = std::clamp<long long>(static_cast<long long>(r.bottom) - r.top, 1, kXLimit);
+    return RECT{left, top, static_cast<LONG>(left + width), static_cast<LONG>(top + height)};
+}
+
 } // namespace
 
 X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
@@ -101,7 +115,7 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
     attributes.override_redirect = m_bare ? True : False;
     attributes.event_mask = kAllEvents;
     attributes.cursor = m_display->CursorFor(m_display->CursorId());
-    const RECT device = m_display->Scale().WindowToDevice(m_geometry);
+    const RECT device = DeviceGeometry();
     m_xWindow = XCreateWindow(
         d, m_display->Root(), device.left, device.top, static_cast<unsigned>(device.right - device.left),
         static_cast<unsigned>(device.bottom - device.top), 0, m_display->Depth(), InputOutput,
@@ -177,7 +191,7 @@ void X11HostWindow::SetBounds(const RECT& screenRect)
     const bool fixed = !IsResizable();
     if (!m_bare && ((resized && fixed) || fixed != m_fixedHint))
         SetSizeHints(fixed);
-    const RECT device = m_display->Scale().WindowToDevice(geometry);
+    const RECT device = DeviceGeometry();
     m_moveSerial = NextRequest(d);
     XMoveResizeWindow(d, m_xWindow, device.left, device.top, static_cast<unsigned>(device.right - device.left),
                       static_cast<unsigned>(device.bottom - device.top));
@@ -287,13 +301,29 @@ std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, in
     int y = 0;
     ::Window child = 0;
     XTranslateCoordinates(m_display->Handle(), m_xWindow, m_display->Root(), 0, 0, &x, &y, &child);
-    m_geometry = m_display->Scale().WindowToLogical(RECT{x, y, x + width, y + height});
+    // What X holds as asked stands for what was asked, so a window larger than X can hold keeps its own size.
+    const RECT asked = DeviceGeometry();
+    RECT reported = m_display->Scale().WindowToLogical(RECT{x, y, x + width, y + height});
+    if (x == asked.left && width == asked.right - asked.left) {
+        reported.left = m_geometry.left;
+        reported.right = m_geometry.right;
+    }
+    if (y == asked.top && height == asked.bottom - asked.top) {
+        reported.top = m_geometry.top;
+        reported.bottom = m_geometry.bottom;
+    }
+    m_geometry = reported;
     const RECT outer = OuterRect();
     RECT recorded{};
     GetWindowRect(m_window, &recorded);
     if (SameRect(outer, recorded))
         return std::nullopt;
     return outer;
+}
+
+RECT X11HostWindow::DeviceGeometry() const
+{
+    return WithinX(m_display->Scale().WindowToDevice(WithinX(m_geometry)));
 }
 
 RECT X11HostWindow::OuterRect() const
@@ -374,7 +404,7 @@ RECT X11HostWindow::Insets() const
 void X11HostWindow::SetSizeHints(bool fixed)
 {
     m_fixedHint = fixed;
-    const RECT device = m_display->Scale().WindowToDevice(m_geometry);
+    const RECT device = DeviceGeometry();
     const int width = device.right - device.left;
     const int height = device.bottom - device.top;
     XSizeHints* size = XAllocSizeHints();

@@ -50,6 +50,8 @@ public:
 
 private:
     RECT Insets() const;
+    // The X window's place and size in device pixels for m_geometry, within what X can hold.
+    RECT DeviceGeometry() const;
     std::optional<RECT> Placement(unsigned long serial, int width, int height);
     void SetSizeHints(bool fixed);
     // The window manager's WM_STATE says the window is iconic.

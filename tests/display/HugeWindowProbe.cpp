@@ -1,0 +1,61 @@
+// HugeWindowProbe: a plain Win32 program for the display tests that opens a pop-up far larger than any screen, made
+// that large at creation or sized so afterwards, and paints it one colour until it is ended.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr COLORREF kColour = RGB(12, 200, 56);
+
+LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+// huge_window_probe create|resize WIDTH HEIGHT
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return 2;
+    const bool atCreation = std::strcmp(argv[1], "create") == 0;
+    const int width = std::atoi(argv[2]);
+    const int height = std::atoi(argv[3]);
+
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = ProbeProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = CreateSolidBrush(kColour);
+    wc.lpszClassName = "HugeWindowProbe";
+    if (!RegisterClassA(&wc))
+        return 3;
+    HWND window =
+        CreateWindowExA(0, wc.lpszClassName, "HugeProbe", WS_POPUP | WS_VISIBLE, 0, 0, atCreation ? width : 200,
+                        atCreation ? height : 100, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!window)
+        return 4;
+    if (!atCreation && !SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE))
+        return 5;
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    // Windows are held to 32767 pixels a side, still far past any screen.
+    constexpr int kLargestWindowSide = 32767;
+    if (rect.right - rect.left != std::min(width, kLargestWindowSide) ||
+        rect.bottom - rect.top != std::min(height, kLargestWindowSide))
+        return 6;
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
