@@ -54,7 +54,7 @@ void NestedChildrenPaint(benchmark::State& state)
     const int depth = static_cast<int>(state.range(0));
     HWND parent = window.Handle();
     for (int i = 0; i < depth && parent; ++i)
-        parent = CreateChild(parent, 0, 0, 300, 300);
+        parent = CreateChild(parent, 0, 0, 20, 20);
     if (!parent) {
         state.SkipWithError("a child could not be created");
         return;
@@ -70,6 +70,41 @@ void NestedChildrenPaint(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(NestedChildrenPaint)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The same repaint taken from the queue, as a program's message loop takes it.
+void NestedChildrenPaintFromQueue(benchmark::State& state)
+{
+    thinwin::BenchWindow window("ThinwinBenchNestedQueue", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                360, 310, true);
+    if (!window.Handle() || !RegisterChildClass()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    const int depth = static_cast<int>(state.range(0));
+    HWND parent = window.Handle();
+    for (int i = 0; i < depth && parent; ++i)
+        parent = CreateChild(parent, 0, 0, 20, 20);
+    if (!parent) {
+        state.SkipWithError("a child could not be created");
+        return;
+    }
+    UpdateWindow(window.Handle());
+    g_paints = 0;
+    MSG msg;
+    for (auto _ : state) {
+        InvalidateRect(window.Handle(), nullptr, TRUE);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    }
+    if (g_paints != state.iterations() * (depth + 1))
+        state.SkipWithError("not every window painted once per repaint");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(NestedChildrenPaintFromQueue)
+    ->RangeMultiplier(4)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 // Destroying a window with range(0) children.
 void DestroyManyChildren(benchmark::State& state)

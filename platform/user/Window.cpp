@@ -25,6 +25,17 @@ std::uintptr_t ValueOf(HWND hwnd)
     return reinterpret_cast<std::uintptr_t>(hwnd);
 }
 
+// A rectangle in the window's own coordinates, cut by the client area of every ancestor on one walk up to the
+// top-level window, whose coordinates are the surface's: a window deep in the tree costs its depth, once.
+RECT VisibleInSurface(const Window& w, RECT visible)
+{
+    const Window* child = &w;
+    for (const Window* p = PeekWindowRecord(w.parent); p; child = p, p = PeekWindowRecord(p->parent))
+        visible = Intersect(Offset(visible, child->rect.left + p->client.left, child->rect.top + p->client.top),
+                            p->client);
+    return visible;
+}
+
 void PreOrder(HWND hwnd, std::vector<HWND>& out)
 {
     Window* w = PeekWindowRecord(hwnd);
@@ -155,24 +166,12 @@ POINT SurfaceOrigin(const Window& w)
 
 RECT VisibleClientInSurface(const Window& w)
 {
-    const POINT o = SurfaceOrigin(w);
-    RECT visible = Offset(w.client, o.x, o.y);
-    for (const Window* p = PeekWindowRecord(w.parent); p; p = PeekWindowRecord(p->parent)) {
-        const POINT po = SurfaceOrigin(*p);
-        visible = Intersect(visible, Offset(p->client, po.x, po.y));
-    }
-    return visible;
+    return VisibleInSurface(w, w.client);
 }
 
 RECT VisibleWindowInSurface(const Window& w)
 {
-    const POINT o = SurfaceOrigin(w);
-    RECT visible{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
-    for (const Window* p = PeekWindowRecord(w.parent); p; p = PeekWindowRecord(p->parent)) {
-        const POINT po = SurfaceOrigin(*p);
-        visible = Intersect(visible, Offset(p->client, po.x, po.y));
-    }
-    return visible;
+    return VisibleInSurface(w, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
 }
 
 std::vector<HWND> SubtreePreOrder(HWND hwnd)
