@@ -5,6 +5,7 @@
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace thinwin {
@@ -263,29 +264,53 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
     if (!dc->surface)
         return TRUE;
     // The focus rectangle is a dotted line drawn by inverting every other pixel, so drawing it twice removes it.
+    // Only the part of each side inside the clip is walked, with the dots where the whole rectangle puts them, so
+    // a rectangle of any size costs what can show.
     const RECT r = *lprc;
-    auto invert = [dc](int x, int y) {
-        const int sx = x + dc->origin.x;
-        const int sy = y + dc->origin.y;
-        const POINT p{sx, sy};
-        if (PtInRect(&dc->clip, p) && dc->surface->Contains(sx, sy)) {
-            Pixel& px = dc->surface->Row(sy)[sx];
-            px = ~px & 0x00FFFFFFu;
-        }
-    };
-    for (int x = r.left; x < r.right; ++x) {
-        if (((x - r.left) & 1) == 0) {
-            invert(x, r.top);
-            if (r.bottom - 1 > r.top)
-                invert(x, r.bottom - 1);
-        }
+    const RECT area = Intersect(dc->clip, dc->surface->Bounds());
+    if (IsEmpty(area)) {
+        MarkDrawn(*dc, ToSurface(*dc, r));
+        return TRUE;
     }
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        if (((y - r.top) & 1) == 0) {
-            invert(r.left, y);
-            if (r.right - 1 > r.left)
-                invert(r.right - 1, y);
-        }
+    const long long originX = dc->origin.x;
+    const long long originY = dc->origin.y;
+    auto invert = [dc](long long sx, long long sy) {
+        Pixel& px = dc->surface->Row(static_cast<int>(sy))[sx];
+        px = ~px & 0x00FFFFFFu;
+    };
+    // The dotted positions from first to last (logical, every other one counted from start) that fall in
+    // [low, high) once moved by origin, as surface coordinates.
+    auto eachDot = [](long long start, long long first, long long last, long long origin, long long low,
+                      long long high, auto&& visit) {
+        long long from = std::max(first, low - origin);
+        const long long to = std::min(last, high - origin - 1);
+        if ((from - start) & 1)
+            ++from;
+        for (long long at = from; at <= to; at += 2)
+            visit(at + origin);
+    };
+    const long long left = r.left;
+    const long long top = r.top;
+    const long long right = r.right;
+    const long long bottom = r.bottom;
+    auto inRows = [&](long long y) { return y + originY >= area.top && y + originY < area.bottom; };
+    auto inColumns = [&](long long x) { return x + originX >= area.left && x + originX < area.right; };
+    // A rectangle one pixel high or wide has one row or column there, not the same one twice.
+    const bool secondRow = bottom - 1 > top;
+    const bool secondColumn = right - 1 > left;
+    for (const long long y : {top, bottom - 1}) {
+        if (inRows(y))
+            eachDot(left, left, right - 1, originX, area.left, area.right,
+                    [&](long long sx) { invert(sx, y + originY); });
+        if (!secondRow)
+            break;
+    }
+    for (const long long x : {left, right - 1}) {
+        if (inColumns(x))
+            eachDot(top, top + 1, bottom - 2, originY, area.top, area.bottom,
+                    [&](long long sy) { invert(x + originX, sy); });
+        if (!secondColumn)
+            break;
     }
     MarkDrawn(*dc, ToSurface(*dc, r));
     return TRUE;
