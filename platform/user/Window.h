@@ -9,16 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace thinwin {
 
 struct WindowClass;
-
-struct Property {
-    std::string key; // lower-case name, or "#<atom>" for an atom
-    HANDLE data;
-};
 
 // What a top-level window owns beyond the record: the pixels it and its children draw into, and the
 // backend's window that shows them.
@@ -50,7 +46,7 @@ struct Window {
     DWORD frameExStyle = 0;
     bool frameHasMenu = false;
     bool frameLaidOut = false;
-    std::vector<Property> properties;
+    std::unordered_map<std::string, HANDLE> properties; // by lower-case name, or "#<atom>" for an atom
 
     RECT update{}; // client coordinates; empty when nothing waits to be painted
     bool eraseNeeded = false;
