@@ -42,7 +42,7 @@ namespace {
 
 void Reorder(Window& w, HWND insertAfter)
 {
-    std::vector<HWND>* siblings = &Manager().topLevels;
+    WindowList* siblings = &Manager().topLevels;
     if (Window* parent = PeekWindowRecord(w.parent))
         siblings = &parent->children;
     if (insertAfter == w.handle)

@@ -174,6 +174,15 @@ RECT VisibleWindowInSurface(const Window& w)
     return VisibleInSurface(w, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
 }
 
+void SetOwner(Window& w, HWND owner)
+{
+    if (Window* previous = PeekWindowRecord(w.owner))
+        previous->ownedWindows--;
+    w.owner = owner;
+    if (Window* next = PeekWindowRecord(owner))
+        next->ownedWindows++;
+}
+
 std::vector<HWND> SubtreePreOrder(HWND hwnd)
 {
     std::vector<HWND> out;
@@ -218,10 +227,10 @@ void LinkIntoParent(Window& w)
 
 void Unlink(Window& w)
 {
-    std::vector<HWND>* list = &Manager().topLevels;
+    WindowList* list = &Manager().topLevels;
     if (Window* parent = PeekWindowRecord(w.parent))
         list = &parent->children;
-    list->erase(std::remove(list->begin(), list->end(), w.handle), list->end());
+    list->Remove(w.handle);
 }
 
 void NotifyParents(HWND child, UINT event)
@@ -248,6 +257,7 @@ void FreeWindow(HWND hwnd)
     if (!w)
         return;
     Unlink(*w);
+    SetOwner(*w, nullptr);
     w->windowClass->windowCount--;
     w->properties.clear();
     if (w->menu && !IsChildStyle(*w))
@@ -352,6 +362,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (Menu* menu = FindMenuRecord(w.menu))
         menu->window = hwnd;
     windowClass->windowCount++;
+    if (Window* owner = PeekWindowRecord(w.owner))
+        owner->ownedWindows++;
 
     if (overlapped) {
         MINMAXINFO info = DefaultMinMaxInfo(w);
@@ -428,7 +440,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
     w->destroying = true;
 
     // Owned windows go completely before their owner hears anything.
-    if (IsTopLevel(*w)) {
+    if (IsTopLevel(*w) && w->ownedWindows > 0) {
         const std::vector<HWND> tops = Manager().topLevels;
         for (HWND other : tops)
             if (Window* o = PeekWindowRecord(other); o && o->owner == hWnd)
@@ -553,7 +565,7 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
         return w->children.empty() ? nullptr : w->children.front();
     if (uCmd == GW_OWNER)
         return w->owner;
-    const std::vector<HWND>& siblings = w->parent ? PeekWindowRecord(w->parent)->children : Manager().topLevels;
+    const WindowList& siblings = w->parent ? PeekWindowRecord(w->parent)->children : Manager().topLevels;
     const auto at = std::find(siblings.begin(), siblings.end(), hWnd);
     if (at == siblings.end())
         return nullptr;

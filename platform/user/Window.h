@@ -4,6 +4,7 @@
 
 #include "backend/Backend.h"
 #include "gdi/Surface.h"
+#include "user/WindowList.h"
 
 #include <windows.h>
 
@@ -38,7 +39,7 @@ struct Window {
     std::string text;
     HWND parent = nullptr; // null for a top-level window
     HWND owner = nullptr;
-    std::vector<HWND> children; // z-order, topmost first
+    WindowList children;        // z-order, topmost first
     RECT rect{};                // window rectangle in the parent's client coordinates (the screen's for top-level)
     RECT client{};              // client rectangle relative to the window rectangle's top-left corner
     // The styles the frame was last laid out for: a style change shows only once WM_NCCALCSIZE lays it out again.
@@ -58,13 +59,14 @@ struct Window {
     bool sizeAndMoveSent = false; // the first WM_SIZE and WM_MOVE, which a top-level window gets at its first showing
     bool created = false; // WM_CREATE has succeeded; a window that never got this far notifies no parent
     bool destroying = false;
+    std::size_t ownedWindows = 0; // how many windows name this one as their owner
 
     std::unique_ptr<TopLevelSurface> top; // top-level windows only
 };
 
 // The shared state of the window manager: everything here lives on the one GUI thread.
 struct WindowManager {
-    std::vector<HWND> topLevels; // z-order, topmost first
+    WindowList topLevels; // z-order, topmost first
     HWND active = nullptr;
     HWND focus = nullptr;
     HWND capture = nullptr;
@@ -104,6 +106,9 @@ POINT SurfaceOrigin(const Window& w);
 // The part of the surface where the window's client area can show: its client rectangle cut by every ancestor's.
 RECT VisibleClientInSurface(const Window& w);
 RECT VisibleWindowInSurface(const Window& w);
+
+// Names the window's owner, keeping each window's count of the windows it owns.
+void SetOwner(Window& w, HWND owner);
 
 // Every window of the tree below hwnd, parents before children (a snapshot, so windows may die during a walk).
 std::vector<HWND> SubtreePreOrder(HWND hwnd);
