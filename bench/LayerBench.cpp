@@ -160,6 +160,10 @@ void DispatchAmongManySubclassed(benchmark::State& state)
         state.SkipWithError("a message did not reach its window's object");
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DispatchAmongManySubclassed)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(DispatchAmongManySubclassed)
+    ->RangeMultiplier(4)
+    ->Range(64, 16384)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -31,7 +31,11 @@ void LongCaptionFramePaint(benchmark::State& state)
         benchmark::DoNotOptimize(SendMessageA(window.Handle(), WM_NCPAINT, 1, 0));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LongCaptionFramePaint)->RangeMultiplier(8)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(LongCaptionFramePaint)
+    ->RangeMultiplier(8)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 // DrawTextA of two words, each followed by range(0) tabs (or spaces), wrapped in a rectangle narrower than a run.
 void WrappedRun(benchmark::State& state, char blank)
@@ -47,8 +51,8 @@ void WrappedRun(benchmark::State& state, char blank)
     const HDC hdc = GetDC(window.Handle());
     for (auto _ : state) {
         RECT rect{0, 0, 200, 300};
-        benchmark::DoNotOptimize(DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &rect,
-                                           DT_WORDBREAK | DT_EXPANDTABS));
+        benchmark::DoNotOptimize(
+            DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &rect, DT_WORDBREAK | DT_EXPANDTABS));
     }
     ReleaseDC(window.Handle(), hdc);
     state.SetComplexityN(state.range(0));

@@ -45,8 +45,8 @@ HWND CreateChild(HWND parent, int x, int y, int width, int height)
 // One repaint of a window and a chain of range(0) children, each inside the one before.
 void NestedChildrenPaint(benchmark::State& state)
 {
-    thinwin::BenchWindow window("ThinwinBenchNested", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360,
-                                310, true);
+    thinwin::BenchWindow window("ThinwinBenchNested", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360, 310,
+                                true);
     if (!window.Handle() || !RegisterChildClass()) {
         state.SkipWithError("the window could not be created");
         return;
@@ -74,8 +74,8 @@ BENCHMARK(NestedChildrenPaint)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchm
 // The same repaint taken from the queue, as a program's message loop takes it.
 void NestedChildrenPaintFromQueue(benchmark::State& state)
 {
-    thinwin::BenchWindow window("ThinwinBenchNestedQueue", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                360, 310, true);
+    thinwin::BenchWindow window("ThinwinBenchNestedQueue", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360,
+                                310, true);
     if (!window.Handle() || !RegisterChildClass()) {
         state.SkipWithError("the window could not be created");
         return;

@@ -280,8 +280,8 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
     };
     // The dotted positions from first to last (logical, every other one counted from start) that fall in
     // [low, high) once moved by origin, as surface coordinates.
-    auto eachDot = [](long long start, long long first, long long last, long long origin, long long low,
-                      long long high, auto&& visit) {
+    auto eachDot = [](long long start, long long first, long long last, long long origin, long long low, long long high,
+                      auto&& visit) {
         long long from = std::max(first, low - origin);
         const long long to = std::min(last, high - origin - 1);
         if ((from - start) & 1)

@@ -31,8 +31,8 @@ RECT VisibleInSurface(const Window& w, RECT visible)
 {
     const Window* child = &w;
     for (const Window* p = PeekWindowRecord(w.parent); p; child = p, p = PeekWindowRecord(p->parent))
-        visible = Intersect(Offset(visible, child->rect.left + p->client.left, child->rect.top + p->client.top),
-                            p->client);
+        visible =
+            Intersect(Offset(visible, child->rect.left + p->client.left, child->rect.top + p->client.top), p->client);
     return visible;
 }
 

@@ -106,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"HangingSpacesKeepWhatFits", "aa     ", RECT{0, 0, 40, 100}, DT_WORDBREAK, "0,0:aa  ", 16},
         LayoutCase{"LongRunsOfSpacesWrap", "ab" + std::string(5000, ' ') + "cd" + std::string(5000, ' '),
                    RECT{0, 0, 50, 100}, DT_WORDBREAK, "0,0:ab|0,16:cd   ", 32},
-        LayoutCase{"SpacesOnlyKeepWhatFits", std::string(5000, ' '), RECT{0, 0, 25, 100}, DT_WORDBREAK, "0,0:  ",
-                   16}),
+        LayoutCase{"SpacesOnlyKeepWhatFits", std::string(5000, ' '), RECT{0, 0, 25, 100}, DT_WORDBREAK, "0,0:  ", 16}),
     CaseName<LayoutCase>);
 
 INSTANTIATE_TEST_SUITE_P(

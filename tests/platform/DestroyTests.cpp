@@ -116,7 +116,7 @@ TEST_F(DestroyTest, TopLevelOrderHoldsThroughDestroysAndMoves)
     for (HWND w = GetWindow(newest, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT))
         if (std::find(made.begin(), made.end(), w) != made.end() || w == newest)
             order.push_back(w);
-    const std::vector<HWND> expected = {made[3], newest, made[9], made[8], made[7], made[6],
+    const std::vector<HWND> expected = {made[3], newest,  made[9], made[8], made[7], made[6],
                                         made[5], made[4], made[2], made[1], made[10]};
     EXPECT_EQ(order, expected);
 }

@@ -186,13 +186,20 @@ TEST_P(FocusRectTest, DotsWhereTheWholeRectanglePutsThem)
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, FocusRectTest,
     ::testing::Values(
-        FocusRectCase{"Small", RECT{10, 10, 16, 14}, {{10, 10}, {12, 10}, {14, 10}, {10, 13}, {14, 13}, {10, 12}, {15, 12}},
+        FocusRectCase{"Small",
+                      RECT{10, 10, 16, 14},
+                      {{10, 10}, {12, 10}, {14, 10}, {10, 13}, {14, 13}, {10, 12}, {15, 12}},
                       {{11, 10}, {15, 10}, {10, 11}, {15, 11}, {11, 11}}},
-        FocusRectCase{"OnePixelHighIsOneRow", RECT{10, 20, 15, 21}, {{10, 20}, {12, 20}, {14, 20}}, {{11, 20}, {13, 20}}},
-        FocusRectCase{"CutOnTheLeft", RECT{-1000001, 10, 50, 20}, {{1, 10}, {3, 10}, {49, 12}, {1, 19}},
+        FocusRectCase{
+            "OnePixelHighIsOneRow", RECT{10, 20, 15, 21}, {{10, 20}, {12, 20}, {14, 20}}, {{11, 20}, {13, 20}}},
+        FocusRectCase{"CutOnTheLeft",
+                      RECT{-1000001, 10, 50, 20},
+                      {{1, 10}, {3, 10}, {49, 12}, {1, 19}},
                       {{0, 10}, {2, 10}, {49, 11}, {0, 15}}},
         FocusRectCase{"OnePixelWideCutAbove", RECT{5, -1000001, 6, 100}, {{5, 1}, {5, 3}, {5, 99}}, {{5, 2}, {6, 1}}},
-        FocusRectCase{"HugeAroundTheClientShowsNothing", RECT{-2000000000, -2000000000, 2000000000, 2000000000}, {},
+        FocusRectCase{"HugeAroundTheClientShowsNothing",
+                      RECT{-2000000000, -2000000000, 2000000000, 2000000000},
+                      {},
                       {{0, 0}, {1, 0}, {0, 1}, {100, 100}}}),
     RowName());
 

@@ -372,8 +372,8 @@ TEST_F(PaintTest, NestedChildShowsOnlyInsideEveryAncestor)
     HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
     HWND outer = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 10, 10, 50, 50);
     HWND middle = CreateChild(outer, 2, WS_CHILD | WS_VISIBLE, 30, 30, 100, 100);
-    HWND inner = CreateWindowExA(0, redClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 100, middle,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND inner = CreateWindowExA(0, redClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 100, middle, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(inner, nullptr);
     Track(inner);
     DispatchPending();
