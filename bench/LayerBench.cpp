@@ -3,6 +3,7 @@
 #include "BenchWindow.h"
 
 #include "control/TBtnGroup.h"
+#include "control/TSubClass.h"
 #include "window/StartupValues.h"
 #include "window/TSDIMainWindow.h"
 
@@ -10,7 +11,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,5 +117,53 @@ void CommandThroughButtonGroup(benchmark::State& state)
     }
 }
 BENCHMARK(CommandThroughButtonGroup);
+
+constexpr UINT kCountedMessage = WM_USER + 2; // sent by DispatchAmongManySubclassed, answered by CountingObject
+
+// An object attached to one window that answers one message number.
+class CountingObject : public TSubClass {
+public:
+    explicit CountingObject(HWND handle)
+        : TSubClass(handle)
+    {
+        Dispatcher->RegisterHandler(kCountedMessage, this);
+    }
+    void HandleMessage(TMessageRec& message) override
+    {
+        ++g_clicks;
+        message.Result = 1;
+    }
+};
+
+// One message sent to each of range(0) windows, every one of them subclassed with an object of its own.
+void DispatchAmongManySubclassed(benchmark::State& state)
+{
+    thinwin::BenchWindow window("ThinwinBenchManySubclassed", BareProc, nullptr, 360, 310, false);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<HWND> children;
+    for (int i = 0; i < count; ++i) {
+        const HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, window.Handle(), nullptr,
+                                           GetModuleHandleA(nullptr), nullptr);
+        new CountingObject(child);
+        children.push_back(child);
+    }
+    g_clicks = 0;
+    for (auto _ : state) {
+        for (HWND child : children)
+            benchmark::DoNotOptimize(SendMessageA(child, kCountedMessage, 0, 0));
+    }
+    if (g_clicks != static_cast<std::int64_t>(state.iterations()) * count)
+        state.SkipWithError("a message did not reach its window's object");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(DispatchAmongManySubclassed)
+    ->RangeMultiplier(4)
+    ->Range(64, 16384)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

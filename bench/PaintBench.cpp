@@ -51,3 +51,26 @@ void FullRepaint(benchmark::State& state)
 BENCHMARK(FullRepaint);
 
 } // namespace
+
+namespace {
+
+// DrawFocusRect of a rectangle range(0) pixels on each side around the window, of which only the window shows.
+void HugeFocusRect(benchmark::State& state)
+{
+    thinwin::BenchWindow window("ThinwinBenchFocusRect", PaintProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                kClientWidth, kClientHeight, true);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    const LONG reach = static_cast<LONG>(state.range(0));
+    const RECT rect{-reach, -reach, kClientWidth + reach, kClientHeight + reach};
+    const HDC hdc = GetDC(window.Handle());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawFocusRect(hdc, &rect));
+    ReleaseDC(window.Handle(), hdc);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(HugeFocusRect)->RangeMultiplier(16)->Range(1 << 8, 1 << 28)->Unit(benchmark::kMicrosecond)->Complexity();
+
+} // namespace

@@ -52,6 +52,8 @@ void TMessageDispatcher::FreeAttachedObjects(HWND window)
         // Deleted before it is freed, so that its destructor's RemoveSubClass finds no entry of it left and the
         // walk's indices stay as they are.
         SubClasses.Delete(i);
+        // Its destructors run before its registrations go, and may send messages that start a walk.
+        m_removedSinceSnapshot = true;
         delete object;
     }
     // Looked up only now: the nested calls above may have moved the window's entry.
@@ -72,6 +74,7 @@ void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy
         MsgIds.CopyTo(MsgIdsCopy);
         Handlers.CopyTo(HandlersCopy);
         Dirty = false;
+        m_removedSinceSnapshot = false;
     }
     ++m_walks;
     // Every handler gets the same copy, and later entries are matched against what earlier handlers left in it.
@@ -105,7 +108,15 @@ void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy
 // a new object be attached at the address of a freed one during the walk.
 bool TMessageDispatcher::StillOffered(LONG_PTR handler, LONG_PTR msgId) const
 {
-    if (handler == 0 || SubClasses.IndexOf(handler) < 0) {
+    if (handler == 0) {
+        return false;
+    }
+    // Only a detachment takes registrations away; without one, asking would cost a search per entry of every
+    // message, which grows with the square of the windows subclassed.
+    if (!m_removedSinceSnapshot) {
+        return true;
+    }
+    if (SubClasses.IndexOf(handler) < 0) {
         return false;
     }
     const std::int32_t count = Handlers.Count();
@@ -137,6 +148,7 @@ void TMessageDispatcher::AddSubClass(TSubClass* object)
 
 void TMessageDispatcher::RemoveSubClass(TSubClass* object)
 {
+    m_removedSinceSnapshot = true;
     const LONG_PTR cell = Cell(object);
     SubClasses.Delete(SubClasses.IndexOf(cell));
     // From the end, so that deleting an entry leaves the ones not yet visited where they are.

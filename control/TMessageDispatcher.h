@@ -57,4 +57,7 @@ private:
 
     // How many offering walks are on, nested in one another through the messages that handlers send.
     std::int32_t m_walks = 0;
+    // True once an object has been detached since the snapshot was taken; until then every snapshot entry is a
+    // live registration of a live object, and the walk need not ask.
+    bool m_removedSinceSnapshot = false;
 };

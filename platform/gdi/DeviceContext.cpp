@@ -5,6 +5,7 @@
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace thinwin {

@@ -102,7 +102,8 @@ void TextLayout::SplitLines(UINT format, int width)
     for (std::size_t i = 0; i < m_spans.size(); ++i) {
         if (wrapped && i + 1 != m_spans.size())
             continue;
-        if (Measure(m_spans[i].start, m_spans[i].end) > width)
+        if (MeasureWithin(std::string_view(m_text).substr(m_spans[i].start, m_spans[i].end - m_spans[i].start), 0,
+                          width) > width)
             AddEllipsis(m_spans[i], width, (format & DT_PATH_ELLIPSIS) != 0);
     }
 }
@@ -117,6 +118,8 @@ void TextLayout::WrapParagraph(std::size_t start, std::size_t end, int width, bo
         bool haveBreak = false;
         bool haveWord = false;
         int x = 0;
+        std::size_t lastWordEnd = lineStart; // just after the last character on the line that is not a space
+        int lastWordEndX = 0;
         for (std::size_t i = lineStart; i < end; ++i) {
             const int advanced = Advance(m_text[i], x);
             if (IsBreakSpace(m_text[i])) {
@@ -147,12 +150,18 @@ void TextLayout::WrapParagraph(std::size_t start, std::size_t end, int width, bo
             }
             haveWord = true;
             x = advanced;
+            lastWordEnd = i + 1;
+            lastWordEndX = x;
         }
-        if (lineEnd == end) {
-            // Spaces that hang past the edge at the end are not part of the line, or they would push it out of view.
-            while (lineEnd > lineStart && IsBreakSpace(m_text[lineEnd - 1]) && Measure(lineStart, lineEnd) > width)
-                --lineEnd;
-        } else {
+        if (lineEnd == end && lineEnd > lineStart && IsBreakSpace(m_text[lineEnd - 1])) {
+            // Spaces that hang past the edge at the end are not part of the line, or they would push it out of view;
+            // those that still fit stay. Only a walk that reached the end leaves spaces there, so the word before
+            // them ends at lastWordEnd.
+            lineEnd = lastWordEnd;
+            int spaceX = lastWordEndX;
+            while (lineEnd < end && Advance(m_text[lineEnd], spaceX) <= width)
+                spaceX = Advance(m_text[lineEnd++], spaceX);
+        } else if (lineEnd != end) {
             while (next < end && IsBreakSpace(m_text[next]))
                 ++next;
         }
@@ -173,16 +182,35 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
     }
     const std::string_view tail = line.substr(cutEnd);
 
-    std::size_t keep = cutEnd;
-    std::string candidate;
-    for (;;) {
-        candidate.assign(line.substr(0, keep));
-        candidate.append(kEllipsis);
-        candidate.append(tail);
-        if (keep == 0 || Measure(candidate) <= width)
-            break;
-        --keep;
+    // The pen after each kept character, as far as the rectangle reaches: a longer start cannot fit, so a line of
+    // any length costs only what can show. Widths only grow with what is kept, so the most that fits is found by
+    // halving.
+    std::vector<int> pens{0};
+    while (pens.size() <= cutEnd && pens.back() <= width)
+        pens.push_back(Advance(line[pens.size() - 1], pens.back()));
+    if (pens.back() > width)
+        pens.pop_back();
+    const auto fits = [&](std::size_t keep) {
+        const int afterEllipsis = MeasureWithin(kEllipsis, pens[keep], width);
+        return afterEllipsis <= width && MeasureWithin(tail, afterEllipsis, width) <= width;
+    };
+    // Nothing at all fits a rectangle of negative width; the ellipsis alone then stands for the line.
+    std::size_t keep = 0;
+    if (!pens.empty()) {
+        std::size_t high = pens.size() - 1;
+        if (fits(high)) {
+            keep = high;
+        } else {
+            // fits(keep) or keep == 0 holds throughout, and high never fits.
+            while (high - keep > 1) {
+                const std::size_t middle = keep + (high - keep) / 2;
+                (fits(middle) ? keep : high) = middle;
+            }
+        }
     }
+    std::string candidate(line.substr(0, keep));
+    candidate.append(kEllipsis);
+    candidate.append(tail);
 
     const std::size_t newStart = m_text.size();
     m_text.append(candidate);
@@ -200,6 +228,16 @@ int TextLayout::Advance(char c, int x) const
     if (c == '\t' && m_expandTabs)
         return m_tabWidth > 0 ? (x / m_tabWidth + 1) * m_tabWidth : x;
     return x + m_measurer.Advance(static_cast<unsigned char>(c));
+}
+
+int TextLayout::MeasureWithin(std::string_view text, int x, int limit) const
+{
+    for (const char c : text) {
+        if (x > limit)
+            break;
+        x = Advance(c, x);
+    }
+    return x;
 }
 
 int TextLayout::Measure(std::string_view text) const

@@ -70,6 +70,9 @@ private:
     void AddEllipsis(Span& span, int width, bool path);
     int Measure(std::size_t start, std::size_t end) const;
     int Measure(std::string_view text) const;
+    // The pen after text drawn from x, or a pen past limit as soon as one is reached: only comparisons with limit
+    // may use the answer.
+    int MeasureWithin(std::string_view text, int x, int limit) const;
     int Advance(char c, int x) const;
     void Place(const RECT& rect, UINT format);
 

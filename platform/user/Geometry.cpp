@@ -67,7 +67,7 @@ void HoldToWindowRange(WINDOWPOS& wp)
 
 void Reorder(Window& w, HWND insertAfter)
 {
-    std::vector<HWND>* siblings = &Manager().topLevels;
+    WindowList* siblings = &Manager().topLevels;
     if (Window* parent = PeekWindowRecord(w.parent))
         siblings = &parent->children;
     if (insertAfter == w.handle)

@@ -176,9 +176,12 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
     item.id = uIDNewItem;
     if (!(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem)
         item.text = lpNewItem;
+    // The items are laid out again before their places are next used. A menu is laid out all at once, so an empty
+    // first place means every place is empty already and a long run of appends stays linear.
+    if (!menu->items.empty() && !IsEmpty(menu->items.front().rect))
+        for (MenuItem& each : menu->items)
+            each.rect = RECT{};
     menu->items.push_back(item);
-    for (MenuItem& each : menu->items)
-        each.rect = RECT{};
     return TRUE;
 }
 

@@ -202,8 +202,9 @@ HWND FindWindowToPaint(HWND filter)
     if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)))
         return nullptr;
     HWND found = nullptr;
+    // The walk enters only visible windows from visible top-level ones, so every window it meets is showing.
     ForAllInPaintOrder([&](Window& w) {
-        if (NeedsPaint(w) && (!filter || filter == w.handle)) {
+        if ((!IsEmpty(w.update) || w.internalPaint) && (!filter || filter == w.handle)) {
             found = w.handle;
             return true;
         }

@@ -23,11 +23,6 @@ bool KeyOf(LPCSTR name, std::string& key)
     return true;
 }
 
-std::vector<Property>::iterator Find(Window& w, const std::string& key)
-{
-    return std::find_if(w.properties.begin(), w.properties.end(), [&](const Property& p) { return p.key == key; });
-}
-
 } // namespace
 
 extern "C" {
@@ -42,10 +37,7 @@ BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (auto at = Find(*w, key); at != w->properties.end())
-        at->data = hData;
-    else
-        w->properties.push_back(Property{key, hData});
+    w->properties[key] = hData;
     return TRUE;
 }
 
@@ -55,8 +47,8 @@ HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString)
     std::string key;
     if (!w || !KeyOf(lpString, key))
         return nullptr;
-    const auto at = Find(*w, key);
-    return at == w->properties.end() ? nullptr : at->data;
+    const auto at = w->properties.find(key);
+    return at == w->properties.end() ? nullptr : at->second;
 }
 
 HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString)
@@ -65,10 +57,10 @@ HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString)
     std::string key;
     if (!w || !KeyOf(lpString, key))
         return nullptr;
-    const auto at = Find(*w, key);
+    const auto at = w->properties.find(key);
     if (at == w->properties.end())
         return nullptr;
-    HANDLE data = at->data;
+    HANDLE data = at->second;
     w->properties.erase(at);
     return data;
 }

@@ -25,6 +25,17 @@ std::uintptr_t ValueOf(HWND hwnd)
     return reinterpret_cast<std::uintptr_t>(hwnd);
 }
 
+// A rectangle in the window's own coordinates, cut by the client area of every ancestor on one walk up to the
+// top-level window, whose coordinates are the surface's: a window deep in the tree costs its depth, once.
+RECT VisibleInSurface(const Window& w, RECT visible)
+{
+    const Window* child = &w;
+    for (const Window* p = PeekWindowRecord(w.parent); p; child = p, p = PeekWindowRecord(p->parent))
+        visible =
+            Intersect(Offset(visible, child->rect.left + p->client.left, child->rect.top + p->client.top), p->client);
+    return visible;
+}
+
 void PreOrder(HWND hwnd, std::vector<HWND>& out)
 {
     Window* w = PeekWindowRecord(hwnd);
@@ -155,24 +166,21 @@ POINT SurfaceOrigin(const Window& w)
 
 RECT VisibleClientInSurface(const Window& w)
 {
-    const POINT o = SurfaceOrigin(w);
-    RECT visible = Offset(w.client, o.x, o.y);
-    for (const Window* p = PeekWindowRecord(w.parent); p; p = PeekWindowRecord(p->parent)) {
-        const POINT po = SurfaceOrigin(*p);
-        visible = Intersect(visible, Offset(p->client, po.x, po.y));
-    }
-    return visible;
+    return VisibleInSurface(w, w.client);
 }
 
 RECT VisibleWindowInSurface(const Window& w)
 {
-    const POINT o = SurfaceOrigin(w);
-    RECT visible{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
-    for (const Window* p = PeekWindowRecord(w.parent); p; p = PeekWindowRecord(p->parent)) {
-        const POINT po = SurfaceOrigin(*p);
-        visible = Intersect(visible, Offset(p->client, po.x, po.y));
-    }
-    return visible;
+    return VisibleInSurface(w, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
+}
+
+void SetOwner(Window& w, HWND owner)
+{
+    if (Window* previous = PeekWindowRecord(w.owner))
+        previous->ownedWindows--;
+    w.owner = owner;
+    if (Window* next = PeekWindowRecord(owner))
+        next->ownedWindows++;
 }
 
 std::vector<HWND> SubtreePreOrder(HWND hwnd)
@@ -219,10 +227,10 @@ void LinkIntoParent(Window& w)
 
 void Unlink(Window& w)
 {
-    std::vector<HWND>* list = &Manager().topLevels;
+    WindowList* list = &Manager().topLevels;
     if (Window* parent = PeekWindowRecord(w.parent))
         list = &parent->children;
-    list->erase(std::remove(list->begin(), list->end(), w.handle), list->end());
+    list->Remove(w.handle);
 }
 
 void NotifyParents(HWND child, UINT event)
@@ -249,6 +257,7 @@ void FreeWindow(HWND hwnd)
     if (!w)
         return;
     Unlink(*w);
+    SetOwner(*w, nullptr);
     w->windowClass->windowCount--;
     w->properties.clear();
     if (w->menu && !IsChildStyle(*w))
@@ -372,6 +381,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (Menu* menu = FindMenuRecord(w.menu))
         menu->window = hwnd;
     windowClass->windowCount++;
+    if (Window* owner = PeekWindowRecord(w.owner))
+        owner->ownedWindows++;
 
     if (overlapped) {
         MINMAXINFO info = DefaultMinMaxInfo(w);
@@ -452,7 +463,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
     w->destroying = true;
 
     // Owned windows go completely before their owner hears anything.
-    if (IsTopLevel(*w)) {
+    if (IsTopLevel(*w) && w->ownedWindows > 0) {
         const std::vector<HWND> tops = Manager().topLevels;
         for (HWND other : tops)
             if (Window* o = PeekWindowRecord(other); o && o->owner == hWnd)
@@ -579,7 +590,7 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
         return w->children.empty() ? nullptr : w->children.front();
     if (uCmd == GW_OWNER)
         return w->owner;
-    const std::vector<HWND>& siblings = w->parent ? PeekWindowRecord(w->parent)->children : Manager().topLevels;
+    const WindowList& siblings = w->parent ? PeekWindowRecord(w->parent)->children : Manager().topLevels;
     const auto at = std::find(siblings.begin(), siblings.end(), hWnd);
     if (at == siblings.end())
         return nullptr;

@@ -4,21 +4,18 @@
 
 #include "backend/Backend.h"
 #include "gdi/Surface.h"
+#include "user/WindowList.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace thinwin {
 
 struct WindowClass;
-
-struct Property {
-    std::string key; // lower-case name, or "#<atom>" for an atom
-    HANDLE data;
-};
 
 // What a top-level window owns beyond the record: the pixels it and its children draw into, and the
 // backend's window that shows them.
@@ -42,7 +39,7 @@ struct Window {
     std::string text;
     HWND parent = nullptr; // null for a top-level window
     HWND owner = nullptr;
-    std::vector<HWND> children; // z-order, topmost first
+    WindowList children;        // z-order, topmost first
     RECT rect{};                // window rectangle in the parent's client coordinates (the screen's for top-level)
     RECT client{};              // client rectangle relative to the window rectangle's top-left corner
     // The styles the frame was last laid out for: a style change shows only once WM_NCCALCSIZE lays it out again.
@@ -50,7 +47,7 @@ struct Window {
     DWORD frameExStyle = 0;
     bool frameHasMenu = false;
     bool frameLaidOut = false;
-    std::vector<Property> properties;
+    std::unordered_map<std::string, HANDLE> properties; // by lower-case name, or "#<atom>" for an atom
 
     RECT update{}; // client coordinates; empty when nothing waits to be painted
     bool eraseNeeded = false;
@@ -65,13 +62,14 @@ struct Window {
     // Each window hears WM_DESTROY and WM_NCDESTROY once, however a program nests DestroyWindow inside them.
     bool destroySent = false;
     bool ncDestroySent = false;
+    std::size_t ownedWindows = 0; // how many windows name this one as their owner
 
     std::unique_ptr<TopLevelSurface> top; // top-level windows only
 };
 
 // The shared state of the window manager: everything here lives on the one GUI thread.
 struct WindowManager {
-    std::vector<HWND> topLevels; // z-order, topmost first
+    WindowList topLevels; // z-order, topmost first
     HWND active = nullptr;
     HWND focus = nullptr;
     HWND capture = nullptr;
@@ -111,6 +109,9 @@ POINT SurfaceOrigin(const Window& w);
 // The part of the surface where the window's client area can show: its client rectangle cut by every ancestor's.
 RECT VisibleClientInSurface(const Window& w);
 RECT VisibleWindowInSurface(const Window& w);
+
+// Names the window's owner, keeping each window's count of the windows it owns.
+void SetOwner(Window& w, HWND owner);
 
 // Every window of the tree below hwnd, parents before children (a snapshot, so windows may die during a walk).
 std::vector<HWND> SubtreePreOrder(HWND hwnd);

@@ -63,7 +63,7 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
             SetLastError(ERROR_INVALID_PARAMETER);
             return false;
         }
-        w.owner = reinterpret_cast<HWND>(value);
+        SetOwner(w, reinterpret_cast<HWND>(value));
         return true;
     case GWLP_ID:
         if (IsChildStyle(w))

@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SingleLineDoesNotWrap", "aa bb", RECT{0, 0, 20, 100}, DT_WORDBREAK | DT_SINGLELINE, "0,0:aa bb",
                    16},
         LayoutCase{"WrappedLinesAlignEach", "aa bbbb", RECT{0, 0, 60, 100}, DT_WORDBREAK | DT_RIGHT,
-                   "40,0:aa|20,16:bbbb", 32}),
+                   "40,0:aa|20,16:bbbb", 32},
+        LayoutCase{"HangingSpacesKeepWhatFits", "aa     ", RECT{0, 0, 40, 100}, DT_WORDBREAK, "0,0:aa  ", 16},
+        LayoutCase{"LongRunsOfSpacesWrap", "ab" + std::string(5000, ' ') + "cd" + std::string(5000, ' '),
+                   RECT{0, 0, 50, 100}, DT_WORDBREAK, "0,0:ab|0,16:cd   ", 32},
+        LayoutCase{"SpacesOnlyKeepWhatFits", std::string(5000, ' '), RECT{0, 0, 25, 100}, DT_WORDBREAK, "0,0:  ", 16}),
     CaseName<LayoutCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"EllipsisKeepsPrefixUnderline", "&abcdefghij", RECT{0, 0, 60, 20}, DT_SINGLELINE | DT_END_ELLIPSIS,
                    "0,0:abc... _0,0,10", 16},
         LayoutCase{"WrappedTextEllipsisOnlyAtEnd", "aaaaaa bb cccccc", RECT{0, 0, 50, 100},
-                   DT_WORDBREAK | DT_END_ELLIPSIS, "0,0:aaaaaa|0,16:bb|0,32:cc...", 48}),
+                   DT_WORDBREAK | DT_END_ELLIPSIS, "0,0:aaaaaa|0,16:bb|0,32:cc...", 48},
+        LayoutCase{"EndEllipsisOfLongLine", std::string(100000, 'a'), RECT{0, 0, 60, 20},
+                   DT_SINGLELINE | DT_END_ELLIPSIS, "0,0:aaa...", 16},
+        LayoutCase{"PathEllipsisOfLongFolder", "c:\\" + std::string(100000, 'd') + "\\file", RECT{0, 0, 100, 20},
+                   DT_SINGLELINE | DT_PATH_ELLIPSIS, "0,0:c:...\\file", 16},
+        // The tab stop pushes the rest out: only what is left of the rectangle after it counts.
+        LayoutCase{"EllipsisAfterTabStop", "a\tbcdefghijklmnop", RECT{0, 0, 120, 20},
+                   DT_SINGLELINE | DT_END_ELLIPSIS | DT_EXPANDTABS, "0,0:a|80,0:b...", 16},
+        LayoutCase{"EllipsisAloneWhenNothingFits", "abcdef", RECT{0, 0, -10, 20}, DT_SINGLELINE | DT_END_ELLIPSIS,
+                   "0,0:...", 16}),
     CaseName<LayoutCase>);
 
 struct CalcCase {
@@ -194,7 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"TrailingSpacesCount", "ab  ", RECT{0, 0, 0, 0}, DT_SINGLELINE, RECT{0, 0, 40, 16}, 16},
         CalcCase{"VCenterReturnsLineHeight", "ab", RECT{0, 0, 100, 100}, DT_SINGLELINE | DT_VCENTER, RECT{0, 0, 20, 16},
                  16},
-        CalcCase{"EmptyTextIsEmpty", "", RECT{5, 5, 100, 100}, 0, RECT{5, 5, 5, 5}, 0}),
+        CalcCase{"EmptyTextIsEmpty", "", RECT{5, 5, 100, 100}, 0, RECT{5, 5, 5, 5}, 0},
+        // Tabs at a break vanish; at the end of the text those that fit stay and widen their line.
+        CalcCase{"LongRunsOfTabsWrap", "ab" + std::string(5000, '\t') + "cd" + std::string(5000, '\t'),
+                 RECT{0, 0, 170, 0}, DT_WORDBREAK | DT_EXPANDTABS, RECT{0, 0, 160, 32}, 32},
+        CalcCase{"HangingTabPastTheEdgeGoes", "ab\t", RECT{0, 0, 70, 0}, DT_WORDBREAK | DT_EXPANDTABS,
+                 RECT{0, 0, 20, 16}, 16}),
     CaseName<CalcCase>);
 
 TEST(TextLayout, PrefixOnlyKeepsUnderlinesAndDrawsNoText)

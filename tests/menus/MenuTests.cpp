@@ -130,6 +130,22 @@ TEST_F(MenuTest, ACommandOnTheBarIsChosenAtOnceWithoutAPopup)
     EXPECT_EQ(log.Count(WM_INITMENUPOPUP), 0u);
 }
 
+// Items appended to a bar already drawn take their places at once, each run of appends laid out again as one.
+TEST_F(MenuTest, ItemsAppendedToADrawnBarAreChosenWhereTheyShow)
+{
+    ASSERT_TRUE(AppendMenuA(window.Bar(), MF_STRING, 203, "&One"));
+    ASSERT_TRUE(AppendMenuA(window.Bar(), MF_STRING, 204, "T&wo"));
+    input::ClickAt(input::MenuBarItemCentre(window.Handle(), 4));
+    input::Pump();
+    EXPECT_EQ(Commands(), std::vector<WORD>{204});
+    DrawMenuBar(window.Handle());
+    input::Pump();
+    ASSERT_TRUE(AppendMenuA(window.Bar(), MF_STRING, 205, "Th&ree"));
+    input::ClickAt(input::MenuBarItemCentre(window.Handle(), 5));
+    input::Pump();
+    EXPECT_EQ(Commands(), (std::vector<WORD>{204, 205}));
+}
+
 TEST_F(MenuTest, AClickOutsideTheOpenMenuCancelsIt)
 {
     {

@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace thinwin::test {
 namespace {
@@ -43,6 +44,81 @@ TEST_F(DestroyTest, DestroyRunsParentFirstAndNcDestroyChildrenFirst)
     EXPECT_FALSE(IsWindow(parent));
     EXPECT_FALSE(IsWindow(child));
     EXPECT_FALSE(IsWindow(grandchild));
+}
+
+// Children go in z-order, each still the parent's first child and linked to the next one at its WM_NCDESTROY.
+TEST_F(DestroyTest, ManyChildrenLeaveTheirParentOneByOneInZOrder)
+{
+    constexpr int kChildren = 40;
+    HWND parent = CreateTopLevel();
+    std::vector<HWND> children;
+    for (int i = 0; i < kChildren; ++i)
+        children.push_back(CreateChild(parent, i + 1, WS_CHILD | WS_VISIBLE, i, i, 20, 20));
+    log.Only({WM_DESTROY, WM_NCDESTROY});
+    log.Clear();
+    std::vector<HWND> firstAtNcDestroy;
+    std::vector<HWND> nextAtNcDestroy;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_NCDESTROY && hwnd != parent) {
+            firstAtNcDestroy.push_back(GetWindow(parent, GW_CHILD));
+            nextAtNcDestroy.push_back(GetWindow(hwnd, GW_HWNDNEXT));
+        }
+        return std::nullopt;
+    });
+    EXPECT_TRUE(DestroyWindow(parent));
+
+    Sequence expected = {Msg(WM_DESTROY).To(parent)};
+    for (HWND child : children)
+        expected.push_back(Msg(WM_DESTROY).To(child));
+    for (HWND child : children)
+        expected.push_back(Msg(WM_NCDESTROY).To(child));
+    expected.push_back(Msg(WM_NCDESTROY).To(parent));
+    EXPECT_TRUE(log.Matches(expected));
+    std::vector<HWND> nextChildren(children.begin() + 1, children.end());
+    nextChildren.push_back(nullptr);
+    EXPECT_EQ(firstAtNcDestroy, children);
+    EXPECT_EQ(nextAtNcDestroy, nextChildren);
+}
+
+// An owner named later through GWLP_HWNDPARENT takes its owned window with it; the one it was moved from no
+// longer does.
+TEST_F(DestroyTest, OwnerNamedLaterDestroysItsOwnedWindowFirst)
+{
+    HWND first = CreateTopLevel();
+    HWND second = CreateTopLevel();
+    HWND owned = CreateWindowExA(0, DefaultClass(), "owned", WS_POPUP, 0, 0, 10, 10, first, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    Track(owned);
+    ASSERT_NE(owned, nullptr);
+    SetWindowLongPtrA(owned, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(second));
+    ASSERT_EQ(GetWindow(owned, GW_OWNER), second);
+    EXPECT_TRUE(DestroyWindow(first));
+    EXPECT_TRUE(IsWindow(owned));
+    log.Only({WM_DESTROY});
+    log.Clear();
+    EXPECT_TRUE(DestroyWindow(second));
+    EXPECT_TRUE(log.Matches({Msg(WM_DESTROY).To(owned), Msg(WM_DESTROY).To(second)}));
+}
+
+// The z-order of top-level windows stays right as windows come and go at its front and move within it.
+TEST_F(DestroyTest, TopLevelOrderHoldsThroughDestroysAndMoves)
+{
+    std::vector<HWND> made;
+    for (int i = 0; i < 12; ++i)
+        made.push_back(CreateTopLevel(WS_POPUP, i, i, 10, 10));
+    DestroyWindow(made[11]); // the newest, at the front
+    DestroyWindow(made[0]);  // the oldest, at the back
+    HWND newest = CreateTopLevel(WS_POPUP, 0, 0, 10, 10);
+    SetWindowPos(made[3], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(made[10], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    std::vector<HWND> order;
+    for (HWND w = GetWindow(newest, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (std::find(made.begin(), made.end(), w) != made.end() || w == newest)
+            order.push_back(w);
+    const std::vector<HWND> expected = {made[3], newest,  made[9], made[8], made[7], made[6],
+                                        made[5], made[4], made[2], made[1], made[10]};
+    EXPECT_EQ(order, expected);
 }
 
 // Owned windows are destroyed completely before the owner hears WM_DESTROY.

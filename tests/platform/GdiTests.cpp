@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace thinwin::test {
 namespace {
@@ -155,6 +156,52 @@ TEST_F(GdiTest, FillRectLeavesOutTheRightColumnAndBottomRow)
     EXPECT_EQ(GetPixel(m_dc, 9, 19), white);
     EXPECT_EQ(CountColour(RECT{5, 15, 35, 45}, ink), 20 * 20);
 }
+
+struct FocusRectCase {
+    const char* name;
+    RECT rect;
+    std::vector<POINT> dots;  // inverted by the drawing
+    std::vector<POINT> plain; // left as they were
+    friend void PrintTo(const FocusRectCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class FocusRectTest : public GdiTest, public ::testing::WithParamInterface<FocusRectCase> {};
+
+// Every other pixel of each side is inverted, counted from the rectangle's own corner wherever the clip cuts it,
+// and drawing it again takes it away.
+TEST_P(FocusRectTest, DotsWhereTheWholeRectanglePutsThem)
+{
+    const FocusRectCase& c = GetParam();
+    const COLORREF white = RGB(255, 255, 255);
+    const COLORREF black = RGB(0, 0, 0);
+    ASSERT_TRUE(DrawFocusRect(m_dc, &c.rect));
+    for (const POINT& p : c.dots)
+        EXPECT_EQ(GetPixel(m_dc, p.x, p.y), black) << "dot at " << p.x << ',' << p.y;
+    for (const POINT& p : c.plain)
+        EXPECT_EQ(GetPixel(m_dc, p.x, p.y), white) << "no dot at " << p.x << ',' << p.y;
+    ASSERT_TRUE(DrawFocusRect(m_dc, &c.rect));
+    EXPECT_EQ(CountColour(RECT{0, 0, 120, 120}, white), 120 * 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, FocusRectTest,
+    ::testing::Values(
+        FocusRectCase{"Small",
+                      RECT{10, 10, 16, 14},
+                      {{10, 10}, {12, 10}, {14, 10}, {10, 13}, {14, 13}, {10, 12}, {15, 12}},
+                      {{11, 10}, {15, 10}, {10, 11}, {15, 11}, {11, 11}}},
+        FocusRectCase{
+            "OnePixelHighIsOneRow", RECT{10, 20, 15, 21}, {{10, 20}, {12, 20}, {14, 20}}, {{11, 20}, {13, 20}}},
+        FocusRectCase{"CutOnTheLeft",
+                      RECT{-1000001, 10, 50, 20},
+                      {{1, 10}, {3, 10}, {49, 12}, {1, 19}},
+                      {{0, 10}, {2, 10}, {49, 11}, {0, 15}}},
+        FocusRectCase{"OnePixelWideCutAbove", RECT{5, -1000001, 6, 100}, {{5, 1}, {5, 3}, {5, 99}}, {{5, 2}, {6, 1}}},
+        FocusRectCase{"HugeAroundTheClientShowsNothing",
+                      RECT{-2000000000, -2000000000, 2000000000, 2000000000},
+                      {},
+                      {{0, 0}, {1, 0}, {0, 1}, {100, 100}}}),
+    RowName());
 
 TEST_F(GdiTest, FillRectTakesTheSystemColourForm)
 {

@@ -446,5 +446,57 @@ TEST(SurfaceLimit, AWindowWhoseSurfaceCannotBeServedIsNotCreated)
         ::testing::ExitedWithCode(0), "");
 }
 
+// A deep chain of children paints from the queue once each, every parent before its children, whether the queue
+// or UpdateWindow drives it.
+TEST_F(PaintTest, DeepChainPaintsOnceEachParentsFirst)
+{
+    constexpr int kDepth = 300;
+    HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 500);
+    Sequence expected = {Msg(WM_PAINT).To(top)};
+    HWND parent = top;
+    for (int i = 0; i < kDepth; ++i) {
+        parent = CreateChild(parent, i + 1, WS_CHILD | WS_VISIBLE, 1, 1, 300, 300);
+        ASSERT_NE(parent, nullptr);
+        expected.push_back(Msg(WM_PAINT).To(parent));
+    }
+    DispatchPending();
+    log.Only({WM_PAINT});
+    for (const bool fromQueue : {true, false}) {
+        SCOPED_TRACE(fromQueue ? "from the queue" : "by UpdateWindow");
+        log.Clear();
+        InvalidateRect(top, nullptr, TRUE);
+        if (fromQueue)
+            DispatchPending();
+        else
+            UpdateWindow(top);
+        EXPECT_TRUE(log.Matches(expected));
+    }
+}
+
+// A grandchild's client and frame show only where every ancestor's client area does, through GetDC and
+// GetWindowDC alike.
+TEST_F(PaintTest, NestedChildShowsOnlyInsideEveryAncestor)
+{
+    const COLORREF red = RGB(200, 0, 0);
+    const char* redClass = RegisterTestClass(CreateSolidBrush(red));
+    HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+    HWND outer = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 10, 10, 50, 50);
+    HWND middle = CreateChild(outer, 2, WS_CHILD | WS_VISIBLE, 30, 30, 100, 100);
+    HWND inner = CreateWindowExA(0, redClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 100, middle, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(inner, nullptr);
+    Track(inner);
+    DispatchPending();
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    ASSERT_NE(background, red);
+    // The inner window's border starts at (50, 50) of the top-level client area; the outer one ends at (60, 60).
+    EXPECT_EQ(PixelAt(top, 50, 55), GetSysColor(COLOR_WINDOWFRAME)) << "the border inside every ancestor";
+    EXPECT_EQ(PixelAt(top, 55, 55), red) << "the client inside every ancestor";
+    EXPECT_EQ(PixelAt(top, 59, 59), red);
+    EXPECT_EQ(PixelAt(top, 60, 55), background) << "cut by the outer child";
+    EXPECT_EQ(PixelAt(top, 55, 60), background) << "cut by the outer child";
+    EXPECT_EQ(PixelAt(top, 149, 55), background) << "the far border is outside the outer child";
+}
+
 } // namespace
 } // namespace thinwin::test

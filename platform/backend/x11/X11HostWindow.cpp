@@ -48,6 +48,9 @@ std::string Utf8FromAnsi(const std::string& text)
     return utf8;
 }
 
+// The most of a window's text given to the window manager as its title.
+constexpr std::size_t kMaxTitleChars = 4096;
+
 // The older name properties are Latin-1, which has no printable characters where code page 1252 puts its own.
 std::string Latin1FromAnsi(std::string text)
 {
@@ -201,8 +204,11 @@ void X11HostWindow::SetTitle(const std::string& title)
 {
     Display* d = m_display->Handle();
     const X11Atoms& atoms = m_display->Atoms();
-    const std::string latin1 = Latin1FromAnsi(title);
-    const std::string utf8 = Utf8FromAnsi(title);
+    // No caption shows more than a screen's width of characters; a longer text would only make the window manager
+    // lay out what it must cut, on every change of title.
+    const std::string shown = title.substr(0, kMaxTitleChars);
+    const std::string latin1 = Latin1FromAnsi(shown);
+    const std::string utf8 = Utf8FromAnsi(shown);
     SetTextProperty(d, m_xWindow, XA_WM_NAME, XA_STRING, latin1);
     SetTextProperty(d, m_xWindow, XA_WM_ICON_NAME, XA_STRING, latin1);
     SetTextProperty(d, m_xWindow, atoms.netWmName, atoms.utf8String, utf8);
