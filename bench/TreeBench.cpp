@@ -42,40 +42,12 @@ HWND CreateChild(HWND parent, int x, int y, int width, int height)
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-// One repaint of a window and a chain of range(0) children, each inside the one before.
-void NestedChildrenPaint(benchmark::State& state)
+// One repaint of a window and a chain of range(0) children, each inside the one before: run by UpdateWindow, or
+// taken from the queue as a program's message loop takes it.
+void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
 {
-    thinwin::BenchWindow window("ThinwinBenchNested", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360, 310,
-                                true);
-    if (!window.Handle() || !RegisterChildClass()) {
-        state.SkipWithError("the window could not be created");
-        return;
-    }
-    const int depth = static_cast<int>(state.range(0));
-    HWND parent = window.Handle();
-    for (int i = 0; i < depth && parent; ++i)
-        parent = CreateChild(parent, 0, 0, 20, 20);
-    if (!parent) {
-        state.SkipWithError("a child could not be created");
-        return;
-    }
-    UpdateWindow(window.Handle());
-    g_paints = 0;
-    for (auto _ : state) {
-        InvalidateRect(window.Handle(), nullptr, TRUE);
-        UpdateWindow(window.Handle());
-    }
-    if (g_paints != state.iterations() * (depth + 1))
-        state.SkipWithError("not every window painted once per repaint");
-    state.SetComplexityN(state.range(0));
-}
-BENCHMARK(NestedChildrenPaint)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond)->Complexity();
-
-// The same repaint taken from the queue, as a program's message loop takes it.
-void NestedChildrenPaintFromQueue(benchmark::State& state)
-{
-    thinwin::BenchWindow window("ThinwinBenchNestedQueue", TreeProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360,
-                                310, true);
+    thinwin::BenchWindow window(fromQueue ? "ThinwinBenchNestedQueue" : "ThinwinBenchNested", TreeProc,
+                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360, 310, true);
     if (!window.Handle() || !RegisterChildClass()) {
         state.SkipWithError("the window could not be created");
         return;
@@ -93,12 +65,27 @@ void NestedChildrenPaintFromQueue(benchmark::State& state)
     MSG msg;
     for (auto _ : state) {
         InvalidateRect(window.Handle(), nullptr, TRUE);
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        if (fromQueue) {
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&msg);
+        } else {
+            UpdateWindow(window.Handle());
+        }
     }
     if (g_paints != state.iterations() * (depth + 1))
         state.SkipWithError("not every window painted once per repaint");
     state.SetComplexityN(state.range(0));
+}
+
+void NestedChildrenPaint(benchmark::State& state)
+{
+    RepaintNestedChildren(state, false);
+}
+BENCHMARK(NestedChildrenPaint)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void NestedChildrenPaintFromQueue(benchmark::State& state)
+{
+    RepaintNestedChildren(state, true);
 }
 BENCHMARK(NestedChildrenPaintFromQueue)
     ->RangeMultiplier(4)
