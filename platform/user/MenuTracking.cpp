@@ -54,7 +54,11 @@ public:
 private:
     Menu* Bar() const { return FindMenuRecord(m_bar); }
     Menu* Popup() const { return FindMenuRecord(m_popup); }
-    bool Abandoned() const { return !IsWindow(m_owner) || !Bar() || GetCapture() != m_owner; }
+    // The owner gone, its bar destroyed or taken off it, or the capture taken away: nothing is left to track.
+    bool Abandoned() const
+    {
+        return !IsWindow(m_owner) || !Bar() || GetMenu(m_owner) != m_bar || GetCapture() != m_owner;
+    }
 
     void SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse);
     void OpenPopup(bool selectFirst);
@@ -117,11 +121,15 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
     Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
     SetCapture(m_owner);
     Send(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_bar), 0);
-    if (!IsWindow(m_owner) || !Bar())
-        return;
-    g_tracker = this;
-    GetCursorPos(&m_pointer);
-    SelectBarItem(firstItem, openFirst, !byMouse, byMouse);
+    // An owner that took its bar away (or went) in WM_INITMENU has no menu to track, but the loop it entered still
+    // ends as every menu loop does.
+    if (!Abandoned()) {
+        g_tracker = this;
+        GetCursorPos(&m_pointer);
+        SelectBarItem(firstItem, openFirst, !byMouse, byMouse);
+    } else {
+        m_done = true;
+    }
 
     // Every message the owner hears may destroy it (or take its bar or the capture away), so the loop asks
     // before each wait: input for an owner that is gone would never come.

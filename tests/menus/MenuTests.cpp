@@ -437,6 +437,46 @@ INSTANTIATE_TEST_SUITE_P(Messages, MenuOwnerDiesTest,
                              return std::string(param.param.name);
                          });
 
+// A bar taken off the window or destroyed in WM_INITMENU leaves nothing to track, but the loop still ends as loops
+// end: the capture released and WM_EXITMENULOOP sent.
+TEST_F(MenuTest, ABarTakenAwayInInitMenuEndsTheLoopAsUsual)
+{
+    struct TakeCase {
+        const char* name;
+        std::function<void(HWND)> take;
+    };
+    const TakeCase cases[] = {
+        {"taken off", [](HWND hwnd) { SetMenu(hwnd, nullptr); }},
+        {"destroyed", [](HWND hwnd) { DestroyMenu(GetMenu(hwnd)); }},
+    };
+    for (const TakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWindow owner;
+        const HMENU bar = owner.Bar();
+        log.Clear();
+        log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (hwnd == owner.Handle() && message == WM_INITMENU)
+                c.take(hwnd);
+            return std::nullopt;
+        });
+        {
+            IdleSteps noWaiting({});
+            input::Key(VK_MENU, false);
+            input::Tap('F');
+            input::Key(VK_MENU, true);
+            input::Pump();
+        }
+        log.SetHandler(nullptr);
+        EXPECT_TRUE(log.ContainsInOrder({Msg(WM_ENTERMENULOOP).To(owner.Handle()), Msg(WM_INITMENU),
+                                         Msg(WM_EXITMENULOOP).To(owner.Handle())}))
+            << log.Describe();
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+        if (IsMenu(bar))
+            DestroyMenu(bar);
+    }
+}
+
 // Two items with one access key: Alt with the letter opens the first, as a letter inside the menu does.
 TEST_F(MenuTest, AltWithALetterTwoItemsShareOpensTheFirst)
 {
