@@ -766,14 +766,14 @@ void ApiModel::ClickOp(const ApiOperation& op)
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     // Mostly on a window, where something happens; otherwise anywhere on the screen.
     POINT at{static_cast<LONG>(op.other * 4 % static_cast<std::uint32_t>(width)),
-             static_cast<LONG>(static_cast<std::uint32_t>(op.values[0] + 200) % static_cast<std::uint32_t>(height))};
+             static_cast<LONG>((static_cast<std::uint32_t>(op.values[0]) + 200u) % static_cast<std::uint32_t>(height))};
     if (!m_windows.empty() && (op.choice & 1)) {
         const WindowState& w = m_windows[op.target % m_windows.size()];
         RECT r{};
         if (GetWindowRect(w.hwnd, &r) && r.right > r.left && r.bottom > r.top) {
-            at.x = r.left + static_cast<LONG>(static_cast<std::uint32_t>(op.values[1] + 200) %
+            at.x = r.left + static_cast<LONG>((static_cast<std::uint32_t>(op.values[1]) + 200u) %
                                               static_cast<std::uint32_t>(r.right - r.left));
-            at.y = r.top + static_cast<LONG>(static_cast<std::uint32_t>(op.values[2] + 200) %
+            at.y = r.top + static_cast<LONG>((static_cast<std::uint32_t>(op.values[2]) + 200u) %
                                              static_cast<std::uint32_t>(r.bottom - r.top));
         }
     }

@@ -19,14 +19,14 @@ std::vector<std::uint64_t> Seeds()
 {
     if (const char* seed = std::getenv("THINWIN_MODEL_SEED"))
         return {std::strtoull(seed, nullptr, 0)};
-    return {1, 2, 3, 4};
+    return {1, 2, 3, 4, 5, 6};
 }
 
 int Steps()
 {
     if (const char* steps = std::getenv("THINWIN_MODEL_STEPS"))
         return std::atoi(steps);
-    return 2500;
+    return 6000;
 }
 
 class SeededModelTest : public ::testing::TestWithParam<std::uint64_t> {};
