@@ -1,4 +1,4 @@
-// StormDriver: one input per wait, the invariants between them, and File, Exit once the inputs are fed.
+// StormDriver: the inputs of each wait, the invariants between them, and File, Exit once the inputs are fed.
 #include "StormDriver.h"
 
 #include "app/Program.h"
@@ -55,10 +55,14 @@ bool StormDriver::Step()
         WindDown();
         return true;
     }
-    // Sent before it is noted, but the program takes it only once this returns, so a crash still finds it named.
-    m_record.Note(m_record.fed + 1, m_input->Next());
-    ++m_record.fed;
-    ++m_record.fedThisStart;
+    // A user may be quicker than the program, so now and then several inputs wait in the queue together, for a
+    // menu or the About box to open with the next ones already there. Each is sent before it is noted, but the
+    // program takes them only once this returns, so a crash still finds them named.
+    for (int burst = m_input->BurstLength(); burst > 0 && m_record.fed < m_inputs && !m_input->Dragging(); --burst) {
+        m_record.Note(m_record.fed + 1, m_input->Next());
+        ++m_record.fed;
+        ++m_record.fedThisStart;
+    }
     return true;
 }
 

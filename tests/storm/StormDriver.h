@@ -10,9 +10,9 @@
 
 namespace thinwin::storm {
 
-// At each wait of the program it checks the invariants, then sends one input, until the run's inputs are all
-// fed; then it lets go of every key, sends Escape a few times and chooses File, Exit, after which the program must
-// end. A broken invariant goes into the record, and the program ends with kBrokenExitCode.
+// At each wait of the program it checks the invariants, then sends an input (now and then a few), until the run's
+// inputs are all fed; then it lets go of every key, sends Escape a few times and chooses File, Exit, after which the
+// program must end. A broken invariant goes into the record, and the program ends with kBrokenExitCode.
 class StormDriver {
 public:
     static constexpr int kBrokenExitCode = 70;

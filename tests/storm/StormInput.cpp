@@ -202,6 +202,11 @@ WORD StormInput::AnyKey()
     return kKeys[Below(kKeys.size())].key;
 }
 
+int StormInput::BurstLength()
+{
+    return OneIn(10) ? 2 + static_cast<int>(Below(3)) : 1;
+}
+
 std::string StormInput::Next()
 {
     const std::uint32_t pick = Below(200);

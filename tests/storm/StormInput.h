@@ -23,6 +23,9 @@ public:
     // Sends the next input and answers what it was, for the record.
     std::string Next();
 
+    // How many inputs to send before the program may take any: mostly one.
+    int BurstLength();
+
     // A drag under way sends its next move, or its release, before any other input.
     bool Dragging() const { return !m_dragPath.empty(); }
     std::string ContinueDrag();

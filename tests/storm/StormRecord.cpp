@@ -25,8 +25,8 @@ void StormRecord::Note(std::uint64_t number, const std::string& input)
 void StormRecord::Trace(const std::string& line)
 {
     // A replay by hand may want every input, not only the last few.
-    static const bool trace = std::getenv("THINWIN_STORM_TRACE") != nullptr;
-    if (trace) {
+    static const bool kTracing = std::getenv("THINWIN_STORM_TRACE") != nullptr;
+    if (kTracing) {
         std::fprintf(stderr, "storm: %s\n", line.c_str());
     }
 }

@@ -139,10 +139,10 @@ StormOutcome RunStorm(std::uint64_t seed, std::uint64_t inputs)
             failure = "the program ended before it was given any input";
         }
         if (!failure.empty()) {
-            outcome.report = "storm seed " + std::to_string(seed) + ", " + std::to_string(inputs) + " inputs: start " +
-                             std::to_string(start + 1) + " (from input " + std::to_string(firstInput) +
-                             ") failed after input " + std::to_string(record->fed) + ": " + failure +
-                             "\nthe last inputs:\n" + record->RecentInputs() + replay;
+            outcome.report = "storm seed " + std::to_string(seed) + ", " + std::to_string(inputs) + " inputs: start ";
+            outcome.report += std::to_string(start + 1) + " (from input " + std::to_string(firstInput) + ")";
+            outcome.report += " failed after input " + std::to_string(record->fed) + ": " + failure;
+            outcome.report += "\nthe last inputs:\n" + record->RecentInputs() + replay;
             return outcome;
         }
         if (record->windingDown || record->fed >= inputs) {
