@@ -47,7 +47,6 @@ void PresentAll();
 void ComposeScreen(Surface& screen);
 // A context on the window's client area, or on the whole window rectangle.
 HDC WindowDC(Window& w, bool wholeWindow);
-bool NeedsPaint(const Window& w);
 // The first window, in painting order, that waits for WM_PAINT and passes the filter.
 HWND FindWindowToPaint(HWND filter);
 // Sends WM_NCPAINT straight away to windows whose frame alone needs drawing.

@@ -192,11 +192,6 @@ void PresentAll()
     }
 }
 
-bool NeedsPaint(const Window& w)
-{
-    return IsShowing(w) && (!IsEmpty(w.update) || w.internalPaint);
-}
-
 HWND FindWindowToPaint(HWND filter)
 {
     if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)))
