@@ -309,7 +309,8 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     const RECT update = w->update;
     const bool erase = w->eraseNeeded;
     // Without WS_CLIPCHILDREN this paint covers the children under it, even one that painted since the area was
-    // invalidated, so they paint again after it.
+    // invalidated, so they paint again after it. Only the children are marked: each of them that covers its own
+    // children in turn marks those when it begins to paint, so a deep tree is marked once, not once per level.
     if (!(w->style & WS_CLIPCHILDREN) && !IsEmpty(update)) {
         for (HWND child : w->children) {
             Window* c = PeekWindowRecord(child);
@@ -321,7 +322,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
             if (HasFrame(*c))
                 c->frameNeeded = true;
             const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-            InvalidateWindow(*c, &inChild, true, true);
+            InvalidateWindow(*c, &inChild, true, false);
         }
     }
     // The window counts as validated from here on: what it invalidates while painting makes a new WM_PAINT.

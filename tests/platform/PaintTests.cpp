@@ -473,6 +473,24 @@ TEST_F(PaintTest, DeepChainPaintsOnceEachParentsFirst)
     }
 }
 
+// A grandchild that painted on its own after the whole tree was invalidated is painted over by its ancestors, so
+// it paints again after them: the parent's paint marks its child, whose own paint marks the grandchild.
+TEST_F(PaintTest, GrandchildPaintedEarlyPaintsAgainAfterItsAncestors)
+{
+    HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+    HWND child = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 10, 10, 200, 200);
+    HWND grandchild = CreateChild(child, 2, WS_CHILD | WS_VISIBLE, 10, 10, 100, 100);
+    DispatchPending();
+    log.Only({WM_PAINT});
+    log.Clear();
+    InvalidateRect(top, nullptr, TRUE);
+    UpdateWindow(grandchild);
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({Msg(WM_PAINT).To(grandchild), Msg(WM_PAINT).To(top), Msg(WM_PAINT).To(child),
+                             Msg(WM_PAINT).To(grandchild)}))
+        << log.Describe();
+}
+
 // A grandchild's client and frame show only where every ancestor's client area does, through GetDC and
 // GetWindowDC alike.
 TEST_F(PaintTest, NestedChildShowsOnlyInsideEveryAncestor)
