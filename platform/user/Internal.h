@@ -40,6 +40,8 @@ void CreateTopLevelSurface(Window& w);
 void ResizeTopLevelSurface(Window& w);
 void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren);
 void InvalidateFrame(Window& w);
+// Takes the mark off a window's frame: drawn, no longer wanted, or the window going.
+void ForgetFrameNeeded(Window& w);
 void InvalidateUncovered(Window& parent, const RECT& rectInParentClient);
 void NoteDrawn(Window& w, const RECT& surfaceRect);
 void PresentAll();

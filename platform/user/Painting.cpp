@@ -42,20 +42,46 @@ bool InPaintOrder(HWND hwnd, Visit&& visit)
     return false;
 }
 
-template <typename Visit>
-void ForAllInPaintOrder(Visit&& visit)
+// The same order over every window on the screen, for a look that changes nothing: no window can come or go
+// during it, so the lists are walked as they are, without a copy of each.
+template <typename Look>
+bool LookInPaintOrder(const Window& w, Look&& look)
 {
-    const std::vector<HWND> tops(Manager().topLevels.rbegin(), Manager().topLevels.rend());
-    for (HWND top : tops)
-        if (InPaintOrder(top, visit))
+    if (!(w.style & WS_VISIBLE))
+        return false;
+    if (look(w))
+        return true;
+    for (auto child = w.children.rbegin(); child != w.children.rend(); ++child)
+        if (const Window* c = PeekWindowRecord(*child); c && LookInPaintOrder(*c, look))
+            return true;
+    return false;
+}
+
+template <typename Look>
+void LookAtAllInPaintOrder(Look&& look)
+{
+    const WindowManager& m = Manager();
+    for (auto top = m.topLevels.rbegin(); top != m.topLevels.rend(); ++top)
+        if (const Window* w = PeekWindowRecord(*top); w && LookInPaintOrder(*w, look))
             return;
+}
+
+// How many windows have a frame marked for drawing, hidden ones too, so that a look at the queue walks the windows
+// for pending frames only while there are some.
+std::size_t g_framesNeeded = 0;
+
+void MarkFrameNeeded(Window& w)
+{
+    if (!w.frameNeeded)
+        ++g_framesNeeded;
+    w.frameNeeded = true;
 }
 
 void SendFrameIfPending(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
     if (w && w->frameNeeded) {
-        w->frameNeeded = false;
+        ForgetFrameNeeded(*w);
         Send(hwnd, WM_NCPAINT, 1, 0);
     }
 }
@@ -156,7 +182,7 @@ void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withCh
         if (IsEmpty(overlap))
             continue;
         if (HasFrame(*c))
-            c->frameNeeded = true;
+            MarkFrameNeeded(*c);
         const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
         InvalidateWindow(*c, &inChild, erase, true);
     }
@@ -165,7 +191,7 @@ void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withCh
 void InvalidateFrame(Window& w)
 {
     if (HasFrame(w))
-        w.frameNeeded = true;
+        MarkFrameNeeded(w);
 }
 
 void InvalidateUncovered(Window& parent, const RECT& rectInParentClient)
@@ -198,7 +224,7 @@ HWND FindWindowToPaint(HWND filter)
         return nullptr;
     HWND found = nullptr;
     // The walk enters only visible windows from visible top-level ones, so every window it meets is showing.
-    ForAllInPaintOrder([&](Window& w) {
+    LookAtAllInPaintOrder([&](const Window& w) {
         if ((!IsEmpty(w.update) || w.internalPaint) && (!filter || filter == w.handle)) {
             found = w.handle;
             return true;
@@ -208,10 +234,19 @@ HWND FindWindowToPaint(HWND filter)
     return found;
 }
 
+void ForgetFrameNeeded(Window& w)
+{
+    if (w.frameNeeded)
+        --g_framesNeeded;
+    w.frameNeeded = false;
+}
+
 void PaintPendingFrames()
 {
+    if (g_framesNeeded == 0)
+        return;
     std::vector<HWND> pending;
-    ForAllInPaintOrder([&](Window& w) {
+    LookAtAllInPaintOrder([&](const Window& w) {
         if (w.frameNeeded && IsEmpty(w.update))
             pending.push_back(w.handle);
         return false;
@@ -320,7 +355,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
             if (IsEmpty(overlap))
                 continue;
             if (HasFrame(*c))
-                c->frameNeeded = true;
+                MarkFrameNeeded(*c);
             const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
             InvalidateWindow(*c, &inChild, true, false);
         }
@@ -453,7 +488,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
         if (flags & RDW_VALIDATE)
             Validate(*w, lprcUpdate);
         if (flags & RDW_NOFRAME)
-            w->frameNeeded = false;
+            ForgetFrameNeeded(*w);
         if (flags & RDW_NOINTERNALPAINT)
             w->internalPaint = false;
         if (flags & RDW_UPDATENOW)

@@ -258,6 +258,7 @@ void FreeWindow(HWND hwnd)
         return;
     Unlink(*w);
     SetOwner(*w, nullptr);
+    ForgetFrameNeeded(*w);
     w->windowClass->windowCount--;
     w->properties.clear();
     if (w->menu && !IsChildStyle(*w))
