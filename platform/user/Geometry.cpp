@@ -193,6 +193,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     const bool hiding = (wp.flags & SWP_HIDEWINDOW) && wasVisible;
     w->rect = newRect;
     w->client = newClient;
+    WindowLayoutChanged();
     if (showing)
         w->style |= WS_VISIBLE;
     if (hiding)

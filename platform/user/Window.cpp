@@ -25,15 +25,39 @@ std::uintptr_t ValueOf(HWND hwnd)
     return reinterpret_cast<std::uintptr_t>(hwnd);
 }
 
-// A rectangle in the window's own coordinates, cut by the client area of every ancestor on one walk up to the
-// top-level window, whose coordinates are the surface's: a window deep in the tree costs its depth, once.
+std::uint64_t g_layoutEpoch = 1;
+
+const Window::Layout& LayoutOf(const Window& w)
+{
+    if (w.layout.epoch == g_layoutEpoch)
+        return w.layout;
+    Window::Layout layout;
+    layout.epoch = g_layoutEpoch;
+    if (const Window* parent = PeekWindowRecord(w.parent)) {
+        const Window::Layout& above = LayoutOf(*parent);
+        layout.topLevel = above.topLevel;
+        layout.screenOrigin = POINT{above.screenOrigin.x + parent->client.left + w.rect.left,
+                                    above.screenOrigin.y + parent->client.top + w.rect.top};
+        layout.surfaceOrigin = POINT{above.surfaceOrigin.x + parent->client.left + w.rect.left,
+                                     above.surfaceOrigin.y + parent->client.top + w.rect.top};
+        const RECT parentClient = Offset(parent->client, above.surfaceOrigin.x, above.surfaceOrigin.y);
+        layout.ancestorsClip = above.topLevel == parent->handle ? parentClient : Intersect(above.ancestorsClip, parentClient);
+    } else {
+        layout.topLevel = w.handle;
+        layout.screenOrigin = POINT{w.rect.left, w.rect.top};
+    }
+    w.layout = layout;
+    return w.layout;
+}
+
+// A rectangle in the window's own coordinates, moved into its top-level window's surface and cut by the client
+// area of every ancestor.
 RECT VisibleInSurface(const Window& w, RECT visible)
 {
-    const Window* child = &w;
-    for (const Window* p = PeekWindowRecord(w.parent); p; child = p, p = PeekWindowRecord(p->parent))
-        visible =
-            Intersect(Offset(visible, child->rect.left + p->client.left, child->rect.top + p->client.top), p->client);
-    return visible;
+    const Window::Layout& layout = LayoutOf(w);
+    if (layout.topLevel == w.handle)
+        return visible;
+    return Intersect(Offset(visible, layout.surfaceOrigin.x, layout.surfaceOrigin.y), layout.ancestorsClip);
 }
 
 void PreOrder(HWND hwnd, std::vector<HWND>& out)
@@ -113,27 +137,20 @@ bool IsShowing(const Window& w)
     return true;
 }
 
+void WindowLayoutChanged()
+{
+    ++g_layoutEpoch;
+}
+
 Window* TopLevelOf(Window& w)
 {
-    Window* p = &w;
-    while (p->parent) {
-        Window* up = PeekWindowRecord(p->parent);
-        if (!up)
-            break;
-        p = up;
-    }
-    return p;
+    Window* top = PeekWindowRecord(LayoutOf(w).topLevel);
+    return top ? top : &w;
 }
 
 POINT WindowOrigin(const Window& w)
 {
-    POINT origin{w.rect.left, w.rect.top};
-    if (const Window* parent = PeekWindowRecord(w.parent)) {
-        const POINT parentClient = ClientOrigin(*parent);
-        origin.x += parentClient.x;
-        origin.y += parentClient.y;
-    }
-    return origin;
+    return LayoutOf(w).screenOrigin;
 }
 
 POINT ClientOrigin(const Window& w)
@@ -156,12 +173,7 @@ RECT ScreenClientRect(const Window& w)
 
 POINT SurfaceOrigin(const Window& w)
 {
-    const Window* top = &w;
-    while (const Window* up = PeekWindowRecord(top->parent))
-        top = up;
-    const POINT mine = WindowOrigin(w);
-    const POINT topOrigin = WindowOrigin(*top);
-    return POINT{mine.x - topOrigin.x, mine.y - topOrigin.y};
+    return LayoutOf(w).surfaceOrigin;
 }
 
 RECT VisibleClientInSurface(const Window& w)
@@ -272,6 +284,7 @@ void FreeWindow(HWND hwnd)
         m.capture = nullptr;
     ForgetInputFor(hwnd);
     RemoveWindowRecord(hwnd);
+    WindowLayoutChanged();
 }
 
 // A window that is already in its own WM_NCDESTROY (it destroyed an ancestor from there) is only freed: its
@@ -392,6 +405,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
             RECT& r = still->rect;
             r.right = r.left + std::min<LONG>(r.right - r.left, info.ptMaxTrackSize.x);
             r.bottom = r.top + std::min<LONG>(r.bottom - r.top, info.ptMaxTrackSize.y);
+            WindowLayoutChanged();
         }
     }
     if (!isChild) {
@@ -434,6 +448,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (!(created = PeekWindowRecord(hwnd)))
         return nullptr;
     created->client = Offset(proposed, -created->rect.left, -created->rect.top);
+    WindowLayoutChanged();
 
     if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         if (PeekWindowRecord(hwnd))

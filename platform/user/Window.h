@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,17 @@ struct Window {
     bool ncDestroySent = false;
     std::size_t ownedWindows = 0; // how many windows name this one as their owner
 
+    // Where the window lies, worked out from its ancestors and kept until any window moves, changes size or leaves
+    // the tree (WindowLayoutChanged): a window deep in the tree then costs its depth once, not at every call.
+    struct Layout {
+        std::uint64_t epoch = 0;  // the layout this was worked out in; 0 is never current
+        HWND topLevel = nullptr;  // the top-level window whose surface it draws into
+        POINT screenOrigin{};     // the window rectangle's top-left corner on the screen
+        POINT surfaceOrigin{};    // the same corner in the top-level window's surface
+        RECT ancestorsClip{};     // every ancestor's client area, in surface coordinates, cut by each other
+    };
+    mutable Layout layout;
+
     std::unique_ptr<TopLevelSurface> top; // top-level windows only
 };
 
@@ -109,6 +121,10 @@ POINT SurfaceOrigin(const Window& w);
 // The part of the surface where the window's client area can show: its client rectangle cut by every ancestor's.
 RECT VisibleClientInSurface(const Window& w);
 RECT VisibleWindowInSurface(const Window& w);
+
+// Every window's place is worked out again on its next use: called wherever a window's rectangle, client area or
+// parent changes, or a window leaves the tree.
+void WindowLayoutChanged();
 
 // Names the window's owner, keeping each window's count of the windows it owns.
 void SetOwner(Window& w, HWND owner);
