@@ -193,11 +193,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     const bool hiding = (wp.flags & SWP_HIDEWINDOW) && wasVisible;
     w->rect = newRect;
     w->client = newClient;
-    WindowLayoutChanged();
     if (showing)
         w->style |= WS_VISIBLE;
     if (hiding)
         w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+    WindowLayoutChanged();
     // Showing and hiding leave the z-order as it was; only a real move in the order changes it.
     if (!(wp.flags & (SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW)))
         Reorder(*w, wp.hwndInsertAfter);

@@ -42,7 +42,9 @@ const Window::Layout& LayoutOf(const Window& w)
                                      above.surfaceOrigin.y + parent->client.top + w.rect.top};
         const RECT parentClient = Offset(parent->client, above.surfaceOrigin.x, above.surfaceOrigin.y);
         layout.ancestorsClip = above.topLevel == parent->handle ? parentClient : Intersect(above.ancestorsClip, parentClient);
+        layout.showing = above.showing && (w.style & WS_VISIBLE);
     } else {
+        layout.showing = (w.style & WS_VISIBLE) != 0;
         layout.topLevel = w.handle;
         layout.screenOrigin = POINT{w.rect.left, w.rect.top};
     }
@@ -131,10 +133,7 @@ bool IsTopLevel(const Window& w)
 
 bool IsShowing(const Window& w)
 {
-    for (const Window* p = &w; p; p = PeekWindowRecord(p->parent))
-        if (!(p->style & WS_VISIBLE))
-            return false;
-    return true;
+    return LayoutOf(w).showing;
 }
 
 void WindowLayoutChanged()
@@ -495,8 +494,10 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
         // A window that is not on the screen just loses its WS_VISIBLE; one that is leaves it first.
         if ((w = PeekWindowRecord(hWnd)) && IsShowing(*w))
             SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
-        else if (w)
+        else if (w) {
             w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+            WindowLayoutChanged();
+        }
     }
     if (PeekWindowRecord(hWnd))
         LeaveFocusAndCapture(hWnd);

@@ -65,14 +65,16 @@ struct Window {
     bool ncDestroySent = false;
     std::size_t ownedWindows = 0; // how many windows name this one as their owner
 
-    // Where the window lies, worked out from its ancestors and kept until any window moves, changes size or leaves
-    // the tree (WindowLayoutChanged): a window deep in the tree then costs its depth once, not at every call.
+    // Where the window lies and whether it shows, worked out from its ancestors and kept until any window moves,
+    // changes size or style, shows, hides or leaves the tree (WindowLayoutChanged): a window deep in the tree then
+    // costs its depth once, not at every call.
     struct Layout {
         std::uint64_t epoch = 0;  // the layout this was worked out in; 0 is never current
         HWND topLevel = nullptr;  // the top-level window whose surface it draws into
         POINT screenOrigin{};     // the window rectangle's top-left corner on the screen
         POINT surfaceOrigin{};    // the same corner in the top-level window's surface
         RECT ancestorsClip{};     // every ancestor's client area, in surface coordinates, cut by each other
+        bool showing = false;     // it and all its ancestors have WS_VISIBLE
     };
     mutable Layout layout;
 
@@ -122,8 +124,8 @@ POINT SurfaceOrigin(const Window& w);
 RECT VisibleClientInSurface(const Window& w);
 RECT VisibleWindowInSurface(const Window& w);
 
-// Every window's place is worked out again on its next use: called wherever a window's rectangle, client area or
-// parent changes, or a window leaves the tree.
+// Every window's place is worked out again on its next use: called wherever a window's rectangle, client area,
+// parent or style changes, or a window leaves the tree.
 void WindowLayoutChanged();
 
 // Names the window's owner, keeping each window's count of the windows it owns.

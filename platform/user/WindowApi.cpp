@@ -48,6 +48,7 @@ void ChangeStyle(HWND hwnd, int index, DWORD newStyle)
         return;
     // The frame keeps its old size until it is next recalculated, as the platform caches it.
     (index == GWL_STYLE ? w->style : w->exStyle) = change.styleNew;
+    WindowLayoutChanged();
     Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
 }
 
