@@ -20,6 +20,7 @@ void BringToTop(HWND hwnd)
     if (at != tops.end()) {
         tops.erase(at);
         tops.insert(tops.begin(), hwnd);
+        WindowLayoutChanged();
     }
 }
 

@@ -76,6 +76,7 @@ void Reorder(Window& w, HWND insertAfter)
     if (self == siblings->end())
         return;
     siblings->erase(self);
+    WindowLayoutChanged();
     if (insertAfter == HWND_BOTTOM) {
         siblings->push_back(w.handle);
         return;

@@ -70,6 +70,28 @@ void LookAtAllInPaintOrder(Look&& look)
 // for pending frames only while there are some.
 std::size_t g_framesNeeded = 0;
 
+// Where the last search for a window to paint found one: no window before it in painting order waited then, and
+// none has begun to wait since as long as the hint stands. The next search looks below it first, which is where a
+// window that has just begun to paint marks its children. Any change of the tree, the z-order, places or styles
+// takes the hint away, as does a window starting to wait that may lie before it.
+HWND g_paintHint = nullptr;
+std::uint64_t g_paintHintEpoch = 0;
+
+// How far up a newly waiting window is followed to find the hint among its ancestors; a window further below it
+// simply takes the hint away, which costs the next search a walk from the top and nothing else.
+constexpr int kHintSearchDepth = 8;
+
+void NoteWaiting(const Window& w)
+{
+    if (!g_paintHint || w.handle == g_paintHint)
+        return;
+    const Window* p = PeekWindowRecord(w.parent);
+    for (int up = 0; p && up < kHintSearchDepth; ++up, p = PeekWindowRecord(p->parent))
+        if (p->handle == g_paintHint)
+            return;
+    g_paintHint = nullptr;
+}
+
 void MarkFrameNeeded(Window& w)
 {
     if (!w.frameNeeded)
@@ -169,6 +191,7 @@ void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withCh
     if (IsEmpty(r))
         return;
     w.update = Union(w.update, r);
+    NoteWaiting(w);
     if (erase)
         w.eraseNeeded = true;
     // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again after it.
@@ -222,15 +245,25 @@ HWND FindWindowToPaint(HWND filter)
 {
     if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)))
         return nullptr;
+    const auto waits = [](const Window& w) { return !IsEmpty(w.update) || w.internalPaint; };
+    if (filter) {
+        const Window* w = PeekWindowRecord(filter);
+        return w && IsShowing(*w) && waits(*w) ? filter : nullptr;
+    }
     HWND found = nullptr;
-    // The walk enters only visible windows from visible top-level ones, so every window it meets is showing.
-    LookAtAllInPaintOrder([&](const Window& w) {
-        if ((!IsEmpty(w.update) || w.internalPaint) && (!filter || filter == w.handle)) {
+    const auto look = [&](const Window& w) {
+        if (waits(w)) {
             found = w.handle;
             return true;
         }
         return false;
-    });
+    };
+    // The walks enter only visible windows from visible top-level ones, so every window they meet is showing.
+    const Window* hint = g_paintHintEpoch == WindowLayoutEpoch() ? PeekWindowRecord(g_paintHint) : nullptr;
+    if (!hint || !IsShowing(*hint) || !LookInPaintOrder(*hint, look))
+        LookAtAllInPaintOrder(look);
+    g_paintHint = found;
+    g_paintHintEpoch = WindowLayoutEpoch();
     return found;
 }
 
@@ -481,8 +514,10 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
             (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
         if (flags & RDW_INVALIDATE)
             InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) != 0, children);
-        if (flags & RDW_INTERNALPAINT)
+        if (flags & RDW_INTERNALPAINT) {
             w->internalPaint = true;
+            NoteWaiting(*w);
+        }
         if (flags & RDW_FRAME)
             InvalidateFrame(*w);
         if (flags & RDW_VALIDATE)

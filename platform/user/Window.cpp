@@ -141,6 +141,11 @@ void WindowLayoutChanged()
     ++g_layoutEpoch;
 }
 
+std::uint64_t WindowLayoutEpoch()
+{
+    return g_layoutEpoch;
+}
+
 Window* TopLevelOf(Window& w)
 {
     Window* top = PeekWindowRecord(LayoutOf(w).topLevel);
@@ -234,6 +239,7 @@ void LinkIntoParent(Window& w)
         auto& tops = Manager().topLevels;
         tops.insert(tops.begin(), w.handle);
     }
+    WindowLayoutChanged();
 }
 
 void Unlink(Window& w)
@@ -242,6 +248,7 @@ void Unlink(Window& w)
     if (Window* parent = PeekWindowRecord(w.parent))
         list = &parent->children;
     list->Remove(w.handle);
+    WindowLayoutChanged();
 }
 
 void NotifyParents(HWND child, UINT event)

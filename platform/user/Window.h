@@ -125,8 +125,10 @@ RECT VisibleClientInSurface(const Window& w);
 RECT VisibleWindowInSurface(const Window& w);
 
 // Every window's place is worked out again on its next use: called wherever a window's rectangle, client area,
-// parent or style changes, or a window leaves the tree.
+// parent, style or place in the z-order changes, or a window joins or leaves the tree.
 void WindowLayoutChanged();
+// Counts the changes above, and changes of the z-order too: equal answers mean nothing of the kind happened between.
+std::uint64_t WindowLayoutEpoch();
 
 // Names the window's owner, keeping each window's count of the windows it owns.
 void SetOwner(Window& w, HWND owner);

@@ -473,6 +473,27 @@ TEST_F(PaintTest, DeepChainPaintsOnceEachParentsFirst)
     }
 }
 
+// The queue finds the next window to paint from where it found the last, but a window before that one in painting
+// order that begins to wait is still painted first: parents before their children, whatever was found last.
+TEST_F(PaintTest, AParentThatWaitsAgainPaintsBeforeTheChildFoundLast)
+{
+    HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+    HWND child = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 10, 10, 200, 200);
+    HWND grandchild = CreateChild(child, 2, WS_CHILD | WS_VISIBLE, 10, 10, 100, 100);
+    DispatchPending();
+    log.Only({WM_PAINT});
+    log.Clear();
+    InvalidateRect(grandchild, nullptr, TRUE);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE));
+    ASSERT_EQ(msg.hwnd, grandchild);
+    DispatchMessageA(&msg);
+    InvalidateRect(child, nullptr, TRUE);
+    DispatchPending();
+    EXPECT_TRUE(log.Matches({Msg(WM_PAINT).To(grandchild), Msg(WM_PAINT).To(child), Msg(WM_PAINT).To(grandchild)}))
+        << log.Describe();
+}
+
 // A grandchild that painted on its own after the whole tree was invalidated is painted over by its ancestors, so
 // it paints again after them: the parent's paint marks its child, whose own paint marks the grandchild.
 TEST_F(PaintTest, GrandchildPaintedEarlyPaintsAgainAfterItsAncestors)
