@@ -160,9 +160,10 @@ void DispatchAmongManySubclassed(benchmark::State& state)
         state.SkipWithError("a message did not reach its window's object");
     state.SetComplexityN(state.range(0));
 }
+// Up to 8,192 windows: a process holds at most 10,000 at once, as the platform's default quota allows.
 BENCHMARK(DispatchAmongManySubclassed)
     ->RangeMultiplier(4)
-    ->Range(64, 16384)
+    ->Range(64, 8192)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,8 @@ void DestroyManyChildren(benchmark::State& state)
         state.PauseTiming();
         thinwin::BenchWindow window("ThinwinBenchManyChildren", TreeProc, nullptr, 360, 310, false);
         for (int i = 0; i < count; ++i)
-            CreateChild(window.Handle(), i % 300, i % 200, 20, 20);
+            if (!CreateChild(window.Handle(), i % 300, i % 200, 20, 20))
+                state.SkipWithError("a child could not be created");
         state.ResumeTiming();
         DestroyWindow(window.Handle());
         state.PauseTiming();
@@ -115,7 +117,8 @@ void DestroyManyChildren(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DestroyManyChildren)->RangeMultiplier(4)->Range(256, 65536)->Unit(benchmark::kMillisecond)->Complexity();
+// Up to 8,192 windows: a process holds at most 10,000 at once, as the platform's default quota allows.
+BENCHMARK(DestroyManyChildren)->RangeMultiplier(4)->Range(256, 8192)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Destroying range(0) small pop-up windows, one by one, newest first.
 void DestroyManyTopLevels(benchmark::State& state)
@@ -132,13 +135,15 @@ void DestroyManyTopLevels(benchmark::State& state)
         for (int i = 0; i < count; ++i)
             windows.push_back(CreateWindowExA(0, kChildClass, "", WS_POPUP, i % 300, i % 200, 8, 8, nullptr, nullptr,
                                               GetModuleHandleA(nullptr), nullptr));
+        if (std::find(windows.begin(), windows.end(), nullptr) != windows.end())
+            state.SkipWithError("a window could not be created");
         state.ResumeTiming();
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)
             DestroyWindow(*it);
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DestroyManyTopLevels)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(DestroyManyTopLevels)->RangeMultiplier(4)->Range(256, 8192)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Setting, reading and removing range(0) properties of one window.
 void ManyProperties(benchmark::State& state)
