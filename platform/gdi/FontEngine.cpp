@@ -1,6 +1,7 @@
 // FontEngine: fontconfig matching, FreeType sizing and metrics, the glyph cache and glyph drawing.
 #include "gdi/FontEngine.h"
 
+#include "core/CodePage.h"
 #include "gdi/GdiObjects.h"
 
 #include <fontconfig/fontconfig.h>
@@ -28,18 +29,6 @@ constexpr BYTE kFlagOn = 0xFF;
 
 // The family lives in the high four bits of lfPitchAndFamily.
 constexpr BYTE kFamilyMask = 0xF0;
-
-// The ANSI code page is 1252: Latin-1 except for the printable characters it puts at 0x80 to 0x9F.
-constexpr std::uint16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-FT_ULong UnicodeFromAnsi(unsigned char c)
-{
-    return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
-}
 
 // Every string is code page 1252, whatever the locale: the language fontconfig ranks faces by is that code page's,
 // never the locale's, so that a Chinese or Japanese desktop does not hand Latin text a face made for its own script.

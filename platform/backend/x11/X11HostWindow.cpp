@@ -2,6 +2,8 @@
 // window's, and putting the window's pixels on it.
 #include "backend/x11/X11HostWindow.h"
 
+#include "core/CodePage.h"
+
 #include <X11/Xatom.h>
 
 #include <algorithm>
@@ -21,32 +23,6 @@ constexpr char kDialogClass[] = "#32770";
 
 // Who asks the window manager to activate a window: an application, not a pager or the user.
 constexpr long kRequestFromApplication = 1;
-
-// Window text is in the ANSI code page, 1252: Latin-1 except for the printable characters it puts at 0x80 to 0x9F.
-constexpr unsigned kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-std::string Utf8FromAnsi(const std::string& text)
-{
-    std::string utf8;
-    for (const unsigned char c : text) {
-        const unsigned code = c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 // The most of a window's text given to the window manager as its title.
 constexpr std::size_t kMaxTitleChars = 4096;
