@@ -1,8 +1,10 @@
-// SystemClasses: registers the predefined control classes the first time any window is made.
+// SystemClasses: registers every predefined class, from one list, the first time any class is asked for.
 #include "controls/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
 #include "controls/StaticControl.h"
+#include "user/Menu.h"
+#include "user/MessageBox.h"
 
 namespace thinwin {
 
@@ -14,6 +16,8 @@ void EnsureSystemClasses()
     registered = true;
     RegisterButtonClass();
     RegisterStaticClass();
+    RegisterMenuPopupClass();
+    RegisterMessageBoxClass();
 }
 
 } // namespace thinwin

@@ -1,4 +1,5 @@
-// SystemClasses: the stand-in's own control classes, registered once before the first window is made.
+// SystemClasses: the classes the system predefines (the controls, the menu pop-up, the dialog), registered once
+// before any class is looked up, so each exists from a program's first call.
 #pragma once
 
 namespace thinwin {

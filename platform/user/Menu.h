@@ -38,5 +38,7 @@ int MenuBarItemAt(HWND window, POINT windowPoint);
 // mnemonic (0 for Alt or F10 alone).
 void TrackMenuBarByMouse(HWND window, POINT screen);
 void TrackMenuBarByKey(HWND window, char mnemonic);
+// The class of the pop-up windows menus open, one of the system classes.
+void RegisterMenuPopupClass();
 
 } // namespace thinwin

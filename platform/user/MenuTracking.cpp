@@ -106,16 +106,6 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void RegisterPopupClass()
-{
-    WNDCLASSA info{};
-    info.style = CS_SAVEBITS;
-    info.lpfnWndProc = PopupProc;
-    info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    info.lpszClassName = kPopupClass;
-    RegisterSystemClass(info);
-}
-
 void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
 {
     Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
@@ -262,7 +252,6 @@ void MenuTracker::OpenPopup(bool selectFirst)
         top = std::max(0, origin.y + barItem.top - height);
 
     popup->highlighted = selectFirst ? NextSelectable(*popup, -1, 1) : -1;
-    RegisterPopupClass();
     m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, width,
                                     height, m_owner, nullptr, nullptr, nullptr);
     ShowWindow(m_popupWindow, SW_SHOWNA);
@@ -517,6 +506,16 @@ HMENU BarOf(HWND window)
 } // namespace
 
 namespace thinwin {
+
+void RegisterMenuPopupClass()
+{
+    WNDCLASSA info{};
+    info.style = CS_SAVEBITS;
+    info.lpfnWndProc = PopupProc;
+    info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    info.lpszClassName = kPopupClass;
+    RegisterSystemClass(info);
+}
 
 void TrackMenuBarByMouse(HWND window, POINT screen)
 {

@@ -1,6 +1,7 @@
 // MessageBox: MessageBoxA's modal box: its text in a static control, an OK button, centred on its owner, with a
 // loop of its own while the owner is disabled.
 #include "user/Internal.h"
+#include "user/MessageBox.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -67,7 +68,11 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void RegisterBoxClass()
+} // namespace
+
+namespace thinwin {
+
+void RegisterMessageBoxClass()
 {
     WNDCLASSA info{};
     info.lpfnWndProc = BoxProc;
@@ -88,7 +93,7 @@ SIZE MeasureText(const char* text, UINT format, int widthLimit)
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-} // namespace
+} // namespace thinwin
 
 extern "C" {
 
@@ -129,7 +134,6 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     x = std::max(0, std::min<int>(x, screen.cx - width));
     y = std::max(0, std::min<int>(y, screen.cy - height));
 
-    RegisterBoxClass();
     const HWND box = CreateWindowExA(exStyle, kBoxClass, caption, style, x, y, width, height, owner, nullptr,
                                      nullptr, nullptr);
     if (!box)

@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace thinwin::test {
@@ -35,6 +36,23 @@ protected:
 
     static constexpr const char* kName = "ClassTestWindow";
 };
+
+// The system's own classes exist before any window of theirs is made, in a process that has made none: a program
+// may ask for the dialog or menu class first.
+TEST(SystemClassTest, EveryPredefinedClassExistsFromTheFirstCall)
+{
+    EXPECT_EXIT(
+        {
+            int missing = 0;
+            for (const char* name : {"#32770", "#32768", "BUTTON", "STATIC"}) {
+                WNDCLASSA info{};
+                if (!GetClassInfoA(nullptr, name, &info) || !info.lpfnWndProc)
+                    missing |= 1;
+            }
+            std::_Exit(missing);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(ClassTest, NamesIgnoreCaseAndRegisteringTwiceFails)
 {

@@ -1,0 +1,9 @@
+// MessageBox: the modal message box's class, one of the system classes.
+#pragma once
+
+namespace thinwin {
+
+// The dialog class "#32770" the message box's window is of.
+void RegisterMessageBoxClass();
+
+} // namespace thinwin
