@@ -7,6 +7,7 @@
 #include "user/WindowClass.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <string>
 

@@ -6,6 +6,8 @@
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstring>
 
