@@ -7,7 +7,7 @@
 #include "demo/DemoSetup.h"
 #include "util/MessageLoop.h"
 #include "util/ProgramName.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 
 #include "control/TBtnGroup.h"
 #include "control/TSubClass.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 #include "window/TSDIMainWindow.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "control/TBtnGroup.h"
 
 #include "util/MakeRect.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 std::int32_t NextControlId = 10000;
 

@@ -8,7 +8,7 @@
 #include "demo/StaticActions.h"
 #include "demo/StaticColors.h"
 #include "util/MainMenu.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "util/FillClient.h"
 #include "window/APIWndProc.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 #include <utility>
 

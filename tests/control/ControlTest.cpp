@@ -1,7 +1,7 @@
 // ControlTest: the fixture of the subclassing and group tests, with a handler object that records what it hears.
 #include "ControlTest.h"
 
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 #include <optional>
 #include <ranges>

@@ -8,7 +8,7 @@
 #include "demo/DemoSetup.h"
 #include "demo/DemoState.h"
 #include "demo/RandomColor.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 namespace thinwin::test {
 namespace {

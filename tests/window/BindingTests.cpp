@@ -2,7 +2,7 @@
 #include "WindowObjectTest.h"
 
 #include "window/APIWndProc.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 #include "window/TAPIWindow.h"
 #include "window/TSDIMainWindow.h"
 

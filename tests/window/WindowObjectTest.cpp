@@ -2,7 +2,7 @@
 #include "WindowObjectTest.h"
 
 #include "MessageLog.h"
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 #include <ranges>
 

@@ -1,5 +1,5 @@
 // StartupValues: the module instance and the start-up show command, read once per process.
-#include "window/StartupValues.h"
+#include "util/StartupValues.h"
 
 namespace thinwin {
 namespace {
