@@ -1,11 +1,7 @@
 // Program: the program's start and shutdown, and its one main window.
 #pragma once
 
-#include "window/TSDIMainWindow.h"
-
-// Assigned once at start, before the window exists; the object frees itself at its window's WM_DESTROY, and
-// nothing reads this afterwards.
-extern TSDIMainWindow* MainWindow;
+#include "app/MainWindow.h"
 
 namespace thinwin {
 

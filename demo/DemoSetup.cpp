@@ -1,7 +1,7 @@
 // DemoSetup: the main window's create hook, which builds the demonstration, and its static control.
 #include "demo/DemoSetup.h"
 
-#include "app/Program.h"
+#include "app/MainWindow.h"
 #include "control/TBtnGroup.h"
 #include "demo/DemoState.h"
 #include "demo/RandomColor.h"
