@@ -2,6 +2,7 @@
 // identifiers, on real buttons.
 #include "ControlTest.h"
 
+#include "WindowText.h"
 #include "control/TBtnGroup.h"
 #include "control/TControlGroup.h"
 
@@ -31,13 +32,6 @@ std::vector<HWND> ControlsOf(const TControlGroup& group)
         controls.push_back(ControlAt(group, i));
     }
     return controls;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[64] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
 }
 
 // x, y, width and height, the way Bounds holds them.

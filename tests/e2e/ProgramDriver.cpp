@@ -1,6 +1,7 @@
 // ProgramDriver: runs the program as at program entry and drives it by input, one step each time it waits.
 #include "ProgramDriver.h"
 
+#include "WindowText.h"
 #include "app/Program.h"
 #include "demo/DemoState.h"
 #include "input/ScreenPoints.h"
@@ -16,6 +17,8 @@
 namespace thinwin::e2e {
 namespace {
 
+using test::TextOf;
+
 constexpr int kNoStepLeftExitCode = 2;
 constexpr int kNotTheButtonExitCode = 4;
 
@@ -23,13 +26,6 @@ constexpr int kNotTheButtonExitCode = 4;
 constexpr int kButtonsCentreX = 170;
 constexpr int kFirstButtonCentreY = 67;
 constexpr int kButtonPitch = 36;
-
-std::string TextOf(HWND window)
-{
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
 
 RECT ToMainClient(RECT screen)
 {

@@ -2,6 +2,7 @@
 #include "ProgramDriver.h"
 
 #include "PrivateFontSetup.h"
+#include "WindowText.h"
 #include "app/Program.h"
 #include "demo/DemoState.h"
 #include "input/SendInputHelpers.h"
@@ -18,12 +19,7 @@
 namespace thinwin::e2e {
 namespace {
 
-std::string TextOf(HWND window)
-{
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
+using test::TextOf;
 
 std::string ClassOf(HWND window)
 {

@@ -1,5 +1,6 @@
 // DefWindowProcTests: what the default procedure does with creation text, closing, cursors, text and hit-testing.
 #include "PlatformTest.h"
+#include "WindowText.h"
 
 #include <cstring>
 #include <string>
@@ -8,13 +9,6 @@ namespace thinwin::test {
 namespace {
 
 using DefWindowProcTest = PlatformTest;
-
-std::string TextOf(HWND w)
-{
-    char text[256] = {};
-    int length = GetWindowTextA(w, text, sizeof text);
-    return std::string(text, static_cast<std::size_t>(length < 0 ? 0 : length));
-}
 
 // The default WM_NCCREATE stores lpszName; a procedure that answers it alone gets no title.
 TEST_F(DefWindowProcTest, NcCreateStoresTheWindowText)

@@ -1,8 +1,9 @@
 // BindingTests: Execute registers, creates and binds; the class and creation values; a failed creation.
 #include "WindowObjectTest.h"
 
-#include "window/APIWndProc.h"
+#include "WindowText.h"
 #include "util/StartupValues.h"
+#include "window/APIWndProc.h"
 #include "window/TAPIWindow.h"
 #include "window/TSDIMainWindow.h"
 
@@ -17,13 +18,6 @@ namespace thinwin::test {
 namespace {
 
 using BindingTest = WindowObjectTest;
-
-std::string TextOf(HWND window)
-{
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
 
 std::string ClassOf(HWND window)
 {
