@@ -11,11 +11,11 @@
 namespace thinwin::storm {
 namespace {
 
+using input::KeyInput;
+using input::MouseAt;
+
 constexpr char kPopupMenuClass[] = "#32768";
 constexpr char kDialogClass[] = "#32770";
-
-// Absolute coordinates run from 0 to this across the screen, the last pixel included.
-constexpr int kAbsoluteExtent = 65535;
 
 constexpr int kBarItems = 3;
 constexpr int kPopupItemHeight = 17;
@@ -59,25 +59,6 @@ std::string Describe(POINT point)
     char text[64] = {};
     GetWindowTextA(under, text, sizeof(text));
     return where + " on " + className + " \"" + text + "\"";
-}
-
-INPUT MouseAt(POINT screen, DWORD buttons)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, kAbsoluteExtent, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, kAbsoluteExtent, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-    return input;
-}
-
-INPUT KeyInput(WORD key, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
 }
 
 HWND Showing(const char* className)

@@ -7,6 +7,14 @@ namespace {
 // Absolute coordinates run from 0 to this across the screen, the last pixel included.
 constexpr int kAbsoluteExtent = 65535;
 
+template <UINT Count>
+UINT Send(INPUT (&inputs)[Count])
+{
+    return SendInput(Count, inputs, sizeof(INPUT));
+}
+
+} // namespace
+
 INPUT MouseAt(POINT screen, DWORD buttons)
 {
     INPUT input{};
@@ -25,14 +33,6 @@ INPUT KeyInput(WORD virtualKey, bool up)
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
 }
-
-template <UINT Count>
-UINT Send(INPUT (&inputs)[Count])
-{
-    return SendInput(Count, inputs, sizeof(INPUT));
-}
-
-} // namespace
 
 UINT MoveTo(POINT screen)
 {

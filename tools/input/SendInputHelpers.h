@@ -23,6 +23,11 @@ UINT KeyUp(WORD virtualKey);
 // KeyDown and KeyUp in one SendInput.
 UINT Tap(WORD virtualKey);
 
+// The inputs themselves, for a caller that sends several kinds in one SendInput: the pointer moved to a point of
+// the primary screen with the given button flags (0 for a move alone), and a key going down or up.
+INPUT MouseAt(POINT screen, DWORD buttons);
+INPUT KeyInput(WORD virtualKey, bool up);
+
 // Takes every message waiting, as a program's loop would, without ever waiting itself: a loop that waited on the
 // headless screen would end only when an idle driver gave it something.
 void Pump();
