@@ -13,8 +13,9 @@ BenchWindow::BenchWindow(const char* className, WNDPROC windowProc, HBRUSH backg
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = className;
-    if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         return;
+    }
 
     RECT frame = {0, 0, clientWidth, clientHeight};
     AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
@@ -29,12 +30,14 @@ BenchWindow::BenchWindow(const char* className, WNDPROC windowProc, HBRUSH backg
 
 BenchWindow::~BenchWindow()
 {
-    if (m_handle)
+    if (m_handle) {
         DestroyWindow(m_handle);
+    }
     // Whatever the window left in the queue must not reach the next benchmark's loop.
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         DispatchMessageA(&msg);
+    }
 }
 
 } // namespace thinwin

@@ -153,11 +153,13 @@ void DispatchAmongManySubclassed(benchmark::State& state)
     }
     g_clicks = 0;
     for (auto _ : state) {
-        for (HWND child : children)
+        for (HWND child : children) {
             benchmark::DoNotOptimize(SendMessageA(child, kCountedMessage, 0, 0));
+        }
     }
-    if (g_clicks != static_cast<std::int64_t>(state.iterations()) * count)
+    if (g_clicks != static_cast<std::int64_t>(state.iterations()) * count) {
         state.SkipWithError("a message did not reach its window's object");
+    }
     state.SetComplexityN(state.range(0));
 }
 // Up to 8,192 windows: a process holds at most 10,000 at once, as the platform's default quota allows.

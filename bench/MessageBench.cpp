@@ -10,8 +10,9 @@ constexpr UINT kBenchMessage = WM_USER + 1; // sent or posted by the loops below
 
 LRESULT CALLBACK MessageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == kBenchMessage)
+    if (msg == kBenchMessage) {
         return static_cast<LRESULT>(wParam + 1);
+    }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -27,8 +28,9 @@ void SendMessageToWindowProc(benchmark::State& state)
         value = static_cast<WPARAM>(SendMessageA(window.Handle(), kBenchMessage, value, 0));
         benchmark::DoNotOptimize(value);
     }
-    if (value != static_cast<WPARAM>(state.iterations()))
+    if (value != static_cast<WPARAM>(state.iterations())) {
         state.SkipWithError("a sent message did not reach the window procedure");
+    }
 }
 BENCHMARK(SendMessageToWindowProc);
 
@@ -41,8 +43,9 @@ void PostPeekDispatch(benchmark::State& state)
         return;
     }
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         DispatchMessageA(&msg);
+    }
 
     for (auto _ : state) {
         PostMessageA(window.Handle(), kBenchMessage, 1, 0);

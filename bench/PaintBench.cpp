@@ -43,8 +43,9 @@ void FullRepaint(benchmark::State& state)
         InvalidateRect(window.Handle(), nullptr, TRUE);
         UpdateWindow(window.Handle());
     }
-    if (g_paints != state.iterations())
+    if (g_paints != state.iterations()) {
         state.SkipWithError("UpdateWindow did not paint once per invalidation");
+    }
     state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
     state.counters["pixels"] = kClientWidth * kClientHeight;
 }
@@ -66,8 +67,9 @@ void HugeFocusRect(benchmark::State& state)
     const LONG reach = static_cast<LONG>(state.range(0));
     const RECT rect{-reach, -reach, kClientWidth + reach, kClientHeight + reach};
     const HDC hdc = GetDC(window.Handle());
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(DrawFocusRect(hdc, &rect));
+    }
     ReleaseDC(window.Handle(), hdc);
     state.SetComplexityN(state.range(0));
 }

@@ -27,8 +27,9 @@ void LongCaptionFramePaint(benchmark::State& state)
         state.SkipWithError("the caption could not be set");
         return;
     }
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(SendMessageA(window.Handle(), WM_NCPAINT, 1, 0));
+    }
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(LongCaptionFramePaint)

@@ -55,8 +55,9 @@ void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
     }
     const int depth = static_cast<int>(state.range(0));
     HWND parent = window.Handle();
-    for (int i = 0; i < depth && parent; ++i)
+    for (int i = 0; i < depth && parent; ++i) {
         parent = CreateChild(parent, 0, 0, 20, 20);
+    }
     if (!parent) {
         state.SkipWithError("a child could not be created");
         return;
@@ -67,14 +68,16 @@ void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
     for (auto _ : state) {
         InvalidateRect(window.Handle(), nullptr, TRUE);
         if (fromQueue) {
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 DispatchMessageA(&msg);
+            }
         } else {
             UpdateWindow(window.Handle());
         }
     }
-    if (g_paints != state.iterations() * (depth + 1))
+    if (g_paints != state.iterations() * (depth + 1)) {
         state.SkipWithError("not every window painted once per repaint");
+    }
     state.SetComplexityN(state.range(0));
 }
 
@@ -105,14 +108,17 @@ void DestroyManyChildren(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         thinwin::BenchWindow window("ThinwinBenchManyChildren", TreeProc, nullptr, 360, 310, false);
-        for (int i = 0; i < count; ++i)
-            if (!CreateChild(window.Handle(), i % 300, i % 200, 20, 20))
+        for (int i = 0; i < count; ++i) {
+            if (!CreateChild(window.Handle(), i % 300, i % 200, 20, 20)) {
                 state.SkipWithError("a child could not be created");
+            }
+        }
         state.ResumeTiming();
         DestroyWindow(window.Handle());
         state.PauseTiming();
-        if (IsWindow(window.Handle()))
+        if (IsWindow(window.Handle())) {
             state.SkipWithError("the window outlived DestroyWindow");
+        }
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
@@ -132,14 +138,17 @@ void DestroyManyTopLevels(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         windows.clear();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             windows.push_back(CreateWindowExA(0, kChildClass, "", WS_POPUP, i % 300, i % 200, 8, 8, nullptr, nullptr,
                                               GetModuleHandleA(nullptr), nullptr));
-        if (std::find(windows.begin(), windows.end(), nullptr) != windows.end())
+        }
+        if (std::find(windows.begin(), windows.end(), nullptr) != windows.end()) {
             state.SkipWithError("a window could not be created");
+        }
         state.ResumeTiming();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
             DestroyWindow(*it);
+        }
     }
     state.SetComplexityN(state.range(0));
 }
@@ -155,16 +164,21 @@ void ManyProperties(benchmark::State& state)
     }
     const int count = static_cast<int>(state.range(0));
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         names.push_back("Property" + std::to_string(i));
+    }
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             SetPropA(window.Handle(), names[i].c_str(), reinterpret_cast<HANDLE>(static_cast<INT_PTR>(i + 1)));
-        for (int i = 0; i < count; ++i)
-            if (GetPropA(window.Handle(), names[i].c_str()) != reinterpret_cast<HANDLE>(static_cast<INT_PTR>(i + 1)))
+        }
+        for (int i = 0; i < count; ++i) {
+            if (GetPropA(window.Handle(), names[i].c_str()) != reinterpret_cast<HANDLE>(static_cast<INT_PTR>(i + 1))) {
                 state.SkipWithError("a property did not read back");
-        for (int i = 0; i < count; ++i)
+            }
+        }
+        for (int i = 0; i < count; ++i) {
             RemovePropA(window.Handle(), names[i].c_str());
+        }
     }
     state.SetComplexityN(state.range(0));
 }
@@ -176,10 +190,12 @@ void AppendMenuItems(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const HMENU menu = CreatePopupMenu();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(i + 1), "Item");
-        if (GetMenuItemCount(menu) != count)
+        }
+        if (GetMenuItemCount(menu) != count) {
             state.SkipWithError("the menu lost items");
+        }
         DestroyMenu(menu);
     }
     state.SetComplexityN(state.range(0));

@@ -17,11 +17,10 @@ constexpr int kPlaceholderHeight = 30;
 
 HWND TBtnGroup::CreateControl()
 {
-    const HWND button =
-        CreateWindowExA(0, kButtonClass, kButtonCaption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
-                        kPlaceholderWidth, kPlaceholderHeight, Handle,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId)), thinwin::Startup().Instance,
-                        nullptr);
+    const HWND button = CreateWindowExA(
+        0, kButtonClass, kButtonCaption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, kPlaceholderWidth,
+        kPlaceholderHeight, Handle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId)),
+        thinwin::Startup().Instance, nullptr);
     if (Font != nullptr) {
         SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(Font), MAKELPARAM(TRUE, 0));
     }

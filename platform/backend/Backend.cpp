@@ -15,7 +15,7 @@ namespace thinwin {
 namespace {
 
 struct Selection {
-    std::string name;   // empty until chosen
+    std::string name;              // empty until chosen
     bool forLackOfDisplay = false; // headless only because no display is set
     int headlessWidth = 1024;
     int headlessHeight = 768;
@@ -37,8 +37,9 @@ bool IsKnown(const std::string& name)
 // Names are taken in any case, as people type them ("X11").
 std::string Lowercase(std::string name)
 {
-    for (char& c : name)
+    for (char& c : name) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return name;
 }
 
@@ -55,9 +56,11 @@ void ChooseByEnvironment(Selection& s)
 
 std::string StuckLine(const Selection& s)
 {
-    if (!s.forLackOfDisplay)
+    if (!s.forLackOfDisplay) {
         return "thinwin: the program waits for input, but nothing can send any to the headless screen";
-    return "thinwin: no display is set (DISPLAY is empty), so the program ran on the headless screen, where nothing can "
+    }
+    return "thinwin: no display is set (DISPLAY is empty), so the program ran on the headless screen, where nothing "
+           "can "
            "send it input; set DISPLAY to open its windows on a desktop (the thinwin project's scripts/demo tours "
            "its demonstration headless)";
 }
@@ -66,10 +69,12 @@ std::string StuckLine(const Selection& s)
 std::unique_ptr<Backend> Start(const std::string& name, std::string& why)
 {
     Selection& s = State();
-    if (name == "headless")
+    if (name == "headless") {
         return std::make_unique<HeadlessBackend>(s.headlessWidth, s.headlessHeight, s.idleDriver, StuckLine(s));
-    if (name == "x11")
+    }
+    if (name == "x11") {
         return X11Backend::Open(why);
+    }
     return nullptr;
 }
 
@@ -84,17 +89,19 @@ Backend& CurrentBackend()
 {
     Selection& s = State();
     if (!s.backend) {
-        if (s.name.empty())
+        if (s.name.empty()) {
             ChooseByEnvironment(s);
+        }
         std::string why;
         s.backend = Start(s.name, why);
         if (!s.backend) {
-            if (!why.empty())
+            if (!why.empty()) {
                 std::fprintf(stderr, "thinwin: %s (set THINWIN_BACKEND=headless to run without a display)\n",
                              why.c_str());
-            else
+            } else {
                 std::fprintf(stderr, "thinwin: cannot open the display backend \"%s\"%s\n", s.name.c_str(),
                              IsKnown(s.name) ? "" : " named by THINWIN_BACKEND (this build knows: headless, x11)");
+            }
             ExitProcess(2);
         }
     }
@@ -104,8 +111,9 @@ Backend& CurrentBackend()
 bool SelectBackend(const char* name)
 {
     Selection& s = State();
-    if (!name || !IsKnown(Lowercase(name)) || s.backend)
+    if (!name || !IsKnown(Lowercase(name)) || s.backend) {
         return false;
+    }
     s.name = Lowercase(name);
     s.forLackOfDisplay = false;
     return true;
@@ -115,10 +123,12 @@ const char* BackendName()
 {
     Selection& s = State();
     if (!s.backend) {
-        if (s.name.empty())
+        if (s.name.empty()) {
             ChooseByEnvironment(s);
-        if (!IsKnown(s.name))
+        }
+        if (!IsKnown(s.name)) {
             return nullptr;
+        }
     }
     return CurrentBackend().Name();
 }
@@ -135,8 +145,9 @@ void SetHeadlessIdleDriver(std::function<bool()> driver)
 {
     Selection& s = State();
     s.idleDriver = driver;
-    if (auto* headless = dynamic_cast<HeadlessBackend*>(s.backend.get()))
+    if (auto* headless = dynamic_cast<HeadlessBackend*>(s.backend.get())) {
         headless->SetIdleDriver(std::move(driver));
+    }
 }
 
 } // namespace thinwin

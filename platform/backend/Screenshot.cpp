@@ -17,8 +17,9 @@ bool SaveScreenPng(const char* path)
 bool SaveWindowPng(HWND window, const char* path)
 {
     const Window* w = FindWindowRecord(window);
-    if (!w || !path)
+    if (!w || !path) {
         return false;
+    }
     // What is on the screen where the window is, so a window partly covered shows as the user sees it.
     Surface screen;
     ComposeScreen(screen);

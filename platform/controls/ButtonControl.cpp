@@ -41,11 +41,13 @@ void Draw(HWND hwnd, HDC dc)
 {
     // The parent hears of every paint, as on the platform; a push button draws in the system colours whatever
     // brush or colours the parent answers with.
-    if (const HWND parent = GetParent(hwnd))
+    if (const HWND parent = GetParent(hwnd)) {
         SendMessageA(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+    }
     const ButtonState* s = StateOf(hwnd);
-    if (!s)
+    if (!s) {
         return;
+    }
     ButtonLook look;
     look.pushed = (s->state & BST_PUSHED) != 0;
     look.focused = (s->state & BST_FOCUS) != 0;
@@ -62,8 +64,9 @@ void Draw(HWND hwnd, HDC dc)
 // A change of state shows at once, inside the message that made it, as the platform's button draws it.
 void RedrawNow(HWND hwnd)
 {
-    if (!IsWindowVisible(hwnd))
+    if (!IsWindowVisible(hwnd)) {
         return;
+    }
     const HDC dc = GetDC(hwnd);
     Draw(hwnd, dc);
     ReleaseDC(hwnd, dc);
@@ -83,8 +86,9 @@ void SetPushed(HWND hwnd, bool pushed)
 
 void NotifyClicked(HWND hwnd)
 {
-    if (const HWND parent = GetParent(hwnd))
+    if (const HWND parent = GetParent(hwnd)) {
         SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+    }
 }
 
 // Ends the press in progress. The face comes up before the capture goes and the parent hears of the click
@@ -92,84 +96,100 @@ void NotifyClicked(HWND hwnd)
 void EndPress(HWND hwnd, bool click)
 {
     ButtonState* s = StateOf(hwnd);
-    if (!s || s->press == Press::None)
+    if (!s || s->press == Press::None) {
         return;
+    }
     // Cleared first: releasing the capture sends WM_CAPTURECHANGED, which must not end the press a second time.
     s->press = Press::None;
     SetPushed(hwnd, false);
-    if (!StateOf(hwnd))
+    if (!StateOf(hwnd)) {
         return;
-    if (GetCapture() == hwnd)
+    }
+    if (GetCapture() == hwnd) {
         ReleaseCapture();
-    if (click && StateOf(hwnd) && IsWindowEnabled(hwnd))
+    }
+    if (click && StateOf(hwnd) && IsWindowEnabled(hwnd)) {
         NotifyClicked(hwnd);
+    }
 }
 
 // The mouse press: the button takes the focus, then the capture, then pushes while the pointer is on it.
 void OnButtonDown(HWND hwnd, LPARAM point)
 {
-    if (!IsWindowEnabled(hwnd))
+    if (!IsWindowEnabled(hwnd)) {
         return;
-    if (GetFocus() != hwnd)
+    }
+    if (GetFocus() != hwnd) {
         SetFocus(hwnd);
+    }
     ButtonState* s = StateOf(hwnd);
-    if (!s)
+    if (!s) {
         return;
+    }
     s->press = Press::Mouse;
     SetCapture(hwnd);
     s = StateOf(hwnd);
-    if (!s || s->press != Press::Mouse)
+    if (!s || s->press != Press::Mouse) {
         return;
+    }
     SetPushed(hwnd, Inside(hwnd, point));
 }
 
 // While the capture holds, the face follows the pointer: up when it leaves the button, down when it comes back.
 void OnMouseMove(HWND hwnd, const ButtonState& s, LPARAM point)
 {
-    if (s.press != Press::Mouse)
+    if (s.press != Press::Mouse) {
         return;
+    }
     const bool inside = Inside(hwnd, point);
-    if (inside != ((s.state & BST_PUSHED) != 0))
+    if (inside != ((s.state & BST_PUSHED) != 0)) {
         SetPushed(hwnd, inside);
+    }
 }
 
 void OnButtonUp(HWND hwnd, const ButtonState& s, LPARAM point)
 {
-    if (s.press == Press::Mouse)
+    if (s.press == Press::Mouse) {
         EndPress(hwnd, Inside(hwnd, point));
+    }
 }
 
 void OnKeyDown(HWND hwnd, ButtonState& s, WPARAM key)
 {
     // The key repeats while held; only its first stroke starts a press.
-    if (key != VK_SPACE || s.press != Press::None || !IsWindowEnabled(hwnd))
+    if (key != VK_SPACE || s.press != Press::None || !IsWindowEnabled(hwnd)) {
         return;
+    }
     s.press = Press::Key;
     SetCapture(hwnd);
     const ButtonState* now = StateOf(hwnd);
-    if (now && now->press == Press::Key)
+    if (now && now->press == Press::Key) {
         SetPushed(hwnd, true);
+    }
 }
 
 // Any key coming up ends a press, Tab excepted; only Space ending its own press clicks.
 void OnKeyUp(HWND hwnd, const ButtonState& s, UINT message, WPARAM key)
 {
-    if (s.press == Press::None || key == VK_TAB)
+    if (s.press == Press::None || key == VK_TAB) {
         return;
+    }
     EndPress(hwnd, message == WM_KEYUP && key == VK_SPACE && s.press == Press::Key);
 }
 
 void OnClickMessage(HWND hwnd)
 {
-    if (!IsWindowEnabled(hwnd))
+    if (!IsWindowEnabled(hwnd)) {
         return;
+    }
     // The platform plays a press and release at the button's centre, so a subclass sees them as from a mouse.
     RECT client;
     GetClientRect(hwnd, &client);
     const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
     SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    if (StateOf(hwnd))
+    if (StateOf(hwnd)) {
         SendMessageA(hwnd, WM_LBUTTONUP, 0, centre);
+    }
 }
 
 void OnFocus(HWND hwnd, ButtonState& s, bool gained)
@@ -179,11 +199,13 @@ void OnFocus(HWND hwnd, ButtonState& s, bool gained)
     } else {
         s.state &= ~static_cast<UINT>(BST_FOCUS);
         // Losing the focus in the middle of a press cancels it: no click.
-        if (s.press != Press::None)
+        if (s.press != Press::None) {
             EndPress(hwnd, false);
+        }
     }
-    if (StateOf(hwnd))
+    if (StateOf(hwnd)) {
         RedrawNow(hwnd);
+    }
 }
 
 void OnSetStyle(HWND hwnd, WPARAM style, LPARAM redraw)
@@ -191,16 +213,18 @@ void OnSetStyle(HWND hwnd, WPARAM style, LPARAM redraw)
     const DWORD old = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
     const DWORD typeBits = static_cast<DWORD>(style) & BS_TYPEMASK;
     SetWindowLongPtrA(hwnd, GWL_STYLE, static_cast<LONG_PTR>((old & ~static_cast<DWORD>(BS_TYPEMASK)) | typeBits));
-    if (LOWORD(redraw))
+    if (LOWORD(redraw)) {
         RedrawNow(hwnd);
+    }
 }
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ButtonState* s = StateOf(hwnd);
     if (!s) {
-        if (message == WM_NCCREATE)
+        if (message == WM_NCCREATE) {
             SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState));
+        }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     switch (message) {
@@ -231,8 +255,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ENABLE: RedrawNow(hwnd); return 0;
     case WM_SETFONT:
         s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
+        if (LOWORD(lParam)) {
             RedrawNow(hwnd);
+        }
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
     case WM_GETDLGCODE: return DLGC_BUTTON | (IsDefaultStyle(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
@@ -245,8 +270,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONUP: OnButtonUp(hwnd, *s, lParam); return 0;
     case WM_CAPTURECHANGED:
         // Someone else took the mouse: the press is lost without a click.
-        if (s->press != Press::None)
+        if (s->press != Press::None) {
             EndPress(hwnd, false);
+        }
         return 0;
     case WM_KEYDOWN: OnKeyDown(hwnd, *s, wParam); return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_KEYUP:
@@ -259,8 +285,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case BM_SETSTATE: {
         const UINT before = s->state;
         s->state = wParam ? (s->state | BST_PUSHED) : (s->state & ~static_cast<UINT>(BST_PUSHED));
-        if (s->state != before)
+        if (s->state != before) {
             RedrawNow(hwnd);
+        }
         return 0;
     }
     case BM_SETSTYLE: OnSetStyle(hwnd, wParam, lParam); return 0;

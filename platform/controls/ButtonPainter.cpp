@@ -7,16 +7,18 @@ namespace {
 
 void Caption(HDC dc, RECT face, const ButtonLook& look, LPCSTR caption)
 {
-    if (!caption || !*caption)
+    if (!caption || !*caption) {
         return;
+    }
     // A button never sent WM_SETFONT draws in the system font, as the platform's do.
     const HFONT font = look.font ? look.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     const HGDIOBJ oldFont = SelectObject(dc, font);
     const COLORREF oldColour = SetTextColor(dc, GetSysColor(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     // Pushed, the caption moves with the face as if pressed into the screen.
-    if (look.pushed)
+    if (look.pushed) {
         OffsetRect(&face, 1, 1);
+    }
     DrawTextA(dc, caption, -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SetBkMode(dc, oldMode);
     SetTextColor(dc, oldColour);

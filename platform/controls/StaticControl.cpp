@@ -42,11 +42,13 @@ UINT TextFormat(DWORD style)
     case SS_LEFTNOWORDWRAP: format = DT_LEFT | DT_EXPANDTABS; break;
     default: format = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS; break;
     }
-    if (style & SS_NOPREFIX)
+    if (style & SS_NOPREFIX) {
         format |= DT_NOPREFIX;
+    }
     // Centring vertically is defined for one line only, so the text is kept to one.
-    if (style & SS_CENTERIMAGE)
+    if (style & SS_CENTERIMAGE) {
         format = (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE | DT_VCENTER;
+    }
     return format;
 }
 
@@ -59,8 +61,9 @@ HWND ParentOf(HWND hwnd)
 
 void Notify(HWND hwnd, WORD code)
 {
-    if (const HWND parent = GetParent(hwnd))
+    if (const HWND parent = GetParent(hwnd)) {
         SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
+    }
 }
 
 // The parent sets the context's colours and answers the background brush; one that answers nothing gets what its
@@ -70,8 +73,9 @@ HBRUSH ChooseColors(HWND hwnd, HDC hdc)
     const HWND parent = ParentOf(hwnd);
     const auto dc = reinterpret_cast<WPARAM>(hdc);
     const auto self = reinterpret_cast<LPARAM>(hwnd);
-    if (const LRESULT brush = SendMessageA(parent, WM_CTLCOLORSTATIC, dc, self))
+    if (const LRESULT brush = SendMessageA(parent, WM_CTLCOLORSTATIC, dc, self)) {
         return reinterpret_cast<HBRUSH>(brush);
+    }
     return reinterpret_cast<HBRUSH>(DefWindowProcA(parent, WM_CTLCOLORSTATIC, dc, self));
 }
 
@@ -85,8 +89,9 @@ std::string TextOf(HWND hwnd)
 void Paint(HWND hwnd, HDC hdc)
 {
     auto font = reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, kFontOffset));
-    if (!font)
+    if (!font) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    }
     // The font goes in first, so that a parent may still choose another while it picks the colours.
     const HGDIOBJ previousFont = SelectObject(hdc, font);
     const HBRUSH brush = ChooseColors(hwnd, hdc);
@@ -95,11 +100,13 @@ void Paint(HWND hwnd, HDC hdc)
         const DWORD style = StyleOf(hwnd);
         RECT client;
         GetClientRect(hwnd, &client);
-        if (brush)
+        if (brush) {
             FillRect(hdc, &client, brush);
+        }
         if (DrawsText(style)) {
-            if (!IsWindowEnabled(hwnd) && (style & SS_TYPEMASK) != SS_SIMPLE)
+            if (!IsWindowEnabled(hwnd) && (style & SS_TYPEMASK) != SS_SIMPLE) {
                 SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+            }
             const std::string text = TextOf(hwnd);
             DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(style));
         }
@@ -121,19 +128,23 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // The press reports the click; the release does nothing.
     case WM_LBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
-        if (StyleOf(hwnd) & SS_NOTIFY)
+        if (StyleOf(hwnd) & SS_NOTIFY) {
             Notify(hwnd, STN_CLICKED);
+        }
         break;
     case WM_LBUTTONDBLCLK:
     case WM_NCLBUTTONDBLCLK:
-        if (StyleOf(hwnd) & SS_NOTIFY)
+        if (StyleOf(hwnd) & SS_NOTIFY) {
             Notify(hwnd, STN_DBLCLK);
+        }
         break;
     case WM_ENABLE:
-        if (StyleOf(hwnd) & SS_NOTIFY)
+        if (StyleOf(hwnd) & SS_NOTIFY) {
             Notify(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
-        if (IsWindow(hwnd))
+        }
+        if (IsWindow(hwnd)) {
             Repaint(hwnd);
+        }
         return 0;
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -142,8 +153,9 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFONT:
         SetWindowLongPtrA(hwnd, kFontOffset, static_cast<LONG_PTR>(wParam));
-        if (LOWORD(lParam))
+        if (LOWORD(lParam)) {
             Repaint(hwnd);
+        }
         return 0;
     case WM_GETFONT: return GetWindowLongPtrA(hwnd, kFontOffset);
     // Painting fills the background with the parent's brush, so there is nothing to erase beforehand.
@@ -151,8 +163,9 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT ps;
         const HDC hdc = BeginPaint(hwnd, &ps);
-        if (hdc)
+        if (hdc) {
             Paint(hwnd, hdc);
+        }
         EndPaint(hwnd, &ps);
         return 0;
     }

@@ -11,8 +11,9 @@ namespace thinwin {
 void EnsureSystemClasses()
 {
     static bool registered = false;
-    if (registered)
+    if (registered) {
         return;
+    }
     registered = true;
     RegisterButtonClass();
     RegisterStaticClass();

@@ -36,8 +36,9 @@ public:
     // Stores the object and answers its handle, or 0 when kMaxLive objects are alive already.
     std::uintptr_t Insert(std::unique_ptr<T> object)
     {
-        if (m_live >= kMaxLive)
+        if (m_live >= kMaxLive) {
             return 0;
+        }
         std::uint32_t slot;
         if (m_slots.size() < kMaxSlots) {
             slot = static_cast<std::uint32_t>(m_slots.size());
@@ -64,8 +65,9 @@ public:
     std::unique_ptr<T> Remove(std::uintptr_t handle)
     {
         Slot* s = const_cast<Slot*>(SlotOf(handle));
-        if (!s)
+        if (!s) {
             return nullptr;
+        }
         std::unique_ptr<T> object = std::move(s->object);
         s->generation = s->generation + 1 == kGenerations ? 1 : s->generation + 1;
         m_free.push_back(static_cast<std::uint32_t>(s - m_slots.data()));
@@ -78,9 +80,11 @@ public:
     template <typename F>
     void ForEach(F&& visit) const
     {
-        for (std::size_t i = 0; i < m_slots.size(); ++i)
-            if (m_slots[i].object)
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            if (m_slots[i].object) {
                 visit(Encode(static_cast<std::uint32_t>(i), m_slots[i].generation), *m_slots[i].object);
+            }
+        }
     }
 
 private:
@@ -97,17 +101,21 @@ private:
 
     const Slot* SlotOf(std::uintptr_t handle) const
     {
-        if (handle == 0 || handle >= (std::uintptr_t{1} << 31))
+        if (handle == 0 || handle >= (std::uintptr_t{1} << 31)) {
             return nullptr;
-        if (((handle >> kSlotBits) & ((1u << kKindBits) - 1)) != static_cast<std::uintptr_t>(Kind))
+        }
+        if (((handle >> kSlotBits) & ((1u << kKindBits) - 1)) != static_cast<std::uintptr_t>(Kind)) {
             return nullptr;
+        }
         const std::uint32_t slot = handle & (kMaxSlots - 1);
         const std::uint32_t generation = static_cast<std::uint32_t>(handle >> (kSlotBits + kKindBits));
-        if (slot >= m_slots.size())
+        if (slot >= m_slots.size()) {
             return nullptr;
+        }
         const Slot& s = m_slots[slot];
-        if (!s.object || s.generation != generation)
+        if (!s.object || s.generation != generation) {
             return nullptr;
+        }
         return &s;
     }
 

@@ -30,8 +30,9 @@ constexpr Pixel PixelFromRgb(COLORREF rgb)
 Pixel PixelFromColor(COLORREF color)
 {
     const COLORREF form = color & 0xFF000000;
-    if ((form & kIndexBits) == 0 || form == kPaletteRgb)
+    if ((form & kIndexBits) == 0 || form == kPaletteRgb) {
         return PixelFromRgb(color);
+    }
     if (form == kPaletteIndex) {
         const COLORREF index = color & 0xFFFF;
         return index < kDefaultPalette.size() ? PixelFromRgb(kDefaultPalette[index]) : PixelFromRgb(RGB(0, 0, 0));

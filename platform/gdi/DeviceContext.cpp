@@ -21,23 +21,28 @@ DcTable& Table()
 
 void AdjustSelection(HGDIOBJ object, int delta)
 {
-    if (GdiObject* o = LookupGdiObject(object))
+    if (GdiObject* o = LookupGdiObject(object)) {
         o->selections += delta;
+    }
 }
 
 } // namespace
 
 HDC CreateDeviceContext(DeviceContext context)
 {
-    if (!context.brush)
+    if (!context.brush) {
         context.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    if (!context.pen)
+    }
+    if (!context.pen) {
         context.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
-    if (!context.font)
+    }
+    if (!context.font) {
         context.font = SystemFont();
+    }
     const auto value = Table().Insert(std::make_unique<DeviceContext>(context));
-    if (!value)
+    if (!value) {
         return nullptr;
+    }
     AdjustSelection(context.brush, 1);
     AdjustSelection(context.pen, 1);
     AdjustSelection(context.font, 1);
@@ -48,8 +53,9 @@ HDC CreateDeviceContext(DeviceContext context)
 DeviceContext ReleaseDeviceContext(HDC hdc)
 {
     std::unique_ptr<DeviceContext> dc = Table().Remove(reinterpret_cast<std::uintptr_t>(hdc));
-    if (!dc)
+    if (!dc) {
         return {};
+    }
     CountDeviceContext(-1);
     AdjustSelection(dc->brush, -1);
     AdjustSelection(dc->pen, -1);
@@ -60,8 +66,9 @@ DeviceContext ReleaseDeviceContext(HDC hdc)
 DeviceContext* LookupDC(HDC hdc)
 {
     DeviceContext* dc = Table().Find(reinterpret_cast<std::uintptr_t>(hdc));
-    if (!dc && hdc)
+    if (!dc && hdc) {
         SetLastError(ERROR_INVALID_HANDLE);
+    }
     return dc;
 }
 
@@ -114,8 +121,9 @@ template <typename T, typename Get>
 T SwapState(HDC hdc, T invalid, Get member, T value)
 {
     DeviceContext* dc = LookupDC(hdc);
-    if (!dc)
+    if (!dc) {
         return invalid;
+    }
     T& slot = member(*dc);
     const T previous = slot;
     slot = value;
@@ -128,7 +136,8 @@ extern "C" {
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color)
 {
-    return SwapState<COLORREF>(hdc, CLR_INVALID, [](DeviceContext& dc) -> COLORREF& { return dc.bkColor; }, color);
+    return SwapState<COLORREF>(
+        hdc, CLR_INVALID, [](DeviceContext& dc) -> COLORREF& { return dc.bkColor; }, color);
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc)
@@ -139,8 +148,8 @@ COLORREF WINAPI GetBkColor(HDC hdc)
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color)
 {
-    return SwapState<COLORREF>(hdc, CLR_INVALID, [](DeviceContext& dc) -> COLORREF& { return dc.textColor; },
-                               color);
+    return SwapState<COLORREF>(
+        hdc, CLR_INVALID, [](DeviceContext& dc) -> COLORREF& { return dc.textColor; }, color);
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc)
@@ -155,7 +164,8 @@ int WINAPI SetBkMode(HDC hdc, int mode)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return SwapState<int>(hdc, 0, [](DeviceContext& dc) -> int& { return dc.bkMode; }, mode);
+    return SwapState<int>(
+        hdc, 0, [](DeviceContext& dc) -> int& { return dc.bkMode; }, mode);
 }
 
 int WINAPI GetBkMode(HDC hdc)
@@ -166,7 +176,8 @@ int WINAPI GetBkMode(HDC hdc)
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align)
 {
-    return SwapState<UINT>(hdc, GDI_ERROR, [](DeviceContext& dc) -> UINT& { return dc.textAlign; }, align);
+    return SwapState<UINT>(
+        hdc, GDI_ERROR, [](DeviceContext& dc) -> UINT& { return dc.textAlign; }, align);
 }
 
 UINT WINAPI GetTextAlign(HDC hdc)
@@ -177,8 +188,9 @@ UINT WINAPI GetTextAlign(HDC hdc)
 
 int WINAPI GetDeviceCaps(HDC hdc, int index)
 {
-    if (!LookupDC(hdc))
+    if (!LookupDC(hdc)) {
         return 0;
+    }
     // Every context draws on the screen at 96 dots per inch, in 32-bit colour: a program that does not declare
     // itself aware of the desktop's scale sees that resolution on any display, and the backend scales the image.
     constexpr int kDotsPerInch = 96;
@@ -204,12 +216,14 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
     DeviceContext* dc = LookupDC(hdc);
-    if (!dc)
+    if (!dc) {
         return FALSE;
+    }
     // The viewport origin moves logical (0, 0) relative to where the context began; it is kept apart from that
     // place and added on each call, so any origin a program sets is kept exactly.
-    if (lppt)
+    if (lppt) {
         *lppt = dc->viewport;
+    }
     dc->viewport = POINT{x, y};
     return TRUE;
 }
@@ -217,8 +231,9 @@ BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
 {
     const DeviceContext* dc = LookupDC(hdc);
-    if (!dc || !lppoint)
+    if (!dc || !lppoint) {
         return FALSE;
+    }
     *lppoint = dc->viewport;
     return TRUE;
 }
@@ -227,12 +242,14 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
 {
     Surface* surface;
     const DeviceContext* dc = LookupDrawingDC(hdc, surface);
-    if (!dc)
+    if (!dc) {
         return CLR_INVALID;
+    }
     const long long sx = SurfaceX(*dc, x);
     const long long sy = SurfaceY(*dc, y);
-    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy))
+    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy)) {
         return CLR_INVALID;
+    }
     return ColorFromPixel(surface->At(static_cast<int>(sx), static_cast<int>(sy)));
 }
 
@@ -240,12 +257,14 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
 {
     Surface* surface;
     DeviceContext* dc = LookupDrawingDC(hdc, surface);
-    if (!dc)
+    if (!dc) {
         return static_cast<COLORREF>(-1);
+    }
     const long long sx = SurfaceX(*dc, x);
     const long long sy = SurfaceY(*dc, y);
-    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy))
+    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy)) {
         return static_cast<COLORREF>(-1);
+    }
     const RECT r{static_cast<LONG>(sx), static_cast<LONG>(sy), static_cast<LONG>(sx + 1), static_cast<LONG>(sy + 1)};
     surface->Fill(r, dc->clip, PixelFromColor(color));
     MarkDrawn(*dc, r);
@@ -256,8 +275,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
     Surface* surface;
     DeviceContext* dc = LookupDrawingDC(hDC, surface);
-    if (!dc || !lprc)
+    if (!dc || !lprc) {
         return 0;
+    }
     COLORREF color;
     if (!BrushColor(hbr, color)) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -273,11 +293,13 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
     Surface* surface;
-    if (!LookupDrawingDC(hDC, surface) || !lprc)
+    if (!LookupDrawingDC(hDC, surface) || !lprc) {
         return 0;
+    }
     const RECT& r = *lprc;
-    if (IsEmpty(r))
+    if (IsEmpty(r)) {
         return 1;
+    }
     // Each edge is one pixel inside the rectangle; the sums are taken in 64 bits and clamped, so that a rectangle
     // reaching the ends of the coordinate range frames what of it can show.
     const LONG innerLeft = Saturate(static_cast<long long>(r.left) + 1);
@@ -288,9 +310,11 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
                           {r.left, innerBottom, r.right, r.bottom},
                           {r.left, r.top, innerLeft, r.bottom},
                           {innerRight, r.top, r.right, r.bottom}};
-    for (const RECT& edge : edges)
-        if (!FillRect(hDC, &edge, hbr))
+    for (const RECT& edge : edges) {
+        if (!FillRect(hDC, &edge, hbr)) {
             return 0;
+        }
+    }
     return 1;
 }
 
@@ -298,17 +322,19 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
 {
     Surface* surface;
     DeviceContext* dc = LookupDrawingDC(hDC, surface);
-    if (!dc || !lprc)
+    if (!dc || !lprc) {
         return FALSE;
+    }
     // The focus rectangle is a dotted line drawn by inverting every other pixel, so drawing it twice removes it.
     // Only the part inside the clip is walked, in 64 bits, so that no rectangle is too large to draw.
     const RECT r = *lprc;
-    if (IsEmpty(r))
+    if (IsEmpty(r)) {
         return TRUE;
+    }
     const RECT area = Intersect(dc->clip, surface->Bounds());
     const long long left = SurfaceX(*dc, r.left);
     const long long top = SurfaceY(*dc, r.top);
-    const long long right = SurfaceX(*dc, r.right);    // one past the last column
+    const long long right = SurfaceX(*dc, r.right);   // one past the last column
     const long long bottom = SurfaceY(*dc, r.bottom); // one past the last row
     auto invert = [&](long long sx, long long sy) {
         if (Contains(area, sx, sy)) {
@@ -322,15 +348,17 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
     const long long xTo = std::min<long long>(right, area.right);
     for (long long x = firstDot(xFrom, left); x < xTo; x += 2) {
         invert(x, top);
-        if (bottom - 1 > top)
+        if (bottom - 1 > top) {
             invert(x, bottom - 1);
+        }
     }
     const long long yFrom = std::max<long long>(top + 1, area.top);
     const long long yTo = std::min<long long>(bottom - 1, area.bottom);
     for (long long y = firstDot(yFrom, top); y < yTo; y += 2) {
         invert(left, y);
-        if (right - 1 > left)
+        if (right - 1 > left) {
             invert(right - 1, y);
+        }
     }
     MarkDrawn(*dc, ToSurface(*dc, r));
     return TRUE;

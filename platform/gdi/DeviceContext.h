@@ -8,9 +8,9 @@
 namespace thinwin {
 
 struct DeviceContext {
-    POINT origin{};             // surface position of the logical point (0, 0) with the viewport origin at (0, 0)
-    POINT viewport{};           // the viewport origin a program set, added to origin on every call
-    RECT clip{};                // surface coordinates; drawing never touches a pixel outside it
+    POINT origin{};   // surface position of the logical point (0, 0) with the viewport origin at (0, 0)
+    POINT viewport{}; // the viewport origin a program set, added to origin on every call
+    RECT clip{};      // surface coordinates; drawing never touches a pixel outside it
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
@@ -23,9 +23,9 @@ struct DeviceContext {
     // while a program still holds the context.
     HWND window = nullptr;
     HWND topLevel = nullptr;
-    bool forPaint = false;      // made by BeginPaint, released by EndPaint
-    bool nonClient = false;     // origin at the window's outer corner rather than its client area
-    RECT drawn{};               // surface rectangle touched since the context was made, to be presented
+    bool forPaint = false;  // made by BeginPaint, released by EndPaint
+    bool nonClient = false; // origin at the window's outer corner rather than its client area
+    RECT drawn{};           // surface rectangle touched since the context was made, to be presented
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.

@@ -60,20 +60,24 @@ std::string FamilyFor(const LOGFONTA& description)
 {
     std::string name(description.lfFaceName, FaceNameLength(description));
     if (!name.empty() && strcasecmp(name.c_str(), "MS Shell Dlg") != 0 &&
-        strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0 && strcasecmp(name.c_str(), "System") != 0)
+        strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0 && strcasecmp(name.c_str(), "System") != 0) {
         return name;
+    }
     const BYTE family = description.lfPitchAndFamily & kFamilyMask;
-    if (family == FF_MODERN || (description.lfPitchAndFamily & FIXED_PITCH))
+    if (family == FF_MODERN || (description.lfPitchAndFamily & FIXED_PITCH)) {
         return "monospace";
-    if (family == FF_ROMAN)
+    }
+    if (family == FF_ROMAN) {
         return "serif";
+    }
     return "sans-serif";
 }
 
 int RoundScaled(long long units, int em, int unitsPerEm)
 {
-    if (unitsPerEm <= 0)
+    if (unitsPerEm <= 0) {
         return 0;
+    }
     const long long scaled = units * em;
     const long long half = unitsPerEm / 2;
     return static_cast<int>(scaled >= 0 ? (scaled + half) / unitsPerEm : -((-scaled + half) / unitsPerEm));
@@ -88,10 +92,12 @@ int ClampEm(long long em)
 int EmFor(const LOGFONTA& description, long long cellUnits, int unitsPerEm)
 {
     const long long height = description.lfHeight;
-    if (height < 0)
+    if (height < 0) {
         return ClampEm(-height);
-    if (height == 0 || cellUnits <= 0)
+    }
+    if (height == 0 || cellUnits <= 0) {
         return height == 0 ? kDefaultEm : ClampEm(height);
+    }
     return ClampEm((height * unitsPerEm + cellUnits / 2) / cellUnits);
 }
 
@@ -132,16 +138,18 @@ FontEngine::Face::Face(FT_FaceRec_* face, const LOGFONTA& description, bool embo
     , m_embolden(embolden)
     , m_oblique(oblique)
 {
-    if (m_face)
+    if (m_face) {
         SetMetrics(description);
-    else
+    } else {
         SetFallbackMetrics(description);
+    }
 }
 
 FontEngine::Face::~Face()
 {
-    if (m_face)
+    if (m_face) {
         FT_Done_Face(m_face);
+    }
 }
 
 void FontEngine::Face::SetFallbackMetrics(const LOGFONTA& description)
@@ -200,8 +208,10 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
         }
         int best = 0;
         for (int i = 1; i < m_face->num_fixed_sizes; ++i) {
-            if (std::abs(m_face->available_sizes[i].height - em) < std::abs(m_face->available_sizes[best].height - em))
+            if (std::abs(m_face->available_sizes[i].height - em) <
+                std::abs(m_face->available_sizes[best].height - em)) {
                 best = i;
+            }
         }
         FT_Select_Size(m_face, best);
         em = m_face->size->metrics.y_ppem;
@@ -216,8 +226,9 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
         const long long cellExtra = (ascentUnits + descentUnits) - (m_face->ascender - m_face->descender);
         tm.tmExternalLeading = std::max(0, RoundScaled(lineGap - cellExtra, em, unitsPerEm));
         tm.tmMaxCharWidth = RoundScaled(m_face->max_advance_width, em, unitsPerEm);
-        if (haveOs2 && os2->xAvgCharWidth > 0)
+        if (haveOs2 && os2->xAvgCharWidth > 0) {
             tm.tmAveCharWidth = RoundScaled(os2->xAvgCharWidth, em, unitsPerEm);
+        }
     } else {
         tm.tmAscent = static_cast<LONG>((m_face->size->metrics.ascender + 32) >> 6);
         tm.tmDescent = static_cast<LONG>((-m_face->size->metrics.descender + 32) >> 6);
@@ -225,24 +236,29 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
     }
     tm.tmHeight = tm.tmAscent + tm.tmDescent;
     tm.tmInternalLeading = std::max(0, static_cast<int>(tm.tmHeight) - em);
-    if (tm.tmAveCharWidth <= 0)
+    if (tm.tmAveCharWidth <= 0) {
         tm.tmAveCharWidth = Advance('x');
+    }
     tm.tmMaxCharWidth = std::max(tm.tmMaxCharWidth, tm.tmAveCharWidth);
     tm.tmWeight = haveOs2 && os2->usWeightClass > 0 ? os2->usWeightClass : (IsBold(description) ? FW_BOLD : FW_NORMAL);
-    if (m_embolden)
+    if (m_embolden) {
         tm.tmWeight = FW_BOLD;
+    }
     SetDescribedMetrics(tm, description);
     BYTE family = FF_SWISS;
-    if (FT_IS_FIXED_WIDTH(m_face))
+    if (FT_IS_FIXED_WIDTH(m_face)) {
         family = FF_MODERN;
-    else if ((description.lfPitchAndFamily & kFamilyMask) == FF_ROMAN)
+    } else if ((description.lfPitchAndFamily & kFamilyMask) == FF_ROMAN) {
         family = FF_ROMAN;
+    }
     // TMPF_FIXED_PITCH is set for a variable-pitch face, whatever its name says: that is how the platform has it.
     tm.tmPitchAndFamily = static_cast<BYTE>(family | (FT_IS_FIXED_WIDTH(m_face) ? 0 : TMPF_FIXED_PITCH));
-    if (FT_IS_SCALABLE(m_face))
+    if (FT_IS_SCALABLE(m_face)) {
         tm.tmPitchAndFamily |= TMPF_VECTOR;
-    if (FT_IS_SFNT(m_face))
+    }
+    if (FT_IS_SFNT(m_face)) {
         tm.tmPitchAndFamily |= TMPF_TRUETYPE;
+    }
 
     m_lineThickness = std::max(1, RoundScaled(m_face->underline_thickness, em, unitsPerEm));
     const int below = std::max(1, RoundScaled(-m_face->underline_position, em, unitsPerEm));
@@ -256,8 +272,9 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
 const FontEngine::Face::Glyph& FontEngine::Face::GlyphFor(unsigned char c) const
 {
     Glyph& glyph = m_glyphs[c];
-    if (!glyph.loaded)
+    if (!glyph.loaded) {
         Load(c, glyph);
+    }
     return glyph;
 }
 
@@ -267,8 +284,9 @@ void FontEngine::Face::LoadBox(unsigned char c, Glyph& glyph) const
     // capitals' height down to the baseline, one average character wide. Spaces stay blank.
     glyph.advance = static_cast<int>(m_metrics.tmAveCharWidth);
     constexpr unsigned char kNoBreakSpace = 0xA0;
-    if (c == ' ' || c == kNoBreakSpace)
+    if (c == ' ' || c == kNoBreakSpace) {
         return;
+    }
     const int ascent = static_cast<int>(m_metrics.tmAscent);
     glyph.left = glyph.advance >= 3 ? 1 : 0;
     glyph.width = std::max(1, glyph.advance - 2 * glyph.left);
@@ -296,23 +314,29 @@ void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
     const FT_UInt index = FT_Get_Char_Index(m_face, UnicodeFromAnsi(c));
     FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     // Hinted outlines at every size keep 11-pixel text crisp and the rendering the same whatever strikes a face embeds.
-    if (FT_IS_SCALABLE(m_face))
+    if (FT_IS_SCALABLE(m_face)) {
         flags |= FT_LOAD_NO_BITMAP;
-    if (FT_Load_Glyph(m_face, index, flags) != 0)
+    }
+    if (FT_Load_Glyph(m_face, index, flags) != 0) {
         return;
+    }
     FT_GlyphSlot slot = m_face->glyph;
-    if (m_embolden)
+    if (m_embolden) {
         FT_GlyphSlot_Embolden(slot);
-    if (m_oblique)
+    }
+    if (m_oblique) {
         FT_GlyphSlot_Oblique(slot);
+    }
     glyph.advance = static_cast<int>(std::max<FT_Pos>(0, (slot->advance.x + 32) >> 6));
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
         return;
+    }
 
     const FT_Bitmap& bitmap = slot->bitmap;
     const bool gray = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
-    if (!gray && bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
+    if (!gray && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
         return;
+    }
     glyph.left = slot->bitmap_left;
     glyph.top = static_cast<int>(m_metrics.tmAscent) - slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
@@ -328,10 +352,11 @@ void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
             bitmap.buffer + (pitch >= 0 ? row : glyph.rows - 1 - row) * static_cast<long>(std::abs(pitch));
         for (int col = 0; col < glyph.width; ++col) {
             int value = 0;
-            if (gray)
+            if (gray) {
                 value = levels == 255 ? in[col] : in[col] * 255 / levels;
-            else
+            } else {
                 value = (in[col >> 3] & (0x80 >> (col & 7))) ? 255 : 0;
+            }
             *out++ = static_cast<std::uint8_t>(value);
         }
     }
@@ -349,8 +374,9 @@ int FontEngine::Face::Width(std::string_view text) const
     long long width = 0;
     for (const char c : text) {
         width += GlyphFor(static_cast<unsigned char>(c)).advance;
-        if (width >= kLimit)
+        if (width >= kLimit) {
             return static_cast<int>(kLimit);
+        }
     }
     return static_cast<int>(width);
 }
@@ -360,26 +386,30 @@ RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view t
 {
     RECT covered{};
     const RECT area = Intersect(clip, surface.Bounds());
-    if (IsEmpty(area))
+    if (IsEmpty(area)) {
         return covered;
+    }
     long long pen = x;
     for (const char c : text) {
         const Glyph& glyph = GlyphFor(static_cast<unsigned char>(c));
-        if (pen + glyph.left >= area.right)
+        if (pen + glyph.left >= area.right) {
             break;
+        }
         const long long left = pen + glyph.left;
         const long long gy = static_cast<long long>(top) + glyph.top;
         const int x0 = static_cast<int>(std::max<long long>(left, area.left));
         const int x1 = static_cast<int>(std::min<long long>(left + glyph.width, area.right));
         const int y0 = static_cast<int>(std::max<long long>(gy, area.top));
         const int y1 = static_cast<int>(std::min<long long>(gy + glyph.rows, area.bottom));
-        if (x0 < x1 && y0 < y1)
+        if (x0 < x1 && y0 < y1) {
             covered = Union(covered, RECT{x0, y0, x1, y1});
+        }
         for (int y = y0; y < y1; ++y) {
             const std::uint8_t* coverage =
                 m_coverage.data() + glyph.offset + static_cast<std::size_t>(y - gy) * glyph.width;
-            for (int px = x0; px < x1; ++px)
+            for (int px = x0; px < x1; ++px) {
                 surface.Blend(px, y, color, coverage[px - left]);
+            }
         }
         pen += glyph.advance;
     }
@@ -388,8 +418,9 @@ RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view t
 
 FontEngine::FontEngine()
 {
-    if (FT_Init_FreeType(&m_library) != 0)
+    if (FT_Init_FreeType(&m_library) != 0) {
         m_library = nullptr;
+    }
     m_config = FcInitLoadConfigAndFonts();
     g_engineAlive = true;
 }
@@ -398,10 +429,12 @@ FontEngine::~FontEngine()
 {
     g_engineAlive = false;
     m_faces.clear();
-    if (m_library)
+    if (m_library) {
         FT_Done_FreeType(m_library);
-    if (m_config)
+    }
+    if (m_config) {
         FcConfigDestroy(m_config);
+    }
 }
 
 FontEngine* FontEngine::Instance()
@@ -413,8 +446,9 @@ FontEngine* FontEngine::Instance()
 
 const FontEngine::Face& FontEngine::FaceFor(const LOGFONTA& description)
 {
-    if (FontEngine* engine = Instance())
+    if (FontEngine* engine = Instance()) {
         return engine->Find(description);
+    }
     static const Face* const kLateFace = new Face(nullptr, DefaultDescription(), false, false);
     return *kLateFace;
 }
@@ -422,8 +456,9 @@ const FontEngine::Face& FontEngine::FaceFor(const LOGFONTA& description)
 const FontEngine::Face& FontEngine::FaceFor(HFONT font)
 {
     const LOGFONTA* description = font ? FontDescription(font) : nullptr;
-    if (!description)
+    if (!description) {
         description = FontDescription(SystemFont());
+    }
     return FaceFor(description ? *description : DefaultDescription());
 }
 
@@ -460,8 +495,9 @@ const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
 std::size_t FontEngine::GlyphBytes() const
 {
     std::size_t bytes = 0;
-    for (const Entry& entry : m_faces)
+    for (const Entry& entry : m_faces) {
         bytes += entry.face->GlyphBytes();
+    }
     return bytes;
 }
 
@@ -470,9 +506,11 @@ void FontEngine::CloseUnused(const Face& keep)
     std::size_t glyphBytes = GlyphBytes();
     while (m_faces.size() > 1 && (m_faces.size() > kMaxOpenFaces || glyphBytes > kGlyphBudget)) {
         auto oldest = m_faces.end();
-        for (auto it = m_faces.begin(); it != m_faces.end(); ++it)
-            if (it->face.get() != &keep && (oldest == m_faces.end() || it->lastUse < oldest->lastUse))
+        for (auto it = m_faces.begin(); it != m_faces.end(); ++it) {
+            if (it->face.get() != &keep && (oldest == m_faces.end() || it->lastUse < oldest->lastUse)) {
                 oldest = it;
+            }
+        }
         glyphBytes -= oldest->face->GlyphBytes();
         m_faces.erase(oldest);
     }
@@ -493,8 +531,9 @@ std::size_t FontEngine::OpenGlyphBytes()
 std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)
 {
     if (m_library && m_config) {
-        if (std::unique_ptr<Face> face = OpenUsable(description))
+        if (std::unique_ptr<Face> face = OpenUsable(description)) {
             return face;
+        }
     }
     ReportNoUsableFace();
     return std::make_unique<Face>(nullptr, description, false, false);
@@ -506,8 +545,9 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
     const bool bold = IsBold(description);
     const bool italic = description.lfItalic != 0;
     FcPattern* pattern = FcPatternCreate();
-    if (!pattern)
+    if (!pattern) {
         return nullptr;
+    }
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -524,18 +564,21 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
     // dingbats); the next best that can is taken instead.
     std::unique_ptr<Face> chosen;
     for (int i = 0; sorted && i < sorted->nfont && !chosen; ++i) {
-        if (!CanDrawText(sorted->fonts[i]))
+        if (!CanDrawText(sorted->fonts[i])) {
             continue;
+        }
         FcPattern* match = FcFontRenderPrepare(m_config, pattern, sorted->fonts[i]);
-        if (!match)
+        if (!match) {
             continue;
+        }
         FT_Face face = nullptr;
         FcChar8* file = nullptr;
         int index = 0;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
             FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            if (FT_New_Face(m_library, reinterpret_cast<const char*>(file), index, &face) != 0)
+            if (FT_New_Face(m_library, reinterpret_cast<const char*>(file), index, &face) != 0) {
                 face = nullptr;
+            }
         }
         if (face && !DrawsLatinLetters(face)) {
             FT_Done_Face(face);
@@ -555,8 +598,9 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
         }
         FcPatternDestroy(match);
     }
-    if (sorted)
+    if (sorted) {
         FcFontSetDestroy(sorted);
+    }
     FcPatternDestroy(pattern);
     return chosen;
 }
@@ -564,39 +608,47 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
 bool FontEngine::CanDrawText(FcPattern* font)
 {
     FcBool symbol = FcFalse;
-    if (FcPatternGetBool(font, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol == FcTrue)
+    if (FcPatternGetBool(font, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol == FcTrue) {
         return false;
+    }
     FcCharSet* charset = nullptr;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset)
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset) {
         return false;
+    }
     return std::all_of(kRequiredLetters.begin(), kRequiredLetters.end(),
                        [charset](char c) { return FcCharSetHasChar(charset, static_cast<FcChar32>(c)) == FcTrue; });
 }
 
 bool FontEngine::DrawsLatinLetters(FT_FaceRec_* face)
 {
-    if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE)
+    if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE) {
         return false;
+    }
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     constexpr FT_Byte kPictorialFamily = 5;
-    if (os2 && os2->version != 0xFFFF && os2->panose[0] == kPictorialFamily)
+    if (os2 && os2->version != 0xFFFF && os2->panose[0] == kPictorialFamily) {
         return false;
+    }
     if (!std::all_of(kRequiredLetters.begin(), kRequiredLetters.end(),
-                     [face](char c) { return FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) != 0; }))
+                     [face](char c) { return FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) != 0; })) {
         return false;
-    if (!FT_HAS_GLYPH_NAMES(face))
+    }
+    if (!FT_HAS_GLYPH_NAMES(face)) {
         return true;
+    }
     // A dingbat or symbol face may map the letters' codes to shapes of its own: its glyph for A is "a10" or
     // "Alpha". A text face names its letters after themselves; a few odd names are let through.
     int named = 0;
     int letters = 0;
     for (const char c : kRequiredLetters) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
             continue;
+        }
         ++letters;
         char name[64] = {};
-        if (FT_Get_Glyph_Name(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(c)), name, sizeof name) != 0)
+        if (FT_Get_Glyph_Name(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(c)), name, sizeof name) != 0) {
             continue;
+        }
         char uni[16] = {};
         std::snprintf(uni, sizeof uni, "uni%04X", static_cast<unsigned>(c));
         const std::string_view glyph(name);
@@ -608,8 +660,9 @@ bool FontEngine::DrawsLatinLetters(FT_FaceRec_* face)
 
 void FontEngine::ReportNoUsableFace()
 {
-    if (m_reportedNoFace)
+    if (m_reportedNoFace) {
         return;
+    }
     m_reportedNoFace = true;
     std::string setup;
     if (const char* named = std::getenv("FONTCONFIG_FILE"); named && *named) {
@@ -629,16 +682,19 @@ void FontEngine::ReportNoUsableFace()
                 return folder.size() > outer.size() && folder.compare(0, outer.size(), outer) == 0 &&
                        folder[outer.size()] == '/';
             });
-            if (!inside)
+            if (!inside) {
                 listed.push_back(folder);
+            }
         }
         FcStrListDone(dirs);
     }
     std::string folders;
-    for (const std::string& folder : listed)
+    for (const std::string& folder : listed) {
         folders += (folders.empty() ? "" : ", ") + folder;
-    if (folders.empty())
+    }
+    if (folders.empty()) {
         folders = "none";
+    }
     std::fprintf(stderr,
                  "thinwin: no font can draw text in the fontconfig setup %s (font folders: %s); text shows as boxes\n",
                  setup.c_str(), folders.c_str());

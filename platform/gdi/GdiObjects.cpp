@@ -121,8 +121,9 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
         return true;
     }
     const GdiObject* o = LookupGdiObject(brush);
-    if (!o || o->type != GdiObjectType::Brush || o->hollow)
+    if (!o || o->type != GdiObjectType::Brush || o->hollow) {
         return false;
+    }
     color = o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color;
     return true;
 }
@@ -202,11 +203,13 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
         return FALSE;
     }
     // Stock objects are shared by everyone; deleting one is harmless and changes nothing.
-    if (o->stock)
+    if (o->stock) {
         return TRUE;
+    }
     // An object still selected into a context stays alive, as the platform documents.
-    if (o->selections > 0)
+    if (o->selections > 0) {
         return FALSE;
+    }
     State().table.Remove(ToValue(ho));
     --State().created;
     return TRUE;
@@ -214,18 +217,21 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
 
 HGDIOBJ WINAPI GetStockObject(int i)
 {
-    if (i < 0 || i >= static_cast<int>(State().stock.size()))
+    if (i < 0 || i >= static_cast<int>(State().stock.size())) {
         return nullptr;
+    }
     HGDIOBJ& h = State().stock[static_cast<std::size_t>(i)];
-    if (!h)
+    if (!h) {
         h = MakeStock(i);
+    }
     return h;
 }
 
 DWORD WINAPI GetObjectType(HGDIOBJ h)
 {
-    if (LookupDC(static_cast<HDC>(h)))
+    if (LookupDC(static_cast<HDC>(h))) {
         return OBJ_DC;
+    }
     const GdiObject* o = LookupGdiObject(h);
     if (!o) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -242,21 +248,26 @@ DWORD WINAPI GetObjectType(HGDIOBJ h)
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
 {
     const GdiObject* o = LookupGdiObject(h);
-    if (!o)
+    if (!o) {
         return 0;
+    }
     if (o->type == GdiObjectType::Font) {
-        if (!pv)
+        if (!pv) {
             return sizeof(LOGFONTA);
-        if (c < static_cast<int>(sizeof(LOGFONTA)))
+        }
+        if (c < static_cast<int>(sizeof(LOGFONTA))) {
             return 0;
+        }
         std::memcpy(pv, &o->logFont, sizeof(LOGFONTA));
         return sizeof(LOGFONTA);
     }
     if (o->type == GdiObjectType::Brush) {
-        if (!pv)
+        if (!pv) {
             return sizeof(LOGBRUSH);
-        if (c < static_cast<int>(sizeof(LOGBRUSH)))
+        }
+        if (c < static_cast<int>(sizeof(LOGBRUSH))) {
             return 0;
+        }
         LOGBRUSH lb{static_cast<UINT>(o->hollow ? BS_NULL : BS_SOLID),
                     o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color, 0};
         std::memcpy(pv, &lb, sizeof(lb));
@@ -289,16 +300,18 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         break;
     }
     ++o->selections;
-    if (GdiObject* old = LookupGdiObject(previous))
+    if (GdiObject* old = LookupGdiObject(previous)) {
         --old->selections;
+    }
     return previous;
 }
 
 HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
 {
     const DeviceContext* dc = LookupDC(hdc);
-    if (!dc)
+    if (!dc) {
         return nullptr;
+    }
     switch (type) {
     case OBJ_BRUSH: return dc->brush;
     case OBJ_PEN: return dc->pen;
@@ -313,8 +326,9 @@ DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags)
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    if (uiFlags != GR_GDIOBJECTS)
+    if (uiFlags != GR_GDIOBJECTS) {
         return 0;
+    }
     return static_cast<DWORD>(LiveGdiObjectCount());
 }
 

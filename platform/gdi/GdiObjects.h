@@ -11,12 +11,12 @@ enum class GdiObjectType { Brush, Pen, Font };
 
 struct GdiObject {
     GdiObjectType type;
-    bool stock = false;       // stock objects and system colour brushes: never deleted, never counted
-    COLORREF color = 0;       // brushes and pens
-    bool hollow = false;      // NULL_BRUSH, NULL_PEN
-    int sysColorIndex = -1;   // system colour brushes follow their colour
-    LOGFONTA logFont{};       // fonts
-    int selections = 0;       // how many device contexts hold it selected
+    bool stock = false;     // stock objects and system colour brushes: never deleted, never counted
+    COLORREF color = 0;     // brushes and pens
+    bool hollow = false;    // NULL_BRUSH, NULL_PEN
+    int sysColorIndex = -1; // system colour brushes follow their colour
+    LOGFONTA logFont{};     // fonts
+    int selections = 0;     // how many device contexts hold it selected
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);

@@ -27,8 +27,9 @@ void OnPngWarning(png_structp, png_const_charp)
 bool Encode(std::FILE* file, const Surface& surface, const RECT& area, std::vector<png_byte>& row)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
-    if (!png)
+    if (!png) {
         return false;
+    }
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
@@ -65,21 +66,25 @@ bool Encode(std::FILE* file, const Surface& surface, const RECT& area, std::vect
 bool WritePng(const Surface& surface, const RECT& requested, const char* path)
 {
     const RECT area = Intersect(requested, surface.Bounds());
-    if (!path || IsEmpty(area))
+    if (!path || IsEmpty(area)) {
         return false;
+    }
     constexpr std::size_t kBytesPerPixel = 3;
     std::vector<png_byte> row(static_cast<std::size_t>(area.right - area.left) * kBytesPerPixel);
     std::FILE* file = std::fopen(path, "wb");
-    if (!file)
+    if (!file) {
         return false;
+    }
     bool written = Encode(file, surface, area, row);
     written = std::ferror(file) == 0 && written;
-    if (std::fclose(file) != 0)
+    if (std::fclose(file) != 0) {
         written = false;
+    }
     // A half-written picture would pass for a real one; a device or pipe given as the path is left alone.
     std::error_code error;
-    if (!written && std::filesystem::is_regular_file(path, error))
+    if (!written && std::filesystem::is_regular_file(path, error)) {
         std::filesystem::remove(path, error);
+    }
     return written;
 }
 

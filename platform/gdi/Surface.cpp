@@ -17,16 +17,19 @@ Surface::Surface(int width, int height, Pixel fill)
 void Surface::Fill(const RECT& rect, const RECT& clip, Pixel pixel)
 {
     const RECT r = Intersect(Intersect(rect, clip), Bounds());
-    if (IsEmpty(r))
+    if (IsEmpty(r)) {
         return;
-    for (int y = r.top; y < r.bottom; ++y)
+    }
+    for (int y = r.top; y < r.bottom; ++y) {
         std::fill(Row(y) + r.left, Row(y) + r.right, pixel);
+    }
 }
 
 void Surface::Blend(int x, int y, Pixel pixel, std::uint8_t coverage)
 {
-    if (!Contains(x, y) || coverage == 0)
+    if (!Contains(x, y) || coverage == 0) {
         return;
+    }
     Pixel& target = Row(y)[x];
     if (coverage == 255) {
         target = pixel;
@@ -44,8 +47,9 @@ void Surface::Blend(int x, int y, Pixel pixel, std::uint8_t coverage)
 void Surface::Copy(const Surface& source, const RECT& sourceRect, int x, int y)
 {
     const RECT from = Intersect(sourceRect, source.Bounds());
-    if (IsEmpty(from))
+    if (IsEmpty(from)) {
         return;
+    }
     const int dx = x - sourceRect.left;
     const int dy = y - sourceRect.top;
     const RECT to = Intersect(Offset(from, dx, dy), Bounds());
@@ -59,8 +63,9 @@ void Surface::Resize(int width, int height, Pixel fill)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == m_width && height == m_height)
+    if (width == m_width && height == m_height) {
         return;
+    }
     Surface resized(width, height, fill);
     resized.Copy(*this, Bounds(), 0, 0);
     *this = std::move(resized);
@@ -74,17 +79,20 @@ bool IsEmpty(const RECT& r)
 RECT Intersect(const RECT& a, const RECT& b)
 {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (IsEmpty(r))
+    if (IsEmpty(r)) {
         r = RECT{0, 0, 0, 0};
+    }
     return r;
 }
 
 RECT Union(const RECT& a, const RECT& b)
 {
-    if (IsEmpty(a))
+    if (IsEmpty(a)) {
         return b;
-    if (IsEmpty(b))
+    }
+    if (IsEmpty(b)) {
         return a;
+    }
     return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                 std::max(a.bottom, b.bottom)};
 }
@@ -96,8 +104,8 @@ bool Contains(const RECT& r, long long x, long long y)
 
 LONG Saturate(long long value)
 {
-    return static_cast<LONG>(std::clamp<long long>(value, std::numeric_limits<LONG>::min(),
-                                                   std::numeric_limits<LONG>::max()));
+    return static_cast<LONG>(
+        std::clamp<long long>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
 }
 
 RECT SaturatedRect(long long left, long long top, long long right, long long bottom)

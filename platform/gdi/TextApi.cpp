@@ -30,8 +30,9 @@ RECT ClampRect(const RECT& r)
 void FillClipped(Surface& surface, const RECT& rect, const RECT& clip, Pixel pixel, RECT& touched)
 {
     const RECT r = Intersect(Intersect(rect, clip), surface.Bounds());
-    if (IsEmpty(r))
+    if (IsEmpty(r)) {
         return;
+    }
     surface.Fill(r, clip, pixel);
     touched = Union(touched, r);
 }
@@ -61,8 +62,9 @@ bool IsBadString(LPCSTR text, int count)
 DeviceContext* FindDC(HDC hdc)
 {
     DeviceContext* dc = LookupDC(hdc);
-    if (!dc)
+    if (!dc) {
         SetLastError(ERROR_INVALID_HANDLE);
+    }
     return dc;
 }
 
@@ -77,8 +79,9 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
 {
     thinwin::Surface* target;
     thinwin::DeviceContext* dc = thinwin::LookupDrawingDC(hdc, target);
-    if (!dc)
+    if (!dc) {
         return 0;
+    }
     if (!lprc || (!lpchText && cchText != 0)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -105,8 +108,9 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         return thinwin::SaturatedRect(left + dx, top + dy, right + dx, bottom + dy);
     };
     RECT clip = dc->clip;
-    if (!(applied & DT_NOCLIP))
+    if (!(applied & DT_NOCLIP)) {
         clip = thinwin::Intersect(clip, at(rect.left, rect.top, rect.right, rect.bottom));
+    }
     const thinwin::Pixel ink = thinwin::PixelFromColor(dc->textColor);
     const int lineHeight = layout.LineHeight();
     RECT touched{};
@@ -114,19 +118,22 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     if (layout.DrawsText()) {
         if (dc->bkMode == OPAQUE) {
             const thinwin::Pixel paper = thinwin::PixelFromColor(dc->bkColor);
-            for (const auto& line : layout.Lines())
+            for (const auto& line : layout.Lines()) {
                 thinwin::FillClipped(surface,
                                      at(line.x, line.y, static_cast<long long>(line.x) + line.width,
                                         static_cast<long long>(line.y) + lineHeight),
                                      clip, paper, touched);
+            }
         }
         const std::string_view all(layout.Text());
-        for (const auto& run : layout.Runs())
-            touched = thinwin::Union(touched, face.Draw(surface, thinwin::Saturate(run.x + dx),
-                                                        thinwin::Saturate(run.y + dy),
-                                                        all.substr(run.start, run.length), ink, clip));
-        for (const auto& line : layout.Lines())
+        for (const auto& run : layout.Runs()) {
+            touched =
+                thinwin::Union(touched, face.Draw(surface, thinwin::Saturate(run.x + dx), thinwin::Saturate(run.y + dy),
+                                                  all.substr(run.start, run.length), ink, clip));
+        }
+        for (const auto& line : layout.Lines()) {
             thinwin::DrawFontLines(face, surface, line.x + dx, line.y + dy, line.width, clip, ink, touched);
+        }
     }
     const int underlineTop = face.UnderlineTop();
     const int thickness = face.LineThickness();
@@ -135,8 +142,9 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         thinwin::FillClipped(surface, at(mark.x, top, static_cast<long long>(mark.x) + mark.width, top + thickness),
                              clip, ink, touched);
     }
-    if (!thinwin::IsEmpty(touched))
+    if (!thinwin::IsEmpty(touched)) {
         thinwin::MarkDrawn(*dc, touched);
+    }
     return layout.Result();
 }
 
@@ -144,14 +152,16 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
 {
     thinwin::Surface* target;
     thinwin::DeviceContext* dc = thinwin::LookupDrawingDC(hdc, target);
-    if (!dc)
+    if (!dc) {
         return FALSE;
+    }
     if (thinwin::IsBadString(lpString, c)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (c == 0)
+    if (c == 0) {
         return TRUE;
+    }
 
     const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
     const TEXTMETRICA& tm = face.Metrics();
@@ -162,36 +172,41 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     long long left = thinwin::ClampCoordinate(x);
     long long top = thinwin::ClampCoordinate(y);
     const UINT align = dc->textAlign;
-    if ((align & TA_CENTER) == TA_CENTER)
+    if ((align & TA_CENTER) == TA_CENTER) {
         left -= width / 2;
-    else if (align & TA_RIGHT)
+    } else if (align & TA_RIGHT) {
         left -= width;
-    if ((align & TA_BASELINE) == TA_BASELINE)
+    }
+    if ((align & TA_BASELINE) == TA_BASELINE) {
         top -= tm.tmAscent;
-    else if (align & TA_BOTTOM)
+    } else if (align & TA_BOTTOM) {
         top -= tm.tmHeight;
+    }
     const long long sx = thinwin::SurfaceX(*dc, left);
     const long long sy = thinwin::SurfaceY(*dc, top);
 
     thinwin::Surface& surface = *target;
     const thinwin::Pixel ink = thinwin::PixelFromColor(dc->textColor);
     RECT touched{};
-    if (dc->bkMode == OPAQUE)
+    if (dc->bkMode == OPAQUE) {
         thinwin::FillClipped(surface, thinwin::SaturatedRect(sx, sy, sx + width, sy + tm.tmHeight), dc->clip,
                              thinwin::PixelFromColor(dc->bkColor), touched);
-    touched = thinwin::Union(touched,
-                             face.Draw(surface, thinwin::Saturate(sx), thinwin::Saturate(sy), text, ink, dc->clip));
+    }
+    touched =
+        thinwin::Union(touched, face.Draw(surface, thinwin::Saturate(sx), thinwin::Saturate(sy), text, ink, dc->clip));
     thinwin::DrawFontLines(face, surface, sx, sy, width, dc->clip, ink, touched);
-    if (!thinwin::IsEmpty(touched))
+    if (!thinwin::IsEmpty(touched)) {
         thinwin::MarkDrawn(*dc, touched);
+    }
     return TRUE;
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 {
     thinwin::DeviceContext* dc = thinwin::FindDC(hdc);
-    if (!dc)
+    if (!dc) {
         return FALSE;
+    }
     if (!psizl || thinwin::IsBadString(lpString, c)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -205,8 +220,9 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm)
 {
     thinwin::DeviceContext* dc = thinwin::FindDC(hdc);
-    if (!dc)
+    if (!dc) {
         return FALSE;
+    }
     if (!lptm) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

@@ -31,8 +31,9 @@ TextLayout::TextLayout(std::string_view text, const RECT& rect, UINT format, con
     int tabChars = kDefaultTabChars;
     if (format & DT_TABSTOP) {
         const int chars = static_cast<int>((format & kTabCountMask) >> kTabCountShift);
-        if (chars > 0)
+        if (chars > 0) {
             tabChars = chars;
+        }
         format &= ~kTabCountMask;
     }
     m_expandTabs = (format & DT_EXPANDTABS) != 0;
@@ -62,8 +63,9 @@ void TextLayout::StripPrefixes(std::string_view text, UINT format)
             continue;
         }
         // A lone '&' at the very end has nothing to mark and is dropped.
-        if (++i == text.size())
+        if (++i == text.size()) {
             break;
+        }
         m_text.push_back(text[i]);
         m_prefixed.push_back(underline && text[i] != '&');
     }
@@ -73,38 +75,46 @@ void TextLayout::SplitLines(UINT format, int width)
 {
     const std::size_t size = m_text.size();
     if (format & DT_SINGLELINE) {
-        if (size > 0)
+        if (size > 0) {
             m_spans.push_back(Span{0, size});
+        }
     } else {
         const bool wrap = (format & DT_WORDBREAK) != 0;
         // A break at the very end closes the last line rather than opening an empty one.
         std::size_t start = 0;
         while (start < size) {
             std::size_t end = start;
-            while (end < size && !IsLineBreak(m_text[end]))
+            while (end < size && !IsLineBreak(m_text[end])) {
                 ++end;
-            if (wrap)
+            }
+            if (wrap) {
                 WrapParagraph(start, end, width, (format & DT_EDITCONTROL) != 0);
-            else
+            } else {
                 m_spans.push_back(Span{start, end});
-            if (end == size)
+            }
+            if (end == size) {
                 break;
+            }
             start = end + 1;
-            if (m_text[end] == '\r' && start < size && m_text[start] == '\n')
+            if (m_text[end] == '\r' && start < size && m_text[start] == '\n') {
                 ++start;
+            }
         }
     }
 
-    if (!(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)))
+    if (!(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS))) {
         return;
+    }
     // Wrapped text only ends in an ellipsis at its very end; a word cut inside it is just clipped.
     const bool wrapped = !(format & DT_SINGLELINE) && (format & DT_WORDBREAK);
     for (std::size_t i = 0; i < m_spans.size(); ++i) {
-        if (wrapped && i + 1 != m_spans.size())
+        if (wrapped && i + 1 != m_spans.size()) {
             continue;
+        }
         if (MeasureWithin(std::string_view(m_text).substr(m_spans[i].start, m_spans[i].end - m_spans[i].start), 0,
-                          width) > width)
+                          width) > width) {
             AddEllipsis(m_spans[i], width, (format & DT_PATH_ELLIPSIS) != 0);
+        }
     }
 }
 
@@ -141,8 +151,9 @@ void TextLayout::WrapParagraph(std::size_t start, std::size_t end, int width, bo
                 } else {
                     // Without DT_EDITCONTROL a word wider than the rectangle keeps its line and is clipped.
                     std::size_t wordEnd = i;
-                    while (wordEnd < end && !IsBreakSpace(m_text[wordEnd]))
+                    while (wordEnd < end && !IsBreakSpace(m_text[wordEnd])) {
                         ++wordEnd;
+                    }
                     lineEnd = wordEnd;
                     next = wordEnd;
                 }
@@ -159,11 +170,13 @@ void TextLayout::WrapParagraph(std::size_t start, std::size_t end, int width, bo
             // them ends at lastWordEnd.
             lineEnd = lastWordEnd;
             int spaceX = lastWordEndX;
-            while (lineEnd < end && Advance(m_text[lineEnd], spaceX) <= width)
+            while (lineEnd < end && Advance(m_text[lineEnd], spaceX) <= width) {
                 spaceX = Advance(m_text[lineEnd++], spaceX);
+            }
         } else if (lineEnd != end) {
-            while (next < end && IsBreakSpace(m_text[next]))
+            while (next < end && IsBreakSpace(m_text[next])) {
                 ++next;
+            }
         }
         m_spans.push_back(Span{lineStart, lineEnd});
         lineStart = next;
@@ -177,8 +190,9 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
     std::size_t cutEnd = line.size();
     if (path) {
         const std::size_t slash = line.rfind('\\');
-        if (slash != std::string_view::npos)
+        if (slash != std::string_view::npos) {
             cutEnd = slash;
+        }
     }
     const std::string_view tail = line.substr(cutEnd);
 
@@ -186,10 +200,12 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
     // any length costs only what can show. Widths only grow with what is kept, so the most that fits is found by
     // halving.
     std::vector<int> pens{0};
-    while (pens.size() <= cutEnd && pens.back() <= width)
+    while (pens.size() <= cutEnd && pens.back() <= width) {
         pens.push_back(Advance(line[pens.size() - 1], pens.back()));
-    if (pens.back() > width)
+    }
+    if (pens.back() > width) {
         pens.pop_back();
+    }
     const auto fits = [&](std::size_t keep) {
         const int afterEllipsis = MeasureWithin(kEllipsis, pens[keep], width);
         return afterEllipsis <= width && MeasureWithin(tail, afterEllipsis, width) <= width;
@@ -214,27 +230,31 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
 
     const std::size_t newStart = m_text.size();
     m_text.append(candidate);
-    for (std::size_t i = 0; i < keep; ++i)
+    for (std::size_t i = 0; i < keep; ++i) {
         m_prefixed.push_back(m_prefixed[span.start + i]);
+    }
     m_prefixed.insert(m_prefixed.end(), kEllipsis.size(), false);
-    for (std::size_t i = 0; i < tail.size(); ++i)
+    for (std::size_t i = 0; i < tail.size(); ++i) {
         m_prefixed.push_back(m_prefixed[span.start + cutEnd + i]);
+    }
     span.start = newStart;
     span.end = m_text.size();
 }
 
 int TextLayout::Advance(char c, int x) const
 {
-    if (c == '\t' && m_expandTabs)
+    if (c == '\t' && m_expandTabs) {
         return m_tabWidth > 0 ? (x / m_tabWidth + 1) * m_tabWidth : x;
+    }
     return x + m_measurer.Advance(static_cast<unsigned char>(c));
 }
 
 int TextLayout::MeasureWithin(std::string_view text, int x, int limit) const
 {
     for (const char c : text) {
-        if (x > limit)
+        if (x > limit) {
             break;
+        }
         x = Advance(c, x);
     }
     return x;
@@ -243,8 +263,9 @@ int TextLayout::MeasureWithin(std::string_view text, int x, int limit) const
 int TextLayout::Measure(std::string_view text) const
 {
     int x = 0;
-    for (const char c : text)
+    for (const char c : text) {
         x = Advance(c, x);
+    }
     return x;
 }
 
@@ -271,31 +292,36 @@ void TextLayout::Place(const RECT& rect, UINT format)
     const RECT& area = measuring ? m_bounds : rect;
     int top = area.top;
     const bool single = (format & DT_SINGLELINE) != 0;
-    if (single && (format & DT_VCENTER))
+    if (single && (format & DT_VCENTER)) {
         top = area.top + (area.bottom - area.top - m_lineHeight) / 2;
-    else if (single && (format & DT_BOTTOM))
+    } else if (single && (format & DT_BOTTOM)) {
         top = area.bottom - m_lineHeight;
-    if (m_spans.empty())
+    }
+    if (m_spans.empty()) {
         m_result = 0;
-    else if (single && (format & (DT_VCENTER | DT_BOTTOM)))
+    } else if (single && (format & (DT_VCENTER | DT_BOTTOM))) {
         m_result = top + m_lineHeight - area.top;
-    else
+    } else {
         m_result = height;
-    if (measuring)
+    }
+    if (measuring) {
         return;
+    }
 
     const int areaWidth = area.right - area.left;
     for (std::size_t l = 0; l < m_spans.size(); ++l) {
         const Span& span = m_spans[l];
         const int y = top + static_cast<int>(l) * m_lineHeight;
         // An edit control shows no line that the rectangle would cut through at the bottom.
-        if ((format & DT_EDITCONTROL) && y + m_lineHeight > area.bottom)
+        if ((format & DT_EDITCONTROL) && y + m_lineHeight > area.bottom) {
             break;
+        }
         int x = area.left;
-        if (format & DT_CENTER)
+        if (format & DT_CENTER) {
             x = area.left + (areaWidth - widths[l]) / 2;
-        else if (format & DT_RIGHT)
+        } else if (format & DT_RIGHT) {
             x = area.right - widths[l];
+        }
         m_lines.push_back(Line{x, y, widths[l]});
 
         int pen = 0;
@@ -305,8 +331,9 @@ void TextLayout::Place(const RECT& rect, UINT format)
             const int advanced = Advance(m_text[i], pen);
             const bool tab = m_expandTabs && m_text[i] == '\t';
             if (tab) {
-                if (i > runStart)
+                if (i > runStart) {
                     m_runs.push_back(Run{x + runX, y, runStart, i - runStart});
+                }
                 runStart = i + 1;
                 runX = advanced;
             } else if (m_prefixed[i]) {
@@ -314,8 +341,9 @@ void TextLayout::Place(const RECT& rect, UINT format)
             }
             pen = advanced;
         }
-        if (span.end > runStart)
+        if (span.end > runStart) {
             m_runs.push_back(Run{x + runX, y, runStart, span.end - runStart});
+        }
     }
 }
 

@@ -58,8 +58,9 @@ void WINAPI Sleep(DWORD dwMilliseconds)
 
 void WINAPI GetStartupInfoA(LPSTARTUPINFOA lpStartupInfo)
 {
-    if (!lpStartupInfo)
+    if (!lpStartupInfo) {
         return;
+    }
     // A program started from a Linux shell gets no show command from its launcher.
     std::memset(lpStartupInfo, 0, sizeof(*lpStartupInfo));
     lpStartupInfo->cb = sizeof(*lpStartupInfo);
@@ -73,16 +74,18 @@ void WINAPI ExitProcess(UINT uExitCode)
 
 int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator)
 {
-    if (nDenominator == 0)
+    if (nDenominator == 0) {
         return -1;
+    }
     const long long product = static_cast<long long>(nNumber) * nNumerator;
     const long long divisor = nDenominator < 0 ? -static_cast<long long>(nDenominator) : nDenominator;
     const bool negative = (product < 0) != (nDenominator < 0);
     // Rounds half away from zero, as the platform does.
     const long long magnitude = ((product < 0 ? -product : product) + divisor / 2) / divisor;
     const long long result = negative ? -magnitude : magnitude;
-    if (result > 0x7FFFFFFF || result < -0x7FFFFFFFLL - 1)
+    if (result > 0x7FFFFFFF || result < -0x7FFFFFFFLL - 1) {
         return -1;
+    }
     return static_cast<int>(result);
 }
 

@@ -14,14 +14,17 @@ namespace thinwin {
 std::string PlatformPathOf(const std::string& linuxPath)
 {
     std::string path = "C:";
-    if (linuxPath.empty() || linuxPath.front() != '/')
+    if (linuxPath.empty() || linuxPath.front() != '/') {
         path += '\\';
-    for (char c : linuxPath)
+    }
+    for (char c : linuxPath) {
         path += c == '/' ? '\\' : c;
+    }
     const std::size_t slash = path.find_last_of('\\');
     const std::string fileName = path.substr(slash + 1);
-    if (fileName.find('.') == std::string::npos)
+    if (fileName.find('.') == std::string::npos) {
         path += ".exe";
+    }
     return path;
 }
 
@@ -82,16 +85,18 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
 {
-    if (!lpModuleName)
+    if (!lpModuleName) {
         return thinwin::kProgramModule;
+    }
     // The program's own file name, with or without its folder and extension, names the program's module.
     std::string wanted = lpModuleName;
     const std::string& path = thinwin::ProgramPath();
     const std::string fileName = path.substr(path.find_last_of('\\') + 1);
     const std::string stem = fileName.substr(0, fileName.rfind('.'));
     if (thinwin::SameNameIgnoringCase(wanted, path) || thinwin::SameNameIgnoringCase(wanted, fileName) ||
-        thinwin::SameNameIgnoringCase(wanted, stem))
+        thinwin::SameNameIgnoringCase(wanted, stem)) {
         return thinwin::kProgramModule;
+    }
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }

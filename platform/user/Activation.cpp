@@ -32,16 +32,18 @@ void ActivateWindow(HWND hwnd, WORD how)
 {
     WindowManager& m = Manager();
     Window* w = PeekWindowRecord(hwnd);
-    if (!w || !IsTopLevel(*w) || w->destroying || m.active == hwnd)
+    if (!w || !IsTopLevel(*w) || w->destroying || m.active == hwnd) {
         return;
+    }
     const HWND previous = m.active;
     BringToTop(hwnd);
     if (PeekWindowRecord(previous)) {
         Send(previous, WM_NCACTIVATE, FALSE, 0);
         Send(previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
     }
-    if (!PeekWindowRecord(hwnd))
+    if (!PeekWindowRecord(hwnd)) {
         return;
+    }
     if (!m.appActive) {
         m.appActive = true;
         Send(hwnd, WM_ACTIVATEAPP, TRUE, 0);
@@ -62,8 +64,9 @@ void ActivateNextAfter(HWND leaving)
         }
     }
     // Nothing takes over: the program itself stops being the active one.
-    if (m.active != leaving)
+    if (m.active != leaving) {
         return;
+    }
     Send(leaving, WM_NCACTIVATE, FALSE, 0);
     Send(leaving, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
     m.active = nullptr;
@@ -81,8 +84,9 @@ void ActivateNextAfter(HWND leaving)
 void LeaveFocusAndCapture(HWND hwnd)
 {
     WindowManager& m = Manager();
-    if (m.active == hwnd)
+    if (m.active == hwnd) {
         ActivateNextAfter(hwnd);
+    }
     if (IsInSubtree(hwnd, m.focus)) {
         Window* w = PeekWindowRecord(hwnd);
         if (w && IsChildStyle(*w) && PeekWindowRecord(w->parent)) {
@@ -93,8 +97,9 @@ void LeaveFocusAndCapture(HWND hwnd)
             Send(focus, WM_KILLFOCUS, 0, 0);
         }
     }
-    if (IsInSubtree(hwnd, m.capture))
+    if (IsInSubtree(hwnd, m.capture)) {
         ReleaseCapture();
+    }
 }
 
 } // namespace thinwin
@@ -113,24 +118,31 @@ HWND WINAPI SetFocus(HWND hWnd)
         return previous;
     }
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return nullptr;
-    if (m.focus == hWnd)
+    }
+    if (m.focus == hWnd) {
         return hWnd;
+    }
     // Focus on a window of an inactive top-level window activates that top-level window first.
     const HWND top = TopLevelOf(*w)->handle;
-    if (m.active != top)
+    if (m.active != top) {
         ActivateWindow(top, WA_ACTIVE);
-    if (!PeekWindowRecord(hWnd))
+    }
+    if (!PeekWindowRecord(hWnd)) {
         return nullptr;
+    }
     const HWND previous = m.focus;
-    if (previous == hWnd)
+    if (previous == hWnd) {
         return previous;
+    }
     m.focus = hWnd;
-    if (PeekWindowRecord(previous))
+    if (PeekWindowRecord(previous)) {
         Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
-    if (m.focus == hWnd && PeekWindowRecord(hWnd))
+    }
+    if (m.focus == hWnd && PeekWindowRecord(hWnd)) {
         Send(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    }
     return previous;
 }
 
@@ -142,8 +154,9 @@ HWND WINAPI GetFocus(void)
 HWND WINAPI SetActiveWindow(HWND hWnd)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return nullptr;
+    }
     const HWND previous = Manager().active;
     ActivateWindow(TopLevelOf(*w)->handle, WA_ACTIVE);
     return previous;
@@ -162,8 +175,9 @@ HWND WINAPI GetForegroundWindow(void)
 BOOL WINAPI SetForegroundWindow(HWND hWnd)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     ActivateWindow(TopLevelOf(*w)->handle, WA_ACTIVE);
     return TRUE;
 }
@@ -171,12 +185,14 @@ BOOL WINAPI SetForegroundWindow(HWND hWnd)
 HWND WINAPI SetCapture(HWND hWnd)
 {
     WindowManager& m = Manager();
-    if (hWnd && !FindWindowRecord(hWnd))
+    if (hWnd && !FindWindowRecord(hWnd)) {
         return nullptr;
+    }
     const HWND previous = m.capture;
     m.capture = hWnd;
-    if (previous && previous != hWnd && PeekWindowRecord(previous))
+    if (previous && previous != hWnd && PeekWindowRecord(previous)) {
         Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
+    }
     return previous;
 }
 
@@ -185,8 +201,9 @@ BOOL WINAPI ReleaseCapture(void)
     WindowManager& m = Manager();
     const HWND previous = m.capture;
     m.capture = nullptr;
-    if (previous && PeekWindowRecord(previous))
+    if (previous && PeekWindowRecord(previous)) {
         Send(previous, WM_CAPTURECHANGED, 0, 0);
+    }
     return TRUE;
 }
 

@@ -18,35 +18,41 @@ namespace {
 void SetText(Window& w, LPCSTR text)
 {
     w.text = text ? text : "";
-    if (w.top)
+    if (w.top) {
         w.top->host->SetTitle(w.text);
+    }
 }
 
 LRESULT OnSetCursor(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
 {
     // A child first asks its parent, which may set a cursor for the whole of it.
     if (IsChildStyle(w) && w.parent) {
-        if (Send(w.parent, WM_SETCURSOR, wParam, lParam))
+        if (Send(w.parent, WM_SETCURSOR, wParam, lParam)) {
             return TRUE;
-        if (!PeekWindowRecord(hwnd))
+        }
+        if (!PeekWindowRecord(hwnd)) {
             return FALSE;
+        }
     }
     const int hit = static_cast<SHORT>(LOWORD(lParam));
     const WORD mouseMessage = HIWORD(lParam);
     if (hit == HTERROR) {
-        if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_MBUTTONDOWN)
+        if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_MBUTTONDOWN) {
             MessageBeep(0);
+        }
         return FALSE;
     }
     // A parent asked on a child's behalf sets nothing itself: the child's own default then picks the cursor.
-    if (reinterpret_cast<HWND>(wParam) != hwnd)
+    if (reinterpret_cast<HWND>(wParam) != hwnd) {
         return FALSE;
+    }
     LPCSTR shape = IDC_ARROW;
     switch (hit) {
     case HTCLIENT: {
         const HCURSOR classCursor = w.windowClass->info.hCursor;
-        if (!classCursor)
+        if (!classCursor) {
             return FALSE;
+        }
         SetCursor(classCursor);
         return TRUE;
     }
@@ -68,8 +74,9 @@ LRESULT OnEraseBackground(HWND hwnd, Window& w, HDC hdc)
 {
     const HBRUSH brush = ClassBrush(w);
     COLORREF color;
-    if (!brush || !BrushColor(brush, color))
+    if (!brush || !BrushColor(brush, color)) {
         return 0;
+    }
     // The context is clipped to what needs erasing, so filling the whole client fills just that.
     RECT client;
     GetClientRect(hwnd, &client);
@@ -98,10 +105,12 @@ LRESULT OnSysKey(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const bool repeat = (lParam & (LPARAM{1} << 30)) != 0;
     if (msg == WM_SYSKEYDOWN) {
-        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN))
+        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {
             Send(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
-        if (!repeat)
+        }
+        if (!repeat) {
             g_menuKeyAlone = wParam == VK_MENU || wParam == VK_F10;
+        }
         return 0;
     }
     if ((wParam == VK_MENU || wParam == VK_F10) && g_menuKeyAlone) {
@@ -129,8 +138,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 LRESULT OnWindowPosChanging(HWND hwnd, Window& w, WINDOWPOS* wp)
 {
     const bool overlapped = !IsChildStyle(w) && !(w.style & WS_POPUP);
-    if (!wp || (wp->flags & SWP_NOSIZE) || !overlapped || !(w.style & (WS_THICKFRAME | WS_CAPTION)))
+    if (!wp || (wp->flags & SWP_NOSIZE) || !overlapped || !(w.style & (WS_THICKFRAME | WS_CAPTION))) {
         return 0;
+    }
     // Sizing an overlapped window asks for its limits and keeps the new size inside them.
     MINMAXINFO info = DefaultMinMaxInfo(w);
     Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
@@ -141,18 +151,21 @@ LRESULT OnWindowPosChanging(HWND hwnd, Window& w, WINDOWPOS* wp)
 
 LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
 {
-    if (!wp)
+    if (!wp) {
         return 0;
+    }
     if (!(wp->flags & SWP_NOCLIENTMOVE)) {
         Window* w = PeekWindowRecord(hwnd);
-        if (!w)
+        if (!w) {
             return 0;
+        }
         Send(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
     }
     if (!(wp->flags & SWP_NOCLIENTSIZE)) {
         Window* w = PeekWindowRecord(hwnd);
-        if (!w)
+        if (!w) {
             return 0;
+        }
         const WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
         Send(hwnd, WM_SIZE, kind, MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
     }
@@ -162,8 +175,9 @@ LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
 LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
 {
     RECT* proposed = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
-    if (!proposed)
+    if (!proposed) {
         return 0;
+    }
     *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
     // The frame is drawn and hit-tested as laid out here until the next time, as the platform caches it.
     w.frameStyle = w.style;
@@ -175,8 +189,9 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
 
 LRESULT OnGetText(const Window& w, WPARAM size, LPSTR buffer)
 {
-    if (!buffer || size == 0)
+    if (!buffer || size == 0) {
         return 0;
+    }
     const std::size_t n = std::min<std::size_t>(w.text.size(), size - 1);
     std::memcpy(buffer, w.text.data(), n);
     buffer[n] = '\0';
@@ -190,14 +205,16 @@ extern "C" {
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return 0;
+    }
     switch (Msg) {
     case WM_NCCREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         // A window name that is a resource ordinal names no text.
-        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
             SetText(*w, cs->lpszName);
+        }
         return TRUE;
     }
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wParam, lParam);
@@ -208,32 +225,34 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         PaintFrame(hWnd);
         return TRUE;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE))
+        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) {
             SetFocus(hWnd);
+        }
         return 0;
     case WM_MOUSEACTIVATE:
         if (IsChildStyle(*w) && w->parent) {
-            if (const LRESULT parentAnswer = Send(w->parent, WM_MOUSEACTIVATE, wParam, lParam))
+            if (const LRESULT parentAnswer = Send(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) {
                 return parentAnswer;
+            }
         }
         return MA_ACTIVATE;
     case WM_SETCURSOR: return OnSetCursor(hWnd, *w, wParam, lParam);
     case WM_NCLBUTTONDOWN:
-        if (wParam == HTCLOSE)
+        if (wParam == HTCLOSE) {
             TrackCloseBox(hWnd);
-        else if (wParam == HTMENU)
+        } else if (wParam == HTMENU) {
             Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+        }
         return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: return OnSysKey(hWnd, Msg, wParam, lParam);
-    case WM_KEYDOWN:
-        g_menuKeyAlone = false;
-        return 0;
+    case WM_KEYDOWN: g_menuKeyAlone = false; return 0;
     case WM_SYSCHAR:
         // Alt with a letter opens the menu bar item of that mnemonic; Alt with Space would open the window menu.
-        if (wParam != ' ')
+        if (wParam != ' ') {
             Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        }
         return 0;
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
     case WM_ERASEBKGND: return OnEraseBackground(hWnd, *w, reinterpret_cast<HDC>(wParam));
@@ -250,8 +269,9 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         SetText(*w, reinterpret_cast<LPCSTR>(lParam));
         // The caption shows the new text at once.
-        if (!IsChildStyle(*w))
+        if (!IsChildStyle(*w)) {
             PaintFrame(hWnd);
+        }
         return TRUE;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:

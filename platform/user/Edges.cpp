@@ -15,9 +15,13 @@ struct RingColors {
 RingColors ColorsOf(UINT border, bool soft)
 {
     switch (border) {
-    case BDR_RAISEDOUTER: return soft ? RingColors{COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW} : RingColors{COLOR_3DLIGHT, COLOR_3DDKSHADOW};
-    case BDR_SUNKENOUTER: return soft ? RingColors{COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT} : RingColors{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
-    case BDR_RAISEDINNER: return soft ? RingColors{COLOR_3DLIGHT, COLOR_BTNSHADOW} : RingColors{COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
+    case BDR_RAISEDOUTER:
+        return soft ? RingColors{COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW} : RingColors{COLOR_3DLIGHT, COLOR_3DDKSHADOW};
+    case BDR_SUNKENOUTER:
+        return soft ? RingColors{COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT}
+                    : RingColors{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
+    case BDR_RAISEDINNER:
+        return soft ? RingColors{COLOR_3DLIGHT, COLOR_BTNSHADOW} : RingColors{COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
     default: return soft ? RingColors{COLOR_BTNSHADOW, COLOR_3DLIGHT} : RingColors{COLOR_3DDKSHADOW, COLOR_3DLIGHT};
     }
 }
@@ -38,27 +42,35 @@ void Ring(HDC hdc, const RECT& r, RingColors colors, UINT sides, bool mono)
     const RECT left = SaturatedRect(x0, y0, x0 + 1, y1 - 1);
     const RECT bottom = SaturatedRect(x0, y1 - 1, x1, y1);
     const RECT right = SaturatedRect(x1 - 1, y0, x1, y1);
-    if (sides & BF_TOP)
+    if (sides & BF_TOP) {
         FillRect(hdc, &top, light);
-    if (sides & BF_LEFT)
+    }
+    if (sides & BF_LEFT) {
         FillRect(hdc, &left, light);
-    if (sides & BF_BOTTOM)
+    }
+    if (sides & BF_BOTTOM) {
         FillRect(hdc, &bottom, dark);
-    if (sides & BF_RIGHT)
+    }
+    if (sides & BF_RIGHT) {
         FillRect(hdc, &right, dark);
+    }
 }
 
 void Shrink(RECT& r, UINT sides)
 {
     using thinwin::Saturate;
-    if (sides & BF_LEFT)
+    if (sides & BF_LEFT) {
         r.left = Saturate(static_cast<long long>(r.left) + 1);
-    if (sides & BF_TOP)
+    }
+    if (sides & BF_TOP) {
         r.top = Saturate(static_cast<long long>(r.top) + 1);
-    if (sides & BF_RIGHT)
+    }
+    if (sides & BF_RIGHT) {
         r.right = Saturate(static_cast<long long>(r.right) - 1);
-    if (sides & BF_BOTTOM)
+    }
+    if (sides & BF_BOTTOM) {
         r.bottom = Saturate(static_cast<long long>(r.bottom) - 1);
+    }
 }
 
 } // namespace
@@ -68,8 +80,9 @@ extern "C" {
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
 {
     thinwin::Surface* surface;
-    if (!thinwin::LookupDrawingDC(hdc, surface) || !qrc)
+    if (!thinwin::LookupDrawingDC(hdc, surface) || !qrc) {
         return FALSE;
+    }
     RECT r = *qrc;
     const UINT sides = grfFlags & BF_RECT;
     const bool soft = (grfFlags & BF_SOFT) != 0;
@@ -81,13 +94,16 @@ BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
         Shrink(r, sides);
     }
     if (inner) {
-        Ring(hdc, r, ColorsOf(inner == BDR_INNER ? BDR_RAISEDINNER : inner, soft), sides, mono && !(grfFlags & BF_FLAT));
+        Ring(hdc, r, ColorsOf(inner == BDR_INNER ? BDR_RAISEDINNER : inner, soft), sides,
+             mono && !(grfFlags & BF_FLAT));
         Shrink(r, sides);
     }
-    if ((grfFlags & BF_MIDDLE) && r.right > r.left && r.bottom > r.top)
+    if ((grfFlags & BF_MIDDLE) && r.right > r.left && r.bottom > r.top) {
         FillRect(hdc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    if (grfFlags & BF_ADJUST)
+    }
+    if (grfFlags & BF_ADJUST) {
         *qrc = r;
+    }
     return TRUE;
 }
 

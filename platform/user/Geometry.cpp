@@ -19,14 +19,16 @@ constexpr long long kMaxWindowCoordinate = 32767;
 void SendFirstSizeAndMove(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w || w->sizeAndMoveSent)
+    if (!w || w->sizeAndMoveSent) {
         return;
+    }
     w->sizeAndMoveSent = true;
     const int width = w->client.right - w->client.left;
     const int height = w->client.bottom - w->client.top;
     Send(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
-    if (!(w = PeekWindowRecord(hwnd)))
+    if (!(w = PeekWindowRecord(hwnd))) {
         return;
+    }
     const POINT at{w->rect.left + w->client.left, w->rect.top + w->client.top};
     Send(hwnd, WM_MOVE, 0, MAKELPARAM(at.x, at.y));
 }
@@ -68,13 +70,16 @@ void HoldToWindowRange(WINDOWPOS& wp)
 void Reorder(Window& w, HWND insertAfter)
 {
     WindowList* siblings = &Manager().topLevels;
-    if (Window* parent = PeekWindowRecord(w.parent))
+    if (Window* parent = PeekWindowRecord(w.parent)) {
         siblings = &parent->children;
-    if (insertAfter == w.handle)
+    }
+    if (insertAfter == w.handle) {
         return;
+    }
     auto self = std::find(siblings->begin(), siblings->end(), w.handle);
-    if (self == siblings->end())
+    if (self == siblings->end()) {
         return;
+    }
     siblings->erase(self);
     WindowLayoutChanged();
     if (insertAfter == HWND_BOTTOM) {
@@ -83,10 +88,11 @@ void Reorder(Window& w, HWND insertAfter)
     }
     auto after = std::find(siblings->begin(), siblings->end(), insertAfter);
     if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST ||
-        after == siblings->end())
+        after == siblings->end()) {
         siblings->insert(siblings->begin(), w.handle);
-    else
+    } else {
         siblings->insert(after + 1, w.handle);
+    }
 }
 
 // What a size change uncovers of the client area: all of it for classes that redraw on that change, otherwise
@@ -131,13 +137,15 @@ extern "C" {
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     // The window to go behind is checked like the window itself, unless the order is to stay as it is.
     const bool placeInOrder = hWndInsertAfter == HWND_TOP || hWndInsertAfter == HWND_BOTTOM ||
                               hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST;
-    if (!(uFlags & SWP_NOZORDER) && !placeInOrder && !FindWindowRecord(hWndInsertAfter))
+    if (!(uFlags & SWP_NOZORDER) && !placeInOrder && !FindWindowRecord(hWndInsertAfter)) {
         return FALSE;
+    }
 
     WINDOWPOS wp{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
     if (uFlags & SWP_NOSIZE) {
@@ -154,8 +162,9 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
 
     if (!(uFlags & SWP_NOSENDCHANGING)) {
         Send(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));
-        if (!(w = PeekWindowRecord(hWnd)))
+        if (!(w = PeekWindowRecord(hWnd))) {
             return FALSE;
+        }
     }
     // Whatever the handler changed, the flags still decide what keeps its old value.
     if (wp.flags & SWP_NOSIZE) {
@@ -185,8 +194,9 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
         params.rgrc[2] = Offset(oldClient, oldRect.left, oldRect.top);
         params.lppos = &wp;
         Send(hWnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-        if (!(w = PeekWindowRecord(hWnd)))
+        if (!(w = PeekWindowRecord(hWnd))) {
             return FALSE;
+        }
         newClient = Offset(params.rgrc[0], -newRect.left, -newRect.top);
     }
 
@@ -194,22 +204,28 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     const bool hiding = (wp.flags & SWP_HIDEWINDOW) && wasVisible;
     w->rect = newRect;
     w->client = newClient;
-    if (showing)
+    if (showing) {
         w->style |= WS_VISIBLE;
-    if (hiding)
+    }
+    if (hiding) {
         w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+    }
     WindowLayoutChanged();
     // Showing and hiding leave the z-order as it was; only a real move in the order changes it.
-    if (!(wp.flags & (SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW)))
+    if (!(wp.flags & (SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
         Reorder(*w, wp.hwndInsertAfter);
+    }
 
     if (w->top) {
-        if (sized)
+        if (sized) {
             ResizeTopLevelSurface(*w);
-        if (sized || moved)
+        }
+        if (sized || moved) {
             w->top->host->SetBounds(ScreenRect(*w));
-        if (showing || hiding)
+        }
+        if (showing || hiding) {
             w->top->host->SetVisible(showing);
+        }
     }
 
     const bool clientSized = (newClient.right - newClient.left) != (oldClient.right - oldClient.left) ||
@@ -220,8 +236,9 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     if (!(wp.flags & SWP_NOREDRAW)) {
         Window* parent = PeekWindowRecord(w->parent);
         if (hiding) {
-            if (parent)
+            if (parent) {
                 InvalidateUncovered(*parent, oldRect);
+            }
         } else if (showing) {
             InvalidateFrame(*w);
             InvalidateWindow(*w, nullptr, true, true);
@@ -233,49 +250,59 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
                 InvalidateFrame(*w);
                 InvalidateWindow(*w, nullptr, true, true);
             } else {
-                if (sized || frameChanged)
+                if (sized || frameChanged) {
                     InvalidateFrame(*w);
-                if (sized || frameChanged)
+                }
+                if (sized || frameChanged) {
                     InvalidateResizedClient(*w, oldClient,
-                                            frameChanged && (newClient.left != oldClient.left ||
-                                                             newClient.top != oldClient.top));
+                                            frameChanged &&
+                                                (newClient.left != oldClient.left || newClient.top != oldClient.top));
+                }
             }
         }
     }
 
-    if (!clientSized)
+    if (!clientSized) {
         wp.flags |= SWP_NOCLIENTSIZE;
-    if (!clientMoved)
+    }
+    if (!clientMoved) {
         wp.flags |= SWP_NOCLIENTMOVE;
+    }
 
-    if (!(wp.flags & SWP_NOACTIVATE) && IsTopLevel(*w) && (w->style & WS_VISIBLE) && !hiding)
+    if (!(wp.flags & SWP_NOACTIVATE) && IsTopLevel(*w) && (w->style & WS_VISIBLE) && !hiding) {
         ActivateWindow(hWnd, WA_ACTIVE);
-    if (!PeekWindowRecord(hWnd))
+    }
+    if (!PeekWindowRecord(hWnd)) {
         return TRUE;
+    }
 
     Send(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
-    if (hiding && PeekWindowRecord(hWnd) && Manager().active == hWnd)
+    if (hiding && PeekWindowRecord(hWnd) && Manager().active == hWnd) {
         ActivateNextAfter(hWnd);
+    }
     return TRUE;
 }
 
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
 {
     if (!SetWindowPos(hWnd, nullptr, X, Y, nWidth, nHeight,
-                      SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW)))
+                      SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW))) {
         return FALSE;
+    }
     // A repainting move paints the window at once, before MoveWindow returns; what it uncovered of its parent
     // waits for the parent's next WM_PAINT.
-    if (bRepaint && PeekWindowRecord(hWnd))
+    if (bRepaint && PeekWindowRecord(hWnd)) {
         UpdateWindow(hWnd);
+    }
     return TRUE;
 }
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     if (nCmdShow < SW_HIDE || nCmdShow > SW_MAX) {
         SetLastError(ERROR_INVALID_SHOWWIN_COMMAND);
         return FALSE;
@@ -287,8 +314,9 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
         GetStartupInfoA(&startup);
         // The launcher's show command replaces the first plain showing of the process.
         if ((startup.dwFlags & STARTF_USESHOWWINDOW) &&
-            (nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_SHOW || nCmdShow == SW_SHOWDEFAULT))
+            (nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_SHOW || nCmdShow == SW_SHOWDEFAULT)) {
             nCmdShow = startup.wShowWindow;
+        }
     }
     if (nCmdShow == SW_SHOWDEFAULT) {
         STARTUPINFOA startup{};
@@ -299,29 +327,33 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
     const BOOL wasVisible = (w->style & WS_VISIBLE) != 0;
     const bool child = IsChildStyle(*w);
     if (nCmdShow == SW_HIDE) {
-        if (!wasVisible)
+        if (!wasVisible) {
             return FALSE;
+        }
         Send(hWnd, WM_SHOWWINDOW, FALSE, 0);
-        if (!PeekWindowRecord(hWnd))
+        if (!PeekWindowRecord(hWnd)) {
             return wasVisible;
+        }
         SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | (child ? SWP_NOACTIVATE | SWP_NOZORDER : 0));
-        if (PeekWindowRecord(hWnd))
+        if (PeekWindowRecord(hWnd)) {
             LeaveFocusAndCapture(hWnd);
+        }
         return wasVisible;
     }
 
     const bool activate = !child && IsActivatingCommand(nCmdShow);
     if (wasVisible) {
-        if (activate && m.active != hWnd)
+        if (activate && m.active != hWnd) {
             ActivateWindow(hWnd, WA_ACTIVE);
+        }
         return wasVisible;
     }
     Send(hWnd, WM_SHOWWINDOW, TRUE, 0);
-    if (!PeekWindowRecord(hWnd))
+    if (!PeekWindowRecord(hWnd)) {
         return wasVisible;
-    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                 SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | (activate ? 0 : SWP_NOACTIVATE));
+    }
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | (activate ? 0 : SWP_NOACTIVATE));
     SendFirstSizeAndMove(hWnd);
     return wasVisible;
 }
@@ -329,8 +361,9 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
 {
     const Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpRect)
+    if (!w || !lpRect) {
         return FALSE;
+    }
     *lpRect = ScreenRect(*w);
     return TRUE;
 }
@@ -338,8 +371,9 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
 {
     const Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpRect)
+    if (!w || !lpRect) {
         return FALSE;
+    }
     *lpRect = RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
     return TRUE;
 }
@@ -347,8 +381,9 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
 BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint)
 {
     const Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpPoint)
+    if (!w || !lpPoint) {
         return FALSE;
+    }
     const POINT o = ClientOrigin(*w);
     lpPoint->x = Wrap(static_cast<long long>(lpPoint->x) - o.x);
     lpPoint->y = Wrap(static_cast<long long>(lpPoint->y) - o.y);
@@ -358,8 +393,9 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint)
 BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint)
 {
     const Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpPoint)
+    if (!w || !lpPoint) {
         return FALSE;
+    }
     const POINT o = ClientOrigin(*w);
     lpPoint->x = Wrap(static_cast<long long>(lpPoint->x) + o.x);
     lpPoint->y = Wrap(static_cast<long long>(lpPoint->y) + o.y);
@@ -372,14 +408,16 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
     POINT to{0, 0};
     if (hWndFrom && hWndFrom != GetDesktopWindow()) {
         const Window* w = FindWindowRecord(hWndFrom);
-        if (!w)
+        if (!w) {
             return 0;
+        }
         from = ClientOrigin(*w);
     }
     if (hWndTo && hWndTo != GetDesktopWindow()) {
         const Window* w = FindWindowRecord(hWndTo);
-        if (!w)
+        if (!w) {
             return 0;
+        }
         to = ClientOrigin(*w);
     }
     const LONG dx = Wrap(static_cast<long long>(from.x) - to.x);
@@ -394,8 +432,9 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
 
 BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)
 {
-    if (!lpRect)
+    if (!lpRect) {
         return FALSE;
+    }
     // The frame's widths do not depend on the size, so measure them on any rectangle large enough.
     const RECT probe{0, 0, 10000, 10000};
     const RECT client = ClientRectForStyle(probe, dwStyle, dwExStyle, bMenu != FALSE, (dwStyle & WS_CHILD) != 0);

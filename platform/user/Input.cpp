@@ -48,25 +48,30 @@ LPARAM PointParam(POINT p)
 Hit HitBelow(HWND hwnd, POINT screen)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return {};
+    }
     const RECT client = ScreenClientRect(*w);
     if (PtInRect(&client, screen)) {
         const std::vector<HWND> children = w->children;
         for (HWND child : children) {
             Window* c = PeekWindowRecord(child);
-            if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED))
+            if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED)) {
                 continue;
+            }
             const RECT r = ScreenRect(*c);
-            if (!PtInRect(&r, screen))
+            if (!PtInRect(&r, screen)) {
                 continue;
+            }
             const Hit hit = HitBelow(child, screen);
-            if (hit.window && hit.code != HTTRANSPARENT)
+            if (hit.window && hit.code != HTTRANSPARENT) {
                 return hit;
+            }
         }
     }
-    if (!PeekWindowRecord(hwnd))
+    if (!PeekWindowRecord(hwnd)) {
         return {};
+    }
     return Hit{hwnd, Send(hwnd, WM_NCHITTEST, 0, PointParam(screen))};
 }
 
@@ -75,20 +80,24 @@ Hit HitTestScreen(POINT screen, bool disabledAnswersError = true)
     const std::vector<HWND> tops = Manager().topLevels;
     for (HWND top : tops) {
         Window* w = PeekWindowRecord(top);
-        if (!w || !(w->style & WS_VISIBLE))
+        if (!w || !(w->style & WS_VISIBLE)) {
             continue;
+        }
         const RECT r = ScreenRect(*w);
-        if (!PtInRect(&r, screen))
+        if (!PtInRect(&r, screen)) {
             continue;
+        }
         // A disabled window, such as the owner of a modal box, answers every click with an error.
         if (w->style & WS_DISABLED) {
-            if (disabledAnswersError)
+            if (disabledAnswersError) {
                 return Hit{top, HTERROR};
+            }
             continue;
         }
         const Hit hit = HitBelow(top, screen);
-        if (hit.window && hit.code != HTTRANSPARENT)
+        if (hit.window && hit.code != HTTRANSPARENT) {
             return hit;
+        }
     }
     return {};
 }
@@ -97,16 +106,21 @@ WPARAM MouseKeyFlags()
 {
     const auto& k = State().keys;
     WPARAM flags = 0;
-    if (k[VK_LBUTTON] & 0x80)
+    if (k[VK_LBUTTON] & 0x80) {
         flags |= MK_LBUTTON;
-    if (k[VK_RBUTTON] & 0x80)
+    }
+    if (k[VK_RBUTTON] & 0x80) {
         flags |= MK_RBUTTON;
-    if (k[VK_MBUTTON] & 0x80)
+    }
+    if (k[VK_MBUTTON] & 0x80) {
         flags |= MK_MBUTTON;
-    if (k[VK_SHIFT] & 0x80)
+    }
+    if (k[VK_SHIFT] & 0x80) {
         flags |= MK_SHIFT;
-    if (k[VK_CONTROL] & 0x80)
+    }
+    if (k[VK_CONTROL] & 0x80) {
         flags |= MK_CONTROL;
+    }
     return flags;
 }
 
@@ -151,12 +165,15 @@ bool IsDoubleClick(HWND target, UINT message, DWORD now)
 void ConvertMouse(const RawInput& in)
 {
     InputState& s = State();
-    if (in.kind == RawInput::Kind::Move)
+    if (in.kind == RawInput::Kind::Move) {
         s.cursor = in.position;
-    if (in.kind == RawInput::Kind::ButtonDown)
+    }
+    if (in.kind == RawInput::Kind::ButtonDown) {
         s.keys[static_cast<std::size_t>(in.button)] |= 0x80;
-    if (in.kind == RawInput::Kind::ButtonUp)
+    }
+    if (in.kind == RawInput::Kind::ButtonUp) {
         s.keys[static_cast<std::size_t>(in.button)] &= static_cast<BYTE>(~0x80);
+    }
 
     UINT message = ClientMessageFor(in);
     WindowManager& m = Manager();
@@ -165,24 +182,29 @@ void ConvertMouse(const RawInput& in)
         hit = Hit{m.capture, HTCLIENT};
     } else {
         hit = HitTestScreen(s.cursor);
-        if (!hit.window)
+        if (!hit.window) {
             return;
+        }
         Send(hit.window, WM_SETCURSOR, reinterpret_cast<WPARAM>(hit.window), MAKELPARAM(hit.code, message));
-        if (!PeekWindowRecord(hit.window) || hit.code == HTERROR || hit.code == HTNOWHERE)
+        if (!PeekWindowRecord(hit.window) || hit.code == HTERROR || hit.code == HTNOWHERE) {
             return;
+        }
         if (in.kind == RawInput::Kind::ButtonDown) {
             Window* w = PeekWindowRecord(hit.window);
             const HWND top = TopLevelOf(*w)->handle;
             if (m.active != top) {
-                const LRESULT answer = Send(hit.window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
-                                            MAKELPARAM(hit.code, message));
-                if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+                const LRESULT answer =
+                    Send(hit.window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(hit.code, message));
+                if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) {
                     ActivateWindow(top, WA_CLICKACTIVE);
-                if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
+                }
+                if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) {
                     return;
+                }
             }
-            if (!PeekWindowRecord(hit.window))
+            if (!PeekWindowRecord(hit.window)) {
                 return;
+            }
         }
     }
     if (in.kind == RawInput::Kind::Wheel) {
@@ -193,8 +215,9 @@ void ConvertMouse(const RawInput& in)
         return;
     }
     const bool client = hit.code == HTCLIENT;
-    if (in.kind == RawInput::Kind::ButtonDown && IsDoubleClick(hit.window, message, GetTickCount()))
+    if (in.kind == RawInput::Kind::ButtonDown && IsDoubleClick(hit.window, message, GetTickCount())) {
         message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    }
     if (client) {
         POINT p = s.cursor;
         ScreenToClient(hit.window, &p);
@@ -211,19 +234,23 @@ void UpdateKeyState(WORD vk, bool up)
         if (up) {
             keys[key] &= static_cast<BYTE>(~0x80);
         } else {
-            if (!(keys[key] & 0x80))
+            if (!(keys[key] & 0x80)) {
                 keys[key] ^= 0x01;
+            }
             keys[key] |= 0x80;
         }
     };
     set(vk);
     // The side-specific keys also move their common key.
-    if (vk == VK_LSHIFT || vk == VK_RSHIFT)
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT) {
         set(VK_SHIFT);
-    if (vk == VK_LCONTROL || vk == VK_RCONTROL)
+    }
+    if (vk == VK_LCONTROL || vk == VK_RCONTROL) {
         set(VK_CONTROL);
-    if (vk == VK_LMENU || vk == VK_RMENU)
+    }
+    if (vk == VK_LMENU || vk == VK_RMENU) {
         set(VK_MENU);
+    }
 }
 
 void ConvertKey(const RawInput& in)
@@ -238,27 +265,33 @@ void ConvertKey(const RawInput& in)
     WindowManager& m = Manager();
     HWND target = m.focus && PeekWindowRecord(m.focus) ? m.focus : m.active;
     const Window* w = PeekWindowRecord(target);
-    if (!w || (w->style & WS_DISABLED))
+    if (!w || (w->style & WS_DISABLED)) {
         return;
+    }
     // Alt combinations, F10 and Alt itself are system keys; so is every key while no window has the focus.
-    const bool system = (alt && !control) || vk == VK_F10 || vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU ||
-                        !m.focus;
+    const bool system =
+        (alt && !control) || vk == VK_F10 || vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU || !m.focus;
     LPARAM lParam = 1 | (static_cast<LPARAM>(in.scanCode & 0xFF) << 16);
-    if (in.extended)
+    if (in.extended) {
         lParam |= LPARAM{1} << 24;
-    if (alt)
+    }
+    if (alt) {
         lParam |= LPARAM{1} << 29;
-    if (in.keyUp || wasDown)
+    }
+    if (in.keyUp || wasDown) {
         lParam |= LPARAM{1} << 30;
-    if (in.keyUp)
+    }
+    if (in.keyUp) {
         lParam |= LPARAM{1} << 31;
+    }
     // The key words are 32 bits even where lParam is wider.
     lParam = static_cast<LPARAM>(static_cast<DWORD>(lParam));
     const UINT message = system ? (in.keyUp ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (in.keyUp ? WM_KEYUP : WM_KEYDOWN);
     const WPARAM wParam = in.character ? static_cast<WPARAM>(VK_PACKET) : vk;
     Push(target, message, wParam, lParam);
-    if (in.character && !in.keyUp)
+    if (in.character && !in.keyUp) {
         s.messages.back().wParam = VK_PACKET | (static_cast<WPARAM>(in.character) << 16);
+    }
 }
 
 WORD ScanCodeOf(WORD vk)
@@ -280,19 +313,25 @@ WORD ScanCodeOf(WORD vk)
                                                               {VK_DOWN, 0x50},
                                                               {VK_LMENU, 0x38},
                                                               {VK_LSHIFT, 0x2A}}};
-    for (const auto& [key, scan] : table)
-        if (key == vk)
+    for (const auto& [key, scan] : table) {
+        if (key == vk) {
             return scan;
+        }
+    }
     static const char kLetters[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
     static const WORD kLetterScans[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1E, 0x1F, 0x20,
                                         0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32};
-    for (int i = 0; kLetters[i]; ++i)
-        if (kLetters[i] == vk)
+    for (int i = 0; kLetters[i]; ++i) {
+        if (kLetters[i] == vk) {
             return kLetterScans[i];
-    if (vk >= '1' && vk <= '9')
+        }
+    }
+    if (vk >= '1' && vk <= '9') {
         return static_cast<WORD>(0x02 + (vk - '1'));
-    if (vk == '0')
+    }
+    if (vk == '0') {
         return 0x0B;
+    }
     return 0;
 }
 
@@ -300,16 +339,20 @@ WORD ScanCodeOf(WORD vk)
 int CharacterOf(WORD vk, bool shift, bool capsLock, bool control)
 {
     if (vk >= 'A' && vk <= 'Z') {
-        if (control)
+        if (control) {
             return vk - 'A' + 1;
+        }
         return (shift != capsLock) ? vk : vk - 'A' + 'a';
     }
-    if (control)
+    if (control) {
         return 0;
-    if (vk >= '0' && vk <= '9')
+    }
+    if (vk >= '0' && vk <= '9') {
         return shift ? ")!@#$%^&*("[vk - '0'] : vk;
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+    }
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
         return '0' + (vk - VK_NUMPAD0);
+    }
     switch (vk) {
     case VK_SPACE: return ' ';
     case VK_RETURN: return '\r';
@@ -354,10 +397,11 @@ POINT ClampToScreen(POINT p)
 void QueueMouse(const MOUSEINPUT& mi, POINT& position)
 {
     if (mi.dwFlags & (MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE)) {
-        if (mi.dwFlags & MOUSEEVENTF_ABSOLUTE)
+        if (mi.dwFlags & MOUSEEVENTF_ABSOLUTE) {
             position = FromAbsolute(mi.dx, mi.dy);
-        else
+        } else {
             position = POINT{position.x + mi.dx, position.y + mi.dy};
+        }
         position = ClampToScreen(position);
         RawInput move{RawInput::Kind::Move};
         move.position = position;
@@ -397,8 +441,9 @@ void QueueRawInput(const RawInput& input)
 
 void ReleaseHeldKeys()
 {
-    for (BYTE& key : State().keys)
+    for (BYTE& key : State().keys) {
         key &= 0x01;
+    }
 }
 
 std::deque<MSG>& InputMessages()
@@ -409,22 +454,25 @@ std::deque<MSG>& InputMessages()
 bool ConvertNextInput()
 {
     InputState& s = State();
-    if (s.raw.empty())
+    if (s.raw.empty()) {
         return false;
+    }
     const RawInput in = s.raw.front();
     s.raw.pop_front();
-    if (in.kind == RawInput::Kind::Key)
+    if (in.kind == RawInput::Kind::Key) {
         ConvertKey(in);
-    else
+    } else {
         ConvertMouse(in);
+    }
     return true;
 }
 
 void ForgetInputFor(HWND hwnd)
 {
     std::erase_if(State().messages, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
-    if (State().lastClickWindow == hwnd)
+    if (State().lastClickWindow == hwnd) {
         State().lastClickWindow = nullptr;
+    }
 }
 
 } // namespace thinwin
@@ -439,9 +487,11 @@ UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize)
     }
     // Where the pointer will be once the inputs queued before these have been taken.
     POINT position = State().cursor;
-    for (const RawInput& queued : State().raw)
-        if (queued.kind == RawInput::Kind::Move)
+    for (const RawInput& queued : State().raw) {
+        if (queued.kind == RawInput::Kind::Move) {
             position = queued.position;
+        }
+    }
     for (UINT i = 0; i < cInputs; ++i) {
         const INPUT& input = pInputs[i];
         if (input.type == INPUT_MOUSE) {
@@ -473,22 +523,27 @@ HWND WINAPI WindowFromPoint(POINT Point)
 HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point)
 {
     const Window* parent = FindWindowRecord(hWndParent);
-    if (!parent)
+    if (!parent) {
         return nullptr;
+    }
     const RECT client{0, 0, parent->client.right - parent->client.left, parent->client.bottom - parent->client.top};
-    if (!PtInRect(&client, Point))
+    if (!PtInRect(&client, Point)) {
         return nullptr;
+    }
     // Only the immediate children count, hidden, disabled and transparent ones included.
-    for (HWND child : parent->children)
-        if (const Window* c = PeekWindowRecord(child); c && PtInRect(&c->rect, Point))
+    for (HWND child : parent->children) {
+        if (const Window* c = PeekWindowRecord(child); c && PtInRect(&c->rect, Point)) {
             return child;
+        }
+    }
     return hWndParent;
 }
 
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint)
 {
-    if (!lpPoint)
+    if (!lpPoint) {
         return FALSE;
+    }
     *lpPoint = State().cursor;
     return TRUE;
 }
@@ -507,8 +562,9 @@ HCURSOR WINAPI SetCursor(HCURSOR hCursor)
     InputState& s = State();
     const HCURSOR previous = s.cursorShape;
     s.cursorShape = hCursor;
-    if (previous != hCursor)
+    if (previous != hCursor) {
         CurrentBackend().ShowCursorShape(CursorResourceId(hCursor));
+    }
     return previous;
 }
 
@@ -519,8 +575,9 @@ HCURSOR WINAPI GetCursor(void)
 
 SHORT WINAPI GetKeyState(int nVirtKey)
 {
-    if (nVirtKey < 0 || nVirtKey > 255)
+    if (nVirtKey < 0 || nVirtKey > 255) {
         return 0;
+    }
     const BYTE state = State().keys[static_cast<std::size_t>(nVirtKey)];
     return static_cast<SHORT>(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
 }
@@ -532,26 +589,29 @@ SHORT WINAPI GetAsyncKeyState(int vKey)
 
 BOOL WINAPI TranslateMessage(const MSG* lpMsg)
 {
-    if (!lpMsg)
+    if (!lpMsg) {
         return FALSE;
+    }
     const UINT m = lpMsg->message;
-    if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP)
+    if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP) {
         return FALSE;
-    if (m == WM_KEYUP || m == WM_SYSKEYUP)
+    }
+    if (m == WM_KEYUP || m == WM_SYSKEYUP) {
         return TRUE;
+    }
     int character = 0;
     if (LOWORD(lpMsg->wParam) == VK_PACKET) {
         character = HIWORD(lpMsg->wParam);
     } else {
         const auto& k = State().keys;
         character = CharacterOf(static_cast<WORD>(lpMsg->wParam), (k[VK_SHIFT] & 0x80) != 0,
-                                (k[VK_CAPITAL] & 0x01) != 0,
-                                m == WM_KEYDOWN && (k[VK_CONTROL] & 0x80) != 0);
+                                (k[VK_CAPITAL] & 0x01) != 0, m == WM_KEYDOWN && (k[VK_CONTROL] & 0x80) != 0);
     }
     // The character message is posted, so it comes out of the queue after the key message.
-    if (character)
+    if (character) {
         PostInputCharacter(lpMsg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, static_cast<WPARAM>(character),
                            lpMsg->lParam);
+    }
     return TRUE;
 }
 

@@ -28,8 +28,9 @@ std::string WithoutMarks(const std::string& text)
 {
     std::string shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
+        if (text[i] == '&' && i + 1 < text.size()) {
             ++i;
+        }
         shown += text[i];
     }
     return shown;
@@ -58,16 +59,18 @@ HMENU MakeMenu(bool popup)
     auto menu = std::make_unique<Menu>();
     menu->popup = popup;
     const HMENU handle = Handle(Table().Insert(std::move(menu)));
-    if (!handle)
+    if (!handle) {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+    }
     return handle;
 }
 
 Menu* FindWithError(HMENU menu)
 {
     Menu* m = FindMenuRecord(menu);
-    if (!m)
+    if (!m) {
         SetLastError(ERROR_INVALID_MENU_HANDLE);
+    }
     return m;
 }
 
@@ -82,10 +85,12 @@ char MnemonicOf(const MenuItem& item)
 {
     const std::string& t = item.text;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (t[i] != '&')
+        if (t[i] != '&') {
             continue;
-        if (t[i + 1] != '&')
+        }
+        if (t[i + 1] != '&') {
             return static_cast<char>(std::tolower(static_cast<unsigned char>(t[i + 1])));
+        }
         ++i;
     }
     return 0;
@@ -96,16 +101,18 @@ void PaintMenuBar(HWND window, HDC hdc, const RECT& bar)
     Window* w = PeekWindowRecord(window);
     Menu* menu = w ? FindMenuRecord(w->menu) : nullptr;
     FillRect(hdc, &bar, GetSysColorBrush(COLOR_MENU));
-    if (!menu)
+    if (!menu) {
         return;
+    }
     SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
     LayoutBar(*menu, hdc, bar);
     SetBkMode(hdc, TRANSPARENT);
     for (std::size_t i = 0; i < menu->items.size(); ++i) {
         MenuItem& item = menu->items[i];
         const bool selected = static_cast<int>(i) == menu->highlighted;
-        if (selected)
+        if (selected) {
             FillRect(hdc, &item.rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
         const int textColor = (item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT
                               : selected                               ? COLOR_HIGHLIGHTTEXT
                                                                        : COLOR_MENUTEXT;
@@ -120,11 +127,13 @@ int MenuBarItemAt(HWND window, POINT windowPoint)
 {
     Window* w = PeekWindowRecord(window);
     Menu* menu = w ? FindMenuRecord(w->menu) : nullptr;
-    if (!menu)
+    if (!menu) {
         return -1;
+    }
     const RECT bar = MenuBarRect(*w);
-    if (menu->items.empty() || IsEmpty(bar))
+    if (menu->items.empty() || IsEmpty(bar)) {
         return -1;
+    }
     // The items are laid out when the bar is painted; a bar not painted yet is laid out here.
     if (IsEmpty(menu->items.front().rect)) {
         const HDC hdc = GetWindowDC(window);
@@ -132,9 +141,11 @@ int MenuBarItemAt(HWND window, POINT windowPoint)
         LayoutBar(*menu, hdc, bar);
         ReleaseDC(window, hdc);
     }
-    for (std::size_t i = 0; i < menu->items.size(); ++i)
-        if (PtInRect(&menu->items[i].rect, windowPoint))
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        if (PtInRect(&menu->items[i].rect, windowPoint)) {
             return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
@@ -142,8 +153,9 @@ void DestroyMenuOf(Window& w)
 {
     const HMENU menu = w.menu;
     w.menu = nullptr;
-    if (FindMenuRecord(menu))
+    if (FindMenuRecord(menu)) {
         DestroyMenu(menu);
+    }
 }
 
 } // namespace thinwin
@@ -165,8 +177,9 @@ HMENU WINAPI CreatePopupMenu(void)
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
 {
     Menu* menu = FindWithError(hMenu);
-    if (!menu)
+    if (!menu) {
         return FALSE;
+    }
     if ((uFlags & MF_POPUP) && !FindMenuRecord(reinterpret_cast<HMENU>(uIDNewItem))) {
         SetLastError(ERROR_INVALID_MENU_HANDLE);
         return FALSE;
@@ -174,13 +187,16 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
     MenuItem item;
     item.flags = uFlags;
     item.id = uIDNewItem;
-    if (!(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem)
+    if (!(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem) {
         item.text = lpNewItem;
+    }
     // The items are laid out again before their places are next used. A menu is laid out all at once, so an empty
     // first place means every place is empty already and a long run of appends stays linear.
-    if (!menu->items.empty() && !IsEmpty(menu->items.front().rect))
-        for (MenuItem& each : menu->items)
+    if (!menu->items.empty() && !IsEmpty(menu->items.front().rect)) {
+        for (MenuItem& each : menu->items) {
             each.rect = RECT{};
+        }
+    }
     menu->items.push_back(item);
     return TRUE;
 }
@@ -193,32 +209,39 @@ BOOL WINAPI DestroyMenu(HMENU hMenu)
         return FALSE;
     }
     // A menu owns its pop-up menus and takes them with it.
-    for (const MenuItem& item : menu->items)
-        if (item.Popup() && FindMenuRecord(item.Popup()))
+    for (const MenuItem& item : menu->items) {
+        if (item.Popup() && FindMenuRecord(item.Popup())) {
             DestroyMenu(item.Popup());
-    if (Window* w = PeekWindowRecord(menu->window); w && w->menu == hMenu)
+        }
+    }
+    if (Window* w = PeekWindowRecord(menu->window); w && w->menu == hMenu) {
         w->menu = nullptr;
+    }
     return TRUE;
 }
 
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     if (IsChildStyle(*w)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     Menu* menu = nullptr;
-    if (hMenu && !(menu = FindWithError(hMenu)))
+    if (hMenu && !(menu = FindWithError(hMenu))) {
         return FALSE;
+    }
     // The menu it had is not destroyed: it goes back to the program.
-    if (Menu* old = FindMenuRecord(w->menu))
+    if (Menu* old = FindMenuRecord(w->menu)) {
         old->window = nullptr;
+    }
     w->menu = hMenu;
-    if (menu)
+    if (menu) {
         menu->window = hWnd;
+    }
     // The window keeps its outer size; its client area gives up the bar's height.
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
     return TRUE;
@@ -233,8 +256,9 @@ HMENU WINAPI GetMenu(HWND hWnd)
 BOOL WINAPI DrawMenuBar(HWND hWnd)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     InvalidateFrame(*w);
     return TRUE;
 }
@@ -253,8 +277,9 @@ int WINAPI GetMenuItemCount(HMENU hMenu)
 UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos)
 {
     const Menu* menu = FindMenuRecord(hMenu);
-    if (!menu || nPos < 0 || nPos >= static_cast<int>(menu->items.size()))
+    if (!menu || nPos < 0 || nPos >= static_cast<int>(menu->items.size())) {
         return static_cast<UINT>(-1);
+    }
     const MenuItem& item = menu->items[static_cast<std::size_t>(nPos)];
     return item.Popup() ? static_cast<UINT>(-1) : static_cast<UINT>(item.id);
 }
@@ -262,29 +287,36 @@ UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos)
 HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos)
 {
     const Menu* menu = FindMenuRecord(hMenu);
-    if (!menu || nPos < 0 || nPos >= static_cast<int>(menu->items.size()))
+    if (!menu || nPos < 0 || nPos >= static_cast<int>(menu->items.size())) {
         return nullptr;
+    }
     return menu->items[static_cast<std::size_t>(nPos)].Popup();
 }
 
 int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags)
 {
     const Menu* menu = FindWithError(hMenu);
-    if (!menu)
+    if (!menu) {
         return 0;
+    }
     const MenuItem* found = nullptr;
     if (flags & MF_BYPOSITION) {
-        if (uIDItem < menu->items.size())
+        if (uIDItem < menu->items.size()) {
             found = &menu->items[uIDItem];
+        }
     } else {
-        for (const MenuItem& item : menu->items)
-            if (!item.Popup() && item.id == uIDItem)
+        for (const MenuItem& item : menu->items) {
+            if (!item.Popup() && item.id == uIDItem) {
                 found = &item;
+            }
+        }
     }
-    if (!found)
+    if (!found) {
         return 0;
-    if (!lpString || cchMax <= 0)
+    }
+    if (!lpString || cchMax <= 0) {
         return static_cast<int>(found->text.size());
+    }
     const int n = std::min(static_cast<int>(found->text.size()), cchMax - 1);
     std::memcpy(lpString, found->text.data(), static_cast<std::size_t>(n));
     lpString[n] = '\0';

@@ -10,18 +10,18 @@ namespace thinwin {
 
 struct MenuItem {
     UINT flags = 0;
-    UINT_PTR id = 0;       // the command identifier; for a pop-up item, the pop-up menu
-    std::string text;      // with its '&' mnemonic marks
-    RECT rect{};           // where the item was last laid out: bar items in window coordinates, pop-up items
-                           // in the pop-up window's client coordinates
+    UINT_PTR id = 0;  // the command identifier; for a pop-up item, the pop-up menu
+    std::string text; // with its '&' mnemonic marks
+    RECT rect{};      // where the item was last laid out: bar items in window coordinates, pop-up items
+                      // in the pop-up window's client coordinates
     HMENU Popup() const { return (flags & MF_POPUP) ? reinterpret_cast<HMENU>(id) : nullptr; }
 };
 
 struct Menu {
     std::vector<MenuItem> items;
-    bool popup = false;     // made by CreatePopupMenu
-    HWND window = nullptr;  // the window whose bar this menu is
-    int highlighted = -1;   // the item drawn selected while the menu is tracked
+    bool popup = false;    // made by CreatePopupMenu
+    HWND window = nullptr; // the window whose bar this menu is
+    int highlighted = -1;  // the item drawn selected while the menu is tracked
 };
 
 Menu* FindMenuRecord(HMENU menu);

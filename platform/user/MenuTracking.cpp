@@ -17,11 +17,11 @@ namespace {
 
 // The pop-up window's class, named as the platform names its menu windows.
 constexpr char kPopupClass[] = "#32768";
-constexpr int kPopupBorder = 3;     // a raised two-pixel edge and a line of the face colour
+constexpr int kPopupBorder = 3; // a raised two-pixel edge and a line of the face colour
 constexpr int kItemHeight = 17;
 constexpr int kSeparatorHeight = 8;
-constexpr int kTextLeft = 18;       // room for a check mark before the text
-constexpr int kTextRight = 18;      // room for a sub-menu arrow after it
+constexpr int kTextLeft = 18;  // room for a check mark before the text
+constexpr int kTextRight = 18; // room for a sub-menu arrow after it
 
 bool IsSelectable(const MenuItem& item)
 {
@@ -99,8 +99,9 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT ps;
         const HDC hdc = BeginPaint(hwnd, &ps);
-        if (g_tracker)
+        if (g_tracker) {
             g_tracker->PaintPopup(hwnd, hdc);
+        }
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -129,8 +130,9 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             Send(m_owner, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(m_popupWindow));
-            if (Abandoned())
+            if (Abandoned()) {
                 break;
+            }
         }
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
@@ -138,8 +140,9 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (Abandoned())
+        if (Abandoned()) {
             break;
+        }
         if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
             HandleMouse(msg);
         } else if (msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP && msg.message != WM_CHAR &&
@@ -156,28 +159,34 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
     const HMENU popup = m_popup;
     // The last pop-up is announced once the capture is released, as the menu's ending goes.
     ClosePopup(false);
-    if (Menu* bar = Bar())
+    if (Menu* bar = Bar()) {
         bar->highlighted = -1;
+    }
     g_tracker = nullptr;
-    if (!IsWindow(m_owner))
+    if (!IsWindow(m_owner)) {
         return;
+    }
     RedrawBar();
-    if (GetCapture() == m_owner)
+    if (GetCapture() == m_owner) {
         ReleaseCapture();
-    if (popup)
+    }
+    if (popup) {
         Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+    }
     Send(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     Send(m_owner, WM_EXITMENULOOP, FALSE, 0);
     // The command is posted, so it arrives once the menu loop is over.
-    if (m_chosen && IsWindow(m_owner))
+    if (m_chosen && IsWindow(m_owner)) {
         PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_command), 0), 0);
+    }
 }
 
 void MenuTracker::RedrawBar()
 {
     Window* w = PeekWindowRecord(m_owner);
-    if (!w)
+    if (!w) {
         return;
+    }
     const HDC hdc = GetWindowDC(m_owner);
     PaintMenuBar(m_owner, hdc, MenuBarRect(*w));
     ReleaseDC(m_owner, hdc);
@@ -186,17 +195,20 @@ void MenuTracker::RedrawBar()
 void MenuTracker::SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse)
 {
     Menu* bar = Bar();
-    if (!bar || index < 0 || index >= static_cast<int>(bar->items.size()))
+    if (!bar || index < 0 || index >= static_cast<int>(bar->items.size())) {
         return;
+    }
     const MenuItem& next = bar->items[static_cast<std::size_t>(index)];
     const bool showsPopup = openPopup && next.Popup() && IsSelectable(next);
-    if (index == m_barItem && openPopup == m_dropped && (m_popupWindow != nullptr) == showsPopup)
+    if (index == m_barItem && openPopup == m_dropped && (m_popupWindow != nullptr) == showsPopup) {
         return;
+    }
     ClosePopup(true);
     // The owner heard of the closing pop-up and may have changed the bar meanwhile.
     bar = Bar();
-    if (!bar || index >= static_cast<int>(bar->items.size()) || !IsWindow(m_owner))
+    if (!bar || index >= static_cast<int>(bar->items.size()) || !IsWindow(m_owner)) {
         return;
+    }
     m_dropped = openPopup;
     m_barItem = index;
     bar->highlighted = index;
@@ -218,8 +230,9 @@ void MenuTracker::OpenPopup(bool selectFirst)
     Menu* popup = Popup();
     Window* owner = PeekWindowRecord(m_owner);
     Menu* bar = Bar();
-    if (!popup || !owner || !bar)
+    if (!popup || !owner || !bar) {
         return;
+    }
 
     const HDC measure = GetDC(nullptr);
     SelectObject(measure, GetStockObject(DEFAULT_GUI_FONT));
@@ -240,8 +253,9 @@ void MenuTracker::OpenPopup(bool selectFirst)
     ReleaseDC(nullptr, measure);
     const int width = kPopupBorder * 2 + kTextLeft + widest + kTextRight;
     const int height = y + kPopupBorder;
-    for (MenuItem& item : popup->items)
+    for (MenuItem& item : popup->items) {
         item.rect.right = width - kPopupBorder;
+    }
 
     // Below its bar item, kept on the screen.
     const RECT barItem = bar->items[static_cast<std::size_t>(m_barItem)].rect;
@@ -250,16 +264,18 @@ void MenuTracker::OpenPopup(bool selectFirst)
     int x = origin.x + barItem.left;
     int top = origin.y + barItem.bottom;
     x = std::max(0, std::min<int>(x, screen.cx - width));
-    if (top + height > screen.cy)
+    if (top + height > screen.cy) {
         top = std::max(0, origin.y + barItem.top - height);
+    }
 
     popup->highlighted = selectFirst ? NextSelectable(*popup, -1, 1) : -1;
-    m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, width,
-                                    height, m_owner, nullptr, nullptr, nullptr);
+    m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, width, height,
+                                    m_owner, nullptr, nullptr, nullptr);
     ShowWindow(m_popupWindow, SW_SHOWNA);
     UpdateWindow(m_popupWindow);
-    if (popup->highlighted >= 0)
+    if (popup->highlighted >= 0) {
         SelectPopupItem(popup->highlighted, false);
+    }
 }
 
 void MenuTracker::ClosePopup(bool announce)
@@ -269,24 +285,28 @@ void MenuTracker::ClosePopup(bool announce)
         m_popupWindow = nullptr;
         DestroyWindow(window);
     }
-    if (Menu* popup = Popup())
+    if (Menu* popup = Popup()) {
         popup->highlighted = -1;
+    }
     const HMENU closed = m_popup;
     m_popup = nullptr;
-    if (closed && announce && IsWindow(m_owner))
+    if (closed && announce && IsWindow(m_owner)) {
         Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(closed), 0);
+    }
 }
 
 void MenuTracker::SelectPopupItem(int index, bool byMouse)
 {
     Menu* popup = Popup();
-    if (!popup)
+    if (!popup) {
         return;
+    }
     popup->highlighted = index;
     InvalidateRect(m_popupWindow, nullptr, FALSE);
     UpdateWindow(m_popupWindow);
-    if (index < 0)
+    if (index < 0) {
         return;
+    }
     const MenuItem& item = popup->items[static_cast<std::size_t>(index)];
     const UINT flags = (item.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP)) | MF_HILITE | (byMouse ? MF_MOUSESELECT : 0);
     Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), flags), reinterpret_cast<LPARAM>(m_popup));
@@ -294,8 +314,9 @@ void MenuTracker::SelectPopupItem(int index, bool byMouse)
 
 void MenuTracker::Choose(const MenuItem& item)
 {
-    if (!IsSelectable(item) || item.Popup())
+    if (!IsSelectable(item) || item.Popup()) {
         return;
+    }
     m_command = item.id;
     m_chosen = true;
     m_done = true;
@@ -305,15 +326,19 @@ int MenuTracker::PopupItemAt(POINT screen) const
 {
     const Menu* popup = Popup();
     const Window* w = PeekWindowRecord(m_popupWindow);
-    if (!popup || !w)
+    if (!popup || !w) {
         return -2;
+    }
     const RECT r = ScreenRect(*w);
-    if (!PtInRect(&r, screen))
+    if (!PtInRect(&r, screen)) {
         return -2;
+    }
     const POINT local{screen.x - r.left, screen.y - r.top};
-    for (std::size_t i = 0; i < popup->items.size(); ++i)
-        if (PtInRect(&popup->items[i].rect, local))
+    for (std::size_t i = 0; i < popup->items.size(); ++i) {
+        if (PtInRect(&popup->items[i].rect, local)) {
             return IsSelectable(popup->items[i]) ? static_cast<int>(i) : -1;
+        }
+    }
     return -1;
 }
 
@@ -322,8 +347,9 @@ int MenuTracker::NextSelectable(const Menu& menu, int from, int step) const
     const int n = static_cast<int>(menu.items.size());
     for (int k = 1; k <= n; ++k) {
         const int i = ((from + step * k) % n + n) % n;
-        if (IsSelectable(menu.items[static_cast<std::size_t>(i)]))
+        if (IsSelectable(menu.items[static_cast<std::size_t>(i)])) {
             return i;
+        }
     }
     return -1;
 }
@@ -335,16 +361,18 @@ void MenuTracker::HandleMouse(const MSG& msg)
     ClientToScreen(m_owner, &screen);
     // The menu follows the mouse only when it really moves: a display reports the pointer again where it rests,
     // as when the menu's own grab begins, and that must not take the keyboard's highlight away.
-    if (msg.message == WM_MOUSEMOVE && screen.x == m_pointer.x && screen.y == m_pointer.y)
+    if (msg.message == WM_MOUSEMOVE && screen.x == m_pointer.x && screen.y == m_pointer.y) {
         return;
+    }
     m_pointer = screen;
     const int inPopup = PopupItemAt(screen);
     if (inPopup != -2) {
         const Menu* popup = Popup();
-        if (msg.message == WM_MOUSEMOVE && inPopup != popup->highlighted)
+        if (msg.message == WM_MOUSEMOVE && inPopup != popup->highlighted) {
             SelectPopupItem(inPopup, true);
-        else if (msg.message == WM_LBUTTONUP && inPopup >= 0)
+        } else if (msg.message == WM_LBUTTONUP && inPopup >= 0) {
             Choose(popup->items[static_cast<std::size_t>(inPopup)]);
+        }
         return;
     }
     const Window* owner = PeekWindowRecord(m_owner);
@@ -354,29 +382,33 @@ void MenuTracker::HandleMouse(const MSG& msg)
         switch (msg.message) {
         case WM_MOUSEMOVE:
             // A press on the bar drops the menu, so a button held since then needs no check of its own.
-            if (onBar != m_barItem && m_dropped)
+            if (onBar != m_barItem && m_dropped) {
                 SelectBarItem(onBar, true, false, true);
+            }
             break;
         case WM_LBUTTONDOWN:
             // A press on the title of the open pop-up closes the menu.
-            if (onBar == m_barItem && m_popupWindow)
+            if (onBar == m_barItem && m_popupWindow) {
                 m_done = true;
-            else
+            } else {
                 SelectBarItem(onBar, true, false, true);
+            }
             break;
         case WM_LBUTTONUP:
             // A command on the bar itself is chosen when the button comes up over it.
-            if (const Menu* bar = Bar(); bar && !bar->items[static_cast<std::size_t>(onBar)].Popup())
+            if (const Menu* bar = Bar(); bar && !bar->items[static_cast<std::size_t>(onBar)].Popup()) {
                 Choose(bar->items[static_cast<std::size_t>(onBar)]);
+            }
             break;
         default: break;
         }
         return;
     }
-    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN)
+    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) {
         m_done = true;
-    else if (msg.message == WM_MOUSEMOVE && m_popupWindow && Popup() && Popup()->highlighted >= 0)
+    } else if (msg.message == WM_MOUSEMOVE && m_popupWindow && Popup() && Popup()->highlighted >= 0) {
         SelectPopupItem(-1, true);
+    }
 }
 
 void MenuTracker::HandleKey(const MSG& msg)
@@ -386,38 +418,43 @@ void MenuTracker::HandleKey(const MSG& msg)
     const int barCount = bar ? static_cast<int>(bar->items.size()) : 0;
     if (!down) {
         // Alt pressed and released alone inside the menu leaves it, as it entered.
-        if ((msg.wParam == VK_MENU || msg.wParam == VK_F10) && m_altAlone)
+        if ((msg.wParam == VK_MENU || msg.wParam == VK_F10) && m_altAlone) {
             m_done = true;
+        }
         return;
     }
     m_altAlone = msg.wParam == VK_MENU || msg.wParam == VK_F10;
     switch (msg.wParam) {
     case VK_LEFT:
     case VK_RIGHT:
-        if (barCount > 0)
+        if (barCount > 0) {
             SelectBarItem(((m_barItem + (msg.wParam == VK_LEFT ? -1 : 1)) % barCount + barCount) % barCount, m_dropped,
                           true, false);
+        }
         break;
     case VK_DOWN:
     case VK_UP:
         if (Menu* popup = Popup()) {
             const int next = NextSelectable(*popup, popup->highlighted, msg.wParam == VK_DOWN ? 1 : -1);
-            if (next >= 0)
+            if (next >= 0) {
                 SelectPopupItem(next, false);
+            }
         } else if (bar && m_barItem >= 0 && bar->items[static_cast<std::size_t>(m_barItem)].Popup()) {
             SelectBarItem(m_barItem, true, true, false);
         }
         break;
     case VK_RETURN:
         if (const Menu* popup = Popup()) {
-            if (popup->highlighted >= 0)
+            if (popup->highlighted >= 0) {
                 Choose(popup->items[static_cast<std::size_t>(popup->highlighted)]);
+            }
         } else if (bar && m_barItem >= 0) {
             const MenuItem& item = bar->items[static_cast<std::size_t>(m_barItem)];
-            if (item.Popup())
+            if (item.Popup()) {
                 SelectBarItem(m_barItem, true, true, false);
-            else
+            } else {
                 Choose(item);
+            }
         }
         break;
     case VK_ESCAPE:
@@ -442,8 +479,9 @@ void MenuTracker::HandleCharacter(char typed)
         for (std::size_t i = 0; i < popup->items.size(); ++i) {
             if (MnemonicOf(popup->items[i]) == wanted && IsSelectable(popup->items[i])) {
                 SelectPopupItem(static_cast<int>(i), false);
-                if (Menu* still = Popup())
+                if (Menu* still = Popup()) {
                     Choose(still->items[i]);
+                }
                 return;
             }
         }
@@ -452,8 +490,9 @@ void MenuTracker::HandleCharacter(char typed)
         for (std::size_t i = 0; i < bar->items.size(); ++i) {
             if (MnemonicOf(bar->items[i]) == wanted) {
                 SelectBarItem(static_cast<int>(i), true, true, false);
-                if (Menu* still = Bar(); still && !still->items[i].Popup())
+                if (Menu* still = Bar(); still && !still->items[i].Popup()) {
                     Choose(still->items[i]);
+                }
                 return;
             }
         }
@@ -468,8 +507,9 @@ void MenuTracker::PaintPopup(HWND popupWindow, HDC hdc)
     GetClientRect(popupWindow, &client);
     FillRect(hdc, &client, GetSysColorBrush(COLOR_MENU));
     DrawEdge(hdc, &client, EDGE_RAISED, BF_RECT);
-    if (!popup)
+    if (!popup) {
         return;
+    }
     SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(hdc, TRANSPARENT);
     for (std::size_t i = 0; i < popup->items.size(); ++i) {
@@ -483,25 +523,28 @@ void MenuTracker::PaintPopup(HWND popupWindow, HDC hdc)
             continue;
         }
         const bool selected = static_cast<int>(i) == popup->highlighted;
-        if (selected)
+        if (selected) {
             FillRect(hdc, &item.rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
         const int color = !IsSelectable(item) ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
         SetTextColor(hdc, GetSysColor(color));
         RECT text{item.rect.left + kTextLeft, item.rect.top, item.rect.right - kTextRight, item.rect.bottom};
         const std::string label = LabelOf(item);
         DrawTextA(hdc, label.c_str(), static_cast<int>(label.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         const std::string shortcut = ShortcutOf(item);
-        if (!shortcut.empty())
+        if (!shortcut.empty()) {
             DrawTextA(hdc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
                       DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        }
     }
 }
 
 HMENU BarOf(HWND window)
 {
     const Window* w = PeekWindowRecord(window);
-    if (!w || IsChildStyle(*w) || !FindMenuRecord(w->menu))
+    if (!w || IsChildStyle(*w) || !FindMenuRecord(w->menu)) {
         return nullptr;
+    }
     return w->menu;
 }
 
@@ -522,13 +565,15 @@ void RegisterMenuPopupClass()
 void TrackMenuBarByMouse(HWND window, POINT screen)
 {
     const HMENU bar = BarOf(window);
-    if (!bar || g_tracker)
+    if (!bar || g_tracker) {
         return;
+    }
     const Window* w = PeekWindowRecord(window);
     const POINT origin = WindowOrigin(*w);
     const int item = MenuBarItemAt(window, POINT{screen.x - origin.x, screen.y - origin.y});
-    if (item < 0)
+    if (item < 0) {
         return;
+    }
     MenuTracker(window, bar).Run(item, true, true);
 }
 
@@ -536,21 +581,25 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
 {
     const HMENU bar = BarOf(window);
     if (!bar || g_tracker) {
-        if (mnemonic)
+        if (mnemonic) {
             MessageBeep(0);
+        }
         return;
     }
     const Menu* menu = FindMenuRecord(bar);
-    if (menu->items.empty())
+    if (menu->items.empty()) {
         return;
+    }
     int item = 0;
     if (mnemonic) {
         const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(mnemonic)));
         item = -1;
         // The first item with that access key, as in the menu itself.
-        for (std::size_t i = 0; i < menu->items.size() && item < 0; ++i)
-            if (MnemonicOf(menu->items[i]) == wanted)
+        for (std::size_t i = 0; i < menu->items.size() && item < 0; ++i) {
+            if (MnemonicOf(menu->items[i]) == wanted) {
                 item = static_cast<int>(i);
+            }
+        }
         if (item < 0) {
             MessageBeep(0);
             return;
@@ -563,8 +612,8 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
         Send(window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
         Send(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         Send(window, WM_EXITMENULOOP, FALSE, 0);
-        PostMessageA(window, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(menu->items[static_cast<std::size_t>(item)].id), 0),
-                     0);
+        PostMessageA(window, WM_COMMAND,
+                     MAKEWPARAM(static_cast<WORD>(menu->items[static_cast<std::size_t>(item)].id), 0), 0);
         return;
     }
     tracker.Run(item, mnemonic != 0, false);

@@ -47,8 +47,9 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         if (BoxState* state = StateOf(hwnd)) {
             if (LOWORD(wParam) == WA_INACTIVE) {
-                if (IsChild(hwnd, GetFocus()))
+                if (IsChild(hwnd, GetFocus())) {
                     state->focusSave = GetFocus();
+                }
                 return 0;
             }
             if (IsChild(hwnd, state->focusSave)) {
@@ -102,8 +103,9 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
 {
     HWND owner = nullptr;
     if (hWnd) {
-        if (!FindWindowRecord(hWnd))
+        if (!FindWindowRecord(hWnd)) {
             return 0;
+        }
         owner = GetAncestor(hWnd, GA_ROOT);
     }
     const char* text = lpText ? lpText : "";
@@ -127,28 +129,30 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
 
     // Centred on its owner, or on the screen without one, and kept on the screen.
     RECT around{0, 0, screen.cx, screen.cy};
-    if (owner)
+    if (owner) {
         GetWindowRect(owner, &around);
+    }
     int x = around.left + (around.right - around.left - width) / 2;
     int y = around.top + (around.bottom - around.top - height) / 2;
     x = std::max(0, std::min<int>(x, screen.cx - width));
     y = std::max(0, std::min<int>(y, screen.cy - height));
 
-    const HWND box = CreateWindowExA(exStyle, kBoxClass, caption, style, x, y, width, height, owner, nullptr,
-                                     nullptr, nullptr);
-    if (!box)
+    const HWND box =
+        CreateWindowExA(exStyle, kBoxClass, caption, style, x, y, width, height, owner, nullptr, nullptr, nullptr);
+    if (!box) {
         return 0;
+    }
     BoxState state;
     SetWindowLongPtrA(box, 0, reinterpret_cast<LONG_PTR>(&state));
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin,
-                                       kMargin, textSize.cx, textSize.cy, box,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
+    const HWND label =
+        CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin, textSize.cx,
+                        textSize.cy, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
     SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const HWND ok = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                    (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight,
-                                    kButtonWidth, kButtonHeight, box,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
+    const HWND ok =
+        CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                        (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight, kButtonWidth,
+                        kButtonHeight, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
     SendMessageA(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     state.focusSave = ok;
 
@@ -164,8 +168,9 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
         if (owner && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(box));
             // An owner that destroys itself here takes the box with it: nothing is left to wait for.
-            if (!IsWindow(box))
+            if (!IsWindow(box)) {
                 break;
+            }
         }
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
@@ -174,8 +179,9 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
             quit = true;
             break;
         }
-        if (got == -1)
+        if (got == -1) {
             continue;
+        }
         // Enter presses the default button and Escape answers the box, as dialog keys do.
         if (msg.message == WM_KEYDOWN && (msg.hwnd == box || IsChild(box, msg.hwnd)) &&
             (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
@@ -190,13 +196,15 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     // The owner comes back before the box goes, so that activation returns to it. An owner still disabled (by
     // another box open below this one) is no place for the focus: activation then goes on to the next window that
     // can take it, that other box.
-    if (disabledOwner && IsWindow(owner))
+    if (disabledOwner && IsWindow(owner)) {
         EnableWindow(owner, TRUE);
+    }
     const bool destroyedUnder = !IsWindow(box);
     if (!destroyedUnder) {
         SetWindowLongPtrA(box, 0, 0);
-        if (owner && IsWindow(owner) && IsWindowEnabled(owner))
+        if (owner && IsWindow(owner) && IsWindowEnabled(owner)) {
             SetActiveWindow(owner);
+        }
         DestroyWindow(box);
     }
     // A box destroyed by someone else (with its owner, say) was never answered.

@@ -30,13 +30,15 @@ Queue& TheQueue()
 bool PassesFilter(const MSG& msg, HWND filter, UINT first, UINT last)
 {
     if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) {
-        if (msg.hwnd)
+        if (msg.hwnd) {
             return false;
+        }
     } else if (filter && msg.hwnd != filter) {
         return false;
     }
-    if (first == 0 && last == 0)
+    if (first == 0 && last == 0) {
         return true;
+    }
     return msg.message >= first && msg.message <= last;
 }
 
@@ -52,8 +54,9 @@ bool TakeFrom(std::deque<MSG>& queue, MSG& out, HWND filter, UINT first, UINT la
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (PassesFilter(*it, filter, first, last)) {
             out = *it;
-            if (remove)
+            if (remove) {
                 queue.erase(it);
+            }
             return true;
         }
     }
@@ -64,21 +67,24 @@ bool TakeFrom(std::deque<MSG>& queue, MSG& out, HWND filter, UINT first, UINT la
 bool Look(MSG& out, HWND filter, UINT first, UINT last, bool remove)
 {
     Queue& q = TheQueue();
-    if (TakeFrom(q.posted, out, filter, first, last, remove))
+    if (TakeFrom(q.posted, out, filter, first, last, remove)) {
         return true;
+    }
 
     std::deque<MSG>& input = InputMessages();
     do {
-        if (TakeFrom(input, out, filter, first, last, remove))
+        if (TakeFrom(input, out, filter, first, last, remove)) {
             return true;
+        }
     } while (ConvertNextInput());
 
     // The quit message is made up only once nothing else is posted, so messages posted after PostQuitMessage
     // still come first; every filter lets it through.
     if (q.quitPending && q.posted.empty()) {
         out = Stamp(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
-        if (remove)
+        if (remove) {
             q.quitPending = false;
+        }
         return true;
     }
 
@@ -125,8 +131,9 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (FilterWindowIsBad(hWnd))
+    if (FilterWindowIsBad(hWnd)) {
         return FALSE;
+    }
     CurrentBackend().PollEvents();
     MSG msg;
     if (!Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) {
@@ -146,8 +153,9 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         return -1;
     }
     for (;;) {
-        if (FilterWindowIsBad(hWnd))
+        if (FilterWindowIsBad(hWnd)) {
             return -1;
+        }
         CurrentBackend().PollEvents();
         MSG msg;
         if (Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
@@ -165,8 +173,9 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
 BOOL WINAPI WaitMessage(void)
 {
     MSG msg;
-    if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         return TRUE;
+    }
     CurrentBackend().WaitForEvents(std::nullopt);
     return TRUE;
 }
@@ -181,12 +190,14 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             SetLastError(ERROR_NOT_ENOUGH_QUOTA);
             return FALSE;
         }
-        for (HWND top : tops)
+        for (HWND top : tops) {
             q.posted.push_back(Stamp(top, Msg, wParam, lParam));
+        }
         return TRUE;
     }
-    if (hWnd && !FindWindowRecord(hWnd))
+    if (hWnd && !FindWindowRecord(hWnd)) {
         return FALSE;
+    }
     if (q.posted.size() >= kPostedMessageQuota) {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;
@@ -218,11 +229,13 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (!lpMsg->hwnd)
+    if (!lpMsg->hwnd) {
         return 0;
+    }
     Window* w = FindWindowRecord(lpMsg->hwnd);
-    if (!w || !w->proc)
+    if (!w || !w->proc) {
         return 0;
+    }
     return w->proc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
 }
 

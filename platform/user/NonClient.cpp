@@ -33,31 +33,39 @@ FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 {
     FrameLayout l;
     const bool ours = StandInDrawsFrame(style, isChild);
-    if (!ours)
+    if (!ours) {
         l.wm = CurrentBackend().FrameInsets(style);
-    if (ours) {
-        if (style & WS_THICKFRAME)
-            l.frame = GetSystemMetrics(SM_CXFRAME);
-        else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-            l.frame = GetSystemMetrics(SM_CXDLGFRAME);
-        else if (style & WS_BORDER)
-            l.frame = GetSystemMetrics(SM_CXBORDER);
-        if ((style & WS_CAPTION) == WS_CAPTION)
-            l.caption = (exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
     }
-    if (hasMenu && !isChild)
+    if (ours) {
+        if (style & WS_THICKFRAME) {
+            l.frame = GetSystemMetrics(SM_CXFRAME);
+        } else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) {
+            l.frame = GetSystemMetrics(SM_CXDLGFRAME);
+        } else if (style & WS_BORDER) {
+            l.frame = GetSystemMetrics(SM_CXBORDER);
+        }
+        if ((style & WS_CAPTION) == WS_CAPTION) {
+            l.caption =
+                (exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+        }
+    }
+    if (hasMenu && !isChild) {
         l.menu = GetSystemMetrics(SM_CYMENU);
-    if (exStyle & WS_EX_CLIENTEDGE)
+    }
+    if (exStyle & WS_EX_CLIENTEDGE) {
         l.edge += GetSystemMetrics(SM_CXEDGE);
-    if (exStyle & WS_EX_STATICEDGE)
+    }
+    if (exStyle & WS_EX_STATICEDGE) {
         l.edge += GetSystemMetrics(SM_CXBORDER);
+    }
     return l;
 }
 
 FrameLayout LayoutOf(const Window& w)
 {
-    if (w.frameLaidOut)
+    if (w.frameLaidOut) {
         return LayoutFor(w.frameStyle, w.frameExStyle, w.frameHasMenu, IsChildStyle(w));
+    }
     return LayoutFor(w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
 }
 
@@ -129,10 +137,12 @@ RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool
     r.right -= l.frame + l.edge;
     r.top += l.frame + l.caption + l.menu + l.edge;
     r.bottom -= l.frame + l.edge;
-    if (style & WS_VSCROLL)
+    if (style & WS_VSCROLL) {
         r.right -= GetSystemMetrics(SM_CXVSCROLL);
-    if (style & WS_HSCROLL)
+    }
+    if (style & WS_HSCROLL) {
         r.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+    }
     // A frame wider than its window leaves an empty client at the frame's inner corner.
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
@@ -142,8 +152,9 @@ RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool
 RECT MenuBarRect(const Window& w)
 {
     const FrameLayout l = LayoutOf(w);
-    if (!l.menu)
+    if (!l.menu) {
         return RECT{};
+    }
     const RECT inside = InsideWindowManagerFrame(l, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
     const int top = inside.top + l.frame + l.caption;
     return RECT{inside.left + l.frame, top, inside.right - l.frame, top + l.menu};
@@ -152,8 +163,9 @@ RECT MenuBarRect(const Window& w)
 RECT CloseBoxRect(const Window& w)
 {
     const FrameLayout l = LayoutOf(w);
-    if (!l.caption || !(w.style & WS_SYSMENU))
+    if (!l.caption || !(w.style & WS_SYSMENU)) {
         return RECT{};
+    }
     const int width = w.rect.right - w.rect.left;
     const int boxWidth = GetSystemMetrics(SM_CXSIZE) - 2;
     const int boxHeight = GetSystemMetrics(SM_CYSIZE) - 4;
@@ -166,52 +178,62 @@ LRESULT DefaultHitTest(Window& w, POINT screen)
     const FrameLayout l = LayoutOf(w);
     // The window manager's frame belongs to it, not to the window.
     const RECT outer = InsideWindowManagerFrame(l, ScreenRect(w));
-    if (!PtInRect(&outer, screen))
+    if (!PtInRect(&outer, screen)) {
         return HTNOWHERE;
+    }
     const RECT client = ScreenClientRect(w);
-    if (PtInRect(&client, screen))
+    if (PtInRect(&client, screen)) {
         return HTCLIENT;
+    }
     const POINT p{screen.x - outer.left, screen.y - outer.top};
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     const bool inFrame = p.x < l.frame || p.y < l.frame || p.x >= width - l.frame || p.y >= height - l.frame;
     if (inFrame) {
-        if (!(w.style & WS_THICKFRAME))
+        if (!(w.style & WS_THICKFRAME)) {
             return HTBORDER;
+        }
         // The corners take a caption button's length along each side.
         const int corner = GetSystemMetrics(SM_CXSIZE) + l.frame;
         const bool left = p.x < corner;
         const bool right = p.x >= width - corner;
         const bool top = p.y < corner;
         const bool bottom = p.y >= height - corner;
-        if (p.y < l.frame)
+        if (p.y < l.frame) {
             return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
-        if (p.y >= height - l.frame)
+        }
+        if (p.y >= height - l.frame) {
             return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
-        if (p.x < l.frame)
+        }
+        if (p.x < l.frame) {
             return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
+        }
         return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
     }
     if (p.y < l.frame + l.caption) {
         const RECT box = CloseBoxRect(w);
-        if (PtInRect(&box, p))
+        if (PtInRect(&box, p)) {
             return HTCLOSE;
+        }
         return HTCAPTION;
     }
-    if (p.y < l.frame + l.caption + l.menu)
+    if (p.y < l.frame + l.caption + l.menu) {
         return HTMENU;
+    }
     return HTBORDER;
 }
 
 void PaintFrame(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return;
+    }
     const FrameLayout l = LayoutOf(*w);
     const bool drawsOuter = StandInDrawsFrame(w->frameLaidOut ? w->frameStyle : w->style, IsChildStyle(*w));
-    if (!drawsOuter && !l.edge && !l.menu)
+    if (!drawsOuter && !l.edge && !l.menu) {
         return;
+    }
     const HDC hdc = GetWindowDC(hwnd);
     const RECT outer{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
     RECT r = outer;
@@ -220,10 +242,11 @@ void PaintFrame(HWND hwnd)
     } else if (l.frame > 1) {
         DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT);
         const DWORD style = w->frameLaidOut ? w->frameStyle : w->style;
-        const int fill = (style & WS_THICKFRAME) ? (w->activeCaption ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
-                                                 : COLOR_BTNFACE;
-        for (int i = 2; i < l.frame; ++i)
+        const int fill =
+            (style & WS_THICKFRAME) ? (w->activeCaption ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_BTNFACE;
+        for (int i = 2; i < l.frame; ++i) {
             FrameRect(hdc, &(r = Inset(outer, i)), GetSysColorBrush(fill));
+        }
     }
     r = Inset(InsideWindowManagerFrame(l, outer), l.frame);
     if (l.caption) {
@@ -237,18 +260,21 @@ void PaintFrame(HWND hwnd)
         r.top += l.menu;
     }
     const DWORD exStyle = w->frameLaidOut ? w->frameExStyle : w->exStyle;
-    if (exStyle & WS_EX_CLIENTEDGE)
+    if (exStyle & WS_EX_CLIENTEDGE) {
         DrawEdge(hdc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    if (exStyle & WS_EX_STATICEDGE)
+    }
+    if (exStyle & WS_EX_STATICEDGE) {
         DrawEdge(hdc, &r, BDR_SUNKENOUTER, BF_RECT);
+    }
     ReleaseDC(hwnd, hdc);
 }
 
 void TrackCloseBox(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return;
+    }
     SetCapture(hwnd);
     w->closeBoxDown = true;
     PaintFrame(hwnd);
@@ -260,8 +286,9 @@ void TrackCloseBox(HWND hwnd)
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (!(w = PeekWindowRecord(hwnd)) || GetCapture() != hwnd)
+        if (!(w = PeekWindowRecord(hwnd)) || GetCapture() != hwnd) {
             break;
+        }
         if (msg.hwnd == hwnd && (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)) {
             POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
             ClientToScreen(hwnd, &p);
@@ -276,15 +303,17 @@ void TrackCloseBox(HWND hwnd)
             }
             if (release) {
                 ReleaseCapture();
-                if (inside)
+                if (inside) {
                     Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(p.x, p.y));
+                }
                 return;
             }
             continue;
         }
         // Other mouse input is held by the press; everything else carries on.
-        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
+        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
             continue;
+        }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -292,8 +321,9 @@ void TrackCloseBox(HWND hwnd)
         w->closeBoxDown = false;
         PaintFrame(hwnd);
     }
-    if (GetCapture() == hwnd)
+    if (GetCapture() == hwnd) {
         ReleaseCapture();
+    }
 }
 
 HBRUSH ClassBrush(const Window& w)

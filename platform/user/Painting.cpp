@@ -29,16 +29,21 @@ template <typename Visit>
 bool InPaintOrder(HWND hwnd, Visit&& visit)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w || !(w->style & WS_VISIBLE))
+    if (!w || !(w->style & WS_VISIBLE)) {
         return false;
-    if (visit(*w))
+    }
+    if (visit(*w)) {
         return true;
-    if (!(w = PeekWindowRecord(hwnd)))
+    }
+    if (!(w = PeekWindowRecord(hwnd))) {
         return false;
+    }
     const std::vector<HWND> children(w->children.rbegin(), w->children.rend());
-    for (HWND child : children)
-        if (InPaintOrder(child, visit))
+    for (HWND child : children) {
+        if (InPaintOrder(child, visit)) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -47,13 +52,17 @@ bool InPaintOrder(HWND hwnd, Visit&& visit)
 template <typename Look>
 bool LookInPaintOrder(const Window& w, Look&& look)
 {
-    if (!(w.style & WS_VISIBLE))
+    if (!(w.style & WS_VISIBLE)) {
         return false;
-    if (look(w))
+    }
+    if (look(w)) {
         return true;
-    for (auto child = w.children.rbegin(); child != w.children.rend(); ++child)
-        if (const Window* c = PeekWindowRecord(*child); c && LookInPaintOrder(*c, look))
+    }
+    for (auto child = w.children.rbegin(); child != w.children.rend(); ++child) {
+        if (const Window* c = PeekWindowRecord(*child); c && LookInPaintOrder(*c, look)) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -61,9 +70,11 @@ template <typename Look>
 void LookAtAllInPaintOrder(Look&& look)
 {
     const WindowManager& m = Manager();
-    for (auto top = m.topLevels.rbegin(); top != m.topLevels.rend(); ++top)
-        if (const Window* w = PeekWindowRecord(*top); w && LookInPaintOrder(*w, look))
+    for (auto top = m.topLevels.rbegin(); top != m.topLevels.rend(); ++top) {
+        if (const Window* w = PeekWindowRecord(*top); w && LookInPaintOrder(*w, look)) {
             return;
+        }
+    }
 }
 
 // How many windows have a frame marked for drawing, hidden ones too, so that a look at the queue walks the windows
@@ -83,19 +94,23 @@ constexpr int kHintSearchDepth = 8;
 
 void NoteWaiting(const Window& w)
 {
-    if (!g_paintHint || w.handle == g_paintHint)
+    if (!g_paintHint || w.handle == g_paintHint) {
         return;
+    }
     const Window* p = PeekWindowRecord(w.parent);
-    for (int up = 0; p && up < kHintSearchDepth; ++up, p = PeekWindowRecord(p->parent))
-        if (p->handle == g_paintHint)
+    for (int up = 0; p && up < kHintSearchDepth; ++up, p = PeekWindowRecord(p->parent)) {
+        if (p->handle == g_paintHint) {
             return;
+        }
+    }
     g_paintHint = nullptr;
 }
 
 void MarkFrameNeeded(Window& w)
 {
-    if (!w.frameNeeded)
+    if (!w.frameNeeded) {
         ++g_framesNeeded;
+    }
     w.frameNeeded = true;
 }
 
@@ -126,17 +141,19 @@ void Validate(Window& w, const RECT* rect)
     RECT& u = w.update;
     const RECT& v = *rect;
     if (v.left <= u.left && v.right >= u.right) {
-        if (v.top <= u.top && v.bottom >= u.bottom)
+        if (v.top <= u.top && v.bottom >= u.bottom) {
             u = RECT{};
-        else if (v.top <= u.top && v.bottom > u.top)
+        } else if (v.top <= u.top && v.bottom > u.top) {
             u.top = v.bottom;
-        else if (v.bottom >= u.bottom && v.top < u.bottom)
+        } else if (v.bottom >= u.bottom && v.top < u.bottom) {
             u.bottom = v.top;
+        }
     } else if (v.top <= u.top && v.bottom >= u.bottom) {
-        if (v.left <= u.left && v.right > u.left)
+        if (v.left <= u.left && v.right > u.left) {
             u.left = v.right;
-        else if (v.right >= u.right && v.left < u.right)
+        } else if (v.right >= u.right && v.left < u.right) {
             u.right = v.left;
+        }
     }
     if (IsEmpty(u)) {
         u = RECT{};
@@ -180,32 +197,39 @@ void ResizeTopLevelSurface(Window& w)
 {
     SIZE size = BoundedSurfaceSize(w.rect);
     // Creation refused what cannot be served; a window sized later on a screen that large keeps fewer rows.
-    if (static_cast<long long>(size.cx) * size.cy > kMaxSurfacePixels)
+    if (static_cast<long long>(size.cx) * size.cy > kMaxSurfacePixels) {
         size.cy = static_cast<LONG>(kMaxSurfacePixels / std::max<LONG>(size.cx, 1));
+    }
     w.top->surface.Resize(size.cx, size.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
 }
 
 void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren)
 {
     const RECT r = clientRect ? Intersect(*clientRect, ClientBounds(w)) : ClientBounds(w);
-    if (IsEmpty(r))
+    if (IsEmpty(r)) {
         return;
+    }
     w.update = Union(w.update, r);
     NoteWaiting(w);
-    if (erase)
+    if (erase) {
         w.eraseNeeded = true;
+    }
     // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again after it.
-    if (!withChildren || (w.style & WS_CLIPCHILDREN))
+    if (!withChildren || (w.style & WS_CLIPCHILDREN)) {
         return;
+    }
     for (HWND child : w.children) {
         Window* c = PeekWindowRecord(child);
-        if (!c || !(c->style & WS_VISIBLE))
+        if (!c || !(c->style & WS_VISIBLE)) {
             continue;
+        }
         const RECT overlap = Intersect(r, c->rect);
-        if (IsEmpty(overlap))
+        if (IsEmpty(overlap)) {
             continue;
-        if (HasFrame(*c))
+        }
+        if (HasFrame(*c)) {
             MarkFrameNeeded(*c);
+        }
         const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
         InvalidateWindow(*c, &inChild, erase, true);
     }
@@ -213,8 +237,9 @@ void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withCh
 
 void InvalidateFrame(Window& w)
 {
-    if (HasFrame(w))
+    if (HasFrame(w)) {
         MarkFrameNeeded(w);
+    }
 }
 
 void InvalidateUncovered(Window& parent, const RECT& rectInParentClient)
@@ -225,26 +250,30 @@ void InvalidateUncovered(Window& parent, const RECT& rectInParentClient)
 void NoteDrawn(Window& w, const RECT& surfaceRect)
 {
     Window* top = TopLevelOf(w);
-    if (top->top)
+    if (top->top) {
         top->top->unpresented = Union(top->top->unpresented, surfaceRect);
+    }
 }
 
 void PresentAll()
 {
     for (HWND hwnd : Manager().topLevels) {
         Window* w = PeekWindowRecord(hwnd);
-        if (!w || !w->top || IsEmpty(w->top->unpresented))
+        if (!w || !w->top || IsEmpty(w->top->unpresented)) {
             continue;
-        if (w->style & WS_VISIBLE)
+        }
+        if (w->style & WS_VISIBLE) {
             w->top->host->Present(w->top->surface, w->top->unpresented);
+        }
         w->top->unpresented = RECT{};
     }
 }
 
 HWND FindWindowToPaint(HWND filter)
 {
-    if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)))
+    if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) {
         return nullptr;
+    }
     const auto waits = [](const Window& w) { return !IsEmpty(w.update) || w.internalPaint; };
     if (filter) {
         const Window* w = PeekWindowRecord(filter);
@@ -260,8 +289,9 @@ HWND FindWindowToPaint(HWND filter)
     };
     // The walks enter only visible windows from visible top-level ones, so every window they meet is showing.
     const Window* hint = g_paintHintEpoch == WindowLayoutEpoch() ? PeekWindowRecord(g_paintHint) : nullptr;
-    if (!hint || !IsShowing(*hint) || !LookInPaintOrder(*hint, look))
+    if (!hint || !IsShowing(*hint) || !LookInPaintOrder(*hint, look)) {
         LookAtAllInPaintOrder(look);
+    }
     g_paintHint = found;
     g_paintHintEpoch = WindowLayoutEpoch();
     return found;
@@ -269,23 +299,27 @@ HWND FindWindowToPaint(HWND filter)
 
 void ForgetFrameNeeded(Window& w)
 {
-    if (w.frameNeeded)
+    if (w.frameNeeded) {
         --g_framesNeeded;
+    }
     w.frameNeeded = false;
 }
 
 void PaintPendingFrames()
 {
-    if (g_framesNeeded == 0)
+    if (g_framesNeeded == 0) {
         return;
+    }
     std::vector<HWND> pending;
     LookAtAllInPaintOrder([&](const Window& w) {
-        if (w.frameNeeded && IsEmpty(w.update))
+        if (w.frameNeeded && IsEmpty(w.update)) {
             pending.push_back(w.handle);
+        }
         return false;
     });
-    for (HWND hwnd : pending)
+    for (HWND hwnd : pending) {
         SendFrameIfPending(hwnd);
+    }
 }
 
 void ComposeScreen(Surface& screen)
@@ -296,20 +330,23 @@ void ComposeScreen(Surface& screen)
     const std::vector<HWND> bottomFirst(Manager().topLevels.rbegin(), Manager().topLevels.rend());
     for (HWND hwnd : bottomFirst) {
         const Window* w = PeekWindowRecord(hwnd);
-        if (w && w->top && (w->style & WS_VISIBLE))
+        if (w && w->top && (w->style & WS_VISIBLE)) {
             screen.Copy(w->top->surface, w->top->surface.Bounds(), w->rect.left, w->rect.top);
+        }
     }
 }
 
 Surface* TargetSurface(const DeviceContext& dc)
 {
-    if (!dc.window)
+    if (!dc.window) {
         return &ScreenSurface();
+    }
     // A child lives no longer than its top-level window, but both are asked: the context must not draw for a
     // window that is gone, even where its top-level window's pixels are still there.
     Window* top = PeekWindowRecord(dc.topLevel);
-    if (!PeekWindowRecord(dc.window) || !top || !top->top)
+    if (!PeekWindowRecord(dc.window) || !top || !top->top) {
         return nullptr;
+    }
     return &top->top->surface;
 }
 
@@ -349,8 +386,9 @@ HDC WINAPI GetDC(HWND hWnd)
 
 HDC WINAPI GetWindowDC(HWND hWnd)
 {
-    if (!hWnd)
+    if (!hWnd) {
         return GetDC(nullptr);
+    }
     Window* w = FindWindowRecord(hWnd);
     return w ? WindowDC(*w, true) : nullptr;
 }
@@ -358,22 +396,26 @@ HDC WINAPI GetWindowDC(HWND hWnd)
 int WINAPI ReleaseDC(HWND, HDC hDC)
 {
     const DeviceContext* dc = LookupDC(hDC);
-    if (!dc || dc->forPaint)
+    if (!dc || dc->forPaint) {
         return 0;
+    }
     const DeviceContext released = ReleaseDeviceContext(hDC);
-    if (Window* w = PeekWindowRecord(released.window))
+    if (Window* w = PeekWindowRecord(released.window)) {
         NoteDrawn(*w, released.drawn);
+    }
     return 1;
 }
 
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
 {
-    if (!FindWindowRecord(hWnd) || !lpPaint)
+    if (!FindWindowRecord(hWnd) || !lpPaint) {
         return nullptr;
+    }
     SendFrameIfPending(hWnd);
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return nullptr;
+    }
     const RECT update = w->update;
     const bool erase = w->eraseNeeded;
     // Without WS_CLIPCHILDREN this paint covers the children under it, even one that painted since the area was
@@ -382,13 +424,16 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     if (!(w->style & WS_CLIPCHILDREN) && !IsEmpty(update)) {
         for (HWND child : w->children) {
             Window* c = PeekWindowRecord(child);
-            if (!c || !(c->style & WS_VISIBLE))
+            if (!c || !(c->style & WS_VISIBLE)) {
                 continue;
+            }
             const RECT overlap = Intersect(update, c->rect);
-            if (IsEmpty(overlap))
+            if (IsEmpty(overlap)) {
                 continue;
-            if (HasFrame(*c))
+            }
+            if (HasFrame(*c)) {
                 MarkFrameNeeded(*c);
+            }
             const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
             InvalidateWindow(*c, &inChild, true, false);
         }
@@ -411,28 +456,33 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     lpPaint->hdc = hdc;
     lpPaint->rcPaint = update;
     lpPaint->fErase = FALSE;
-    if (erase && hdc)
+    if (erase && hdc) {
         lpPaint->fErase = Send(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+    }
     return hdc;
 }
 
 BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* lpPaint)
 {
-    if (!lpPaint)
+    if (!lpPaint) {
         return FALSE;
+    }
     const DeviceContext* dc = LookupDC(lpPaint->hdc);
-    if (!dc || !dc->forPaint)
+    if (!dc || !dc->forPaint) {
         return TRUE;
+    }
     const DeviceContext released = ReleaseDeviceContext(lpPaint->hdc);
-    if (Window* w = PeekWindowRecord(released.window))
+    if (Window* w = PeekWindowRecord(released.window)) {
         NoteDrawn(*w, released.drawn);
+    }
     return TRUE;
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd)
 {
-    if (!FindWindowRecord(hWnd))
+    if (!FindWindowRecord(hWnd)) {
         return FALSE;
+    }
     std::vector<HWND> order;
     InPaintOrder(hWnd, [&](Window& w) {
         order.push_back(w.handle);
@@ -441,8 +491,9 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
     // WM_PAINT goes straight to the window procedure, bypassing the queue, and only where something waits.
     for (HWND each : order) {
         Window* w = PeekWindowRecord(each);
-        if (!w || !IsShowing(*w))
+        if (!w || !IsShowing(*w)) {
             continue;
+        }
         if (IsEmpty(w->update) && !w->internalPaint) {
             SendFrameIfPending(each);
             continue;
@@ -464,8 +515,9 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
         return TRUE;
     }
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     InvalidateWindow(*w, lpRect, bErase != FALSE, true);
     return TRUE;
 }
@@ -473,8 +525,9 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     Validate(*w, lpRect);
     return TRUE;
 }
@@ -482,10 +535,12 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
-    if (lpRect)
+    }
+    if (lpRect) {
         *lpRect = w->update;
+    }
     const bool pending = !IsEmpty(w->update);
     if (pending && bErase && w->eraseNeeded) {
         w->eraseNeeded = false;
@@ -500,36 +555,43 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
 {
     std::vector<HWND> targets;
     if (hWnd) {
-        if (!FindWindowRecord(hWnd))
+        if (!FindWindowRecord(hWnd)) {
             return FALSE;
+        }
         targets.push_back(hWnd);
     } else {
         targets = Manager().topLevels;
     }
     for (HWND target : targets) {
         Window* w = PeekWindowRecord(target);
-        if (!w)
+        if (!w) {
             continue;
-        const bool children =
-            (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
-        if (flags & RDW_INVALIDATE)
+        }
+        const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+        if (flags & RDW_INVALIDATE) {
             InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) != 0, children);
+        }
         if (flags & RDW_INTERNALPAINT) {
             w->internalPaint = true;
             NoteWaiting(*w);
         }
-        if (flags & RDW_FRAME)
+        if (flags & RDW_FRAME) {
             InvalidateFrame(*w);
-        if (flags & RDW_VALIDATE)
+        }
+        if (flags & RDW_VALIDATE) {
             Validate(*w, lprcUpdate);
-        if (flags & RDW_NOFRAME)
+        }
+        if (flags & RDW_NOFRAME) {
             ForgetFrameNeeded(*w);
-        if (flags & RDW_NOINTERNALPAINT)
+        }
+        if (flags & RDW_NOINTERNALPAINT) {
             w->internalPaint = false;
-        if (flags & RDW_UPDATENOW)
+        }
+        if (flags & RDW_UPDATENOW) {
             UpdateWindow(target);
-        else if (flags & RDW_ERASENOW)
+        } else if (flags & RDW_ERASENOW) {
             SendFrameIfPending(target);
+        }
     }
     return TRUE;
 }

@@ -12,8 +12,9 @@ namespace {
 // Property names are atoms on the platform, and atom names compare without regard to case.
 bool KeyOf(LPCSTR name, std::string& key)
 {
-    if (!name)
+    if (!name) {
         return false;
+    }
     if (IS_INTRESOURCE(name)) {
         key = "#" + std::to_string(static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(name)));
         return true;
@@ -31,8 +32,9 @@ BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData)
 {
     Window* w = FindWindowRecord(hWnd);
     std::string key;
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     if (!KeyOf(lpString, key)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -45,8 +47,9 @@ HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString)
 {
     Window* w = FindWindowRecord(hWnd);
     std::string key;
-    if (!w || !KeyOf(lpString, key))
+    if (!w || !KeyOf(lpString, key)) {
         return nullptr;
+    }
     const auto at = w->properties.find(key);
     return at == w->properties.end() ? nullptr : at->second;
 }
@@ -55,11 +58,13 @@ HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString)
 {
     Window* w = FindWindowRecord(hWnd);
     std::string key;
-    if (!w || !KeyOf(lpString, key))
+    if (!w || !KeyOf(lpString, key)) {
         return nullptr;
+    }
     const auto at = w->properties.find(key);
-    if (at == w->properties.end())
+    if (at == w->properties.end()) {
         return nullptr;
+    }
     HANDLE data = at->second;
     w->properties.erase(at);
     return data;

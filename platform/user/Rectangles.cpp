@@ -10,8 +10,9 @@ extern "C" {
 
 BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom)
 {
-    if (!lprc)
+    if (!lprc) {
         return FALSE;
+    }
     *lprc = RECT{xLeft, yTop, xRight, yBottom};
     return TRUE;
 }
@@ -23,8 +24,9 @@ BOOL WINAPI SetRectEmpty(LPRECT lprc)
 
 BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT* lprcSrc)
 {
-    if (!lprcDst || !lprcSrc)
+    if (!lprcDst || !lprcSrc) {
         return FALSE;
+    }
     *lprcDst = *lprcSrc;
     return TRUE;
 }
@@ -41,8 +43,9 @@ BOOL WINAPI PtInRect(const RECT* lprc, POINT pt)
 
 BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy)
 {
-    if (!lprc)
+    if (!lprc) {
         return FALSE;
+    }
     lprc->left = Wrap(static_cast<long long>(lprc->left) + dx);
     lprc->right = Wrap(static_cast<long long>(lprc->right) + dx);
     lprc->top = Wrap(static_cast<long long>(lprc->top) + dy);
@@ -52,8 +55,9 @@ BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy)
 
 BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy)
 {
-    if (!lprc)
+    if (!lprc) {
         return FALSE;
+    }
     lprc->left = Wrap(static_cast<long long>(lprc->left) - dx);
     lprc->right = Wrap(static_cast<long long>(lprc->right) + dx);
     lprc->top = Wrap(static_cast<long long>(lprc->top) - dy);
@@ -63,24 +67,26 @@ BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy)
 
 BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2)
 {
-    if (!lprcDst || !lprcSrc1 || !lprcSrc2)
+    if (!lprcDst || !lprcSrc1 || !lprcSrc2) {
         return FALSE;
+    }
     *lprcDst = thinwin::Intersect(*lprcSrc1, *lprcSrc2);
     return !IsEmpty(*lprcDst);
 }
 
 BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2)
 {
-    if (!lprcDst || !lprcSrc1 || !lprcSrc2)
+    if (!lprcDst || !lprcSrc1 || !lprcSrc2) {
         return FALSE;
+    }
     *lprcDst = thinwin::Union(*lprcSrc1, *lprcSrc2);
     return !IsEmpty(*lprcDst);
 }
 
 BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2)
 {
-    return lprc1 && lprc2 && lprc1->left == lprc2->left && lprc1->top == lprc2->top &&
-           lprc1->right == lprc2->right && lprc1->bottom == lprc2->bottom;
+    return lprc1 && lprc2 && lprc1->left == lprc2->left && lprc1->top == lprc2->top && lprc1->right == lprc2->right &&
+           lprc1->bottom == lprc2->bottom;
 }
 
 } // extern "C"

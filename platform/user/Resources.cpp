@@ -54,8 +54,9 @@ HANDLE LoadShared(HINSTANCE instance, LPCSTR name, bool icon)
     }
     ImageTable& images = Images();
     auto [at, inserted] = images.byId.try_emplace({id, icon}, 0);
-    if (inserted)
+    if (inserted) {
         at->second = images.table.Insert(std::make_unique<SharedImage>(SharedImage{id, icon}));
+    }
     return reinterpret_cast<HANDLE>(at->second);
 }
 

@@ -29,8 +29,9 @@ std::uint64_t g_layoutEpoch = 1;
 
 const Window::Layout& LayoutOf(const Window& w)
 {
-    if (w.layout.epoch == g_layoutEpoch)
+    if (w.layout.epoch == g_layoutEpoch) {
         return w.layout;
+    }
     Window::Layout layout;
     layout.epoch = g_layoutEpoch;
     if (const Window* parent = PeekWindowRecord(w.parent)) {
@@ -41,7 +42,8 @@ const Window::Layout& LayoutOf(const Window& w)
         layout.surfaceOrigin = POINT{above.surfaceOrigin.x + parent->client.left + w.rect.left,
                                      above.surfaceOrigin.y + parent->client.top + w.rect.top};
         const RECT parentClient = Offset(parent->client, above.surfaceOrigin.x, above.surfaceOrigin.y);
-        layout.ancestorsClip = above.topLevel == parent->handle ? parentClient : Intersect(above.ancestorsClip, parentClient);
+        layout.ancestorsClip =
+            above.topLevel == parent->handle ? parentClient : Intersect(above.ancestorsClip, parentClient);
         layout.showing = above.showing && (w.style & WS_VISIBLE);
     } else {
         layout.showing = (w.style & WS_VISIBLE) != 0;
@@ -57,20 +59,23 @@ const Window::Layout& LayoutOf(const Window& w)
 RECT VisibleInSurface(const Window& w, RECT visible)
 {
     const Window::Layout& layout = LayoutOf(w);
-    if (layout.topLevel == w.handle)
+    if (layout.topLevel == w.handle) {
         return visible;
+    }
     return Intersect(Offset(visible, layout.surfaceOrigin.x, layout.surfaceOrigin.y), layout.ancestorsClip);
 }
 
 void PreOrder(HWND hwnd, std::vector<HWND>& out)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return;
+    }
     out.push_back(hwnd);
     const std::vector<HWND> children = w->children;
-    for (HWND child : children)
+    for (HWND child : children) {
         PreOrder(child, out);
+    }
 }
 
 } // namespace
@@ -89,8 +94,9 @@ Window* PeekWindowRecord(HWND hwnd)
 Window* FindWindowRecord(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    }
     return w;
 }
 
@@ -98,8 +104,9 @@ HWND InsertWindowRecord(std::unique_ptr<Window> window)
 {
     Window* record = window.get();
     const HWND hwnd = reinterpret_cast<HWND>(Table().Insert(std::move(window)));
-    if (hwnd)
+    if (hwnd) {
         record->handle = hwnd;
+    }
     return hwnd;
 }
 
@@ -116,8 +123,9 @@ std::size_t LiveWindowCount()
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     Window* w = FindWindowRecord(hwnd);
-    if (!w || !w->proc)
+    if (!w || !w->proc) {
         return 0;
+    }
     return w->proc(hwnd, msg, wParam, lParam);
 }
 
@@ -192,11 +200,13 @@ RECT VisibleWindowInSurface(const Window& w)
 
 void SetOwner(Window& w, HWND owner)
 {
-    if (Window* previous = PeekWindowRecord(w.owner))
+    if (Window* previous = PeekWindowRecord(w.owner)) {
         previous->ownedWindows--;
+    }
     w.owner = owner;
-    if (Window* next = PeekWindowRecord(owner))
+    if (Window* next = PeekWindowRecord(owner)) {
         next->ownedWindows++;
+    }
 }
 
 std::vector<HWND> SubtreePreOrder(HWND hwnd)
@@ -245,8 +255,9 @@ void LinkIntoParent(Window& w)
 void Unlink(Window& w)
 {
     WindowList* list = &Manager().topLevels;
-    if (Window* parent = PeekWindowRecord(w.parent))
+    if (Window* parent = PeekWindowRecord(w.parent)) {
         list = &parent->children;
+    }
     list->Remove(w.handle);
     WindowLayoutChanged();
 }
@@ -256,13 +267,15 @@ void NotifyParents(HWND child, UINT event)
     // The notice climbs from parent to parent until a window that asked not to pass it on.
     HWND current = child;
     while (Window* w = PeekWindowRecord(current)) {
-        if (!IsChildStyle(*w) || (w->exStyle & WS_EX_NOPARENTNOTIFY) || !w->parent)
+        if (!IsChildStyle(*w) || (w->exStyle & WS_EX_NOPARENTNOTIFY) || !w->parent) {
             break;
+        }
         const HWND parent = w->parent;
         const WORD id = static_cast<WORD>(PeekWindowRecord(child)->id);
         Send(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, id), reinterpret_cast<LPARAM>(child));
-        if (!PeekWindowRecord(child))
+        if (!PeekWindowRecord(child)) {
             break;
+        }
         current = parent;
     }
 }
@@ -272,22 +285,27 @@ void NotifyParents(HWND child, UINT event)
 void FreeWindow(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return;
+    }
     Unlink(*w);
     SetOwner(*w, nullptr);
     ForgetFrameNeeded(*w);
     w->windowClass->windowCount--;
     w->properties.clear();
-    if (w->menu && !IsChildStyle(*w))
+    if (w->menu && !IsChildStyle(*w)) {
         DestroyMenuOf(*w);
+    }
     WindowManager& m = Manager();
-    if (m.focus == hwnd)
+    if (m.focus == hwnd) {
         m.focus = nullptr;
-    if (m.active == hwnd)
+    }
+    if (m.active == hwnd) {
         m.active = nullptr;
-    if (m.capture == hwnd)
+    }
+    if (m.capture == hwnd) {
         m.capture = nullptr;
+    }
     ForgetInputFor(hwnd);
     RemoveWindowRecord(hwnd);
     WindowLayoutChanged();
@@ -298,19 +316,23 @@ void FreeWindow(HWND hwnd)
 void SendNcDestroyPostOrder(HWND hwnd)
 {
     Window* w = PeekWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return;
+    }
     const std::vector<HWND> children = w->children;
-    for (HWND child : children)
+    for (HWND child : children) {
         SendNcDestroyPostOrder(child);
-    if (!(w = PeekWindowRecord(hwnd)))
+    }
+    if (!(w = PeekWindowRecord(hwnd))) {
         return;
+    }
     if (!w->destroySent) {
         // Created below a window whose WM_DESTROY had already run: it still gets both messages, in their order.
         w->destroySent = true;
         Send(hwnd, WM_DESTROY);
-        if (!(w = PeekWindowRecord(hwnd)))
+        if (!(w = PeekWindowRecord(hwnd))) {
             return;
+        }
     }
     if (!w->ncDestroySent) {
         w->ncDestroySent = true;
@@ -324,19 +346,20 @@ void SendNcDestroyPostOrder(HWND hwnd)
 extern "C" {
 
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
-                            LPVOID lpParam)
+                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
 {
     WindowClass* windowClass = FindClassForCreate(lpClassName, hInstance);
-    if (!windowClass)
+    if (!windowClass) {
         return nullptr;
+    }
 
     const bool isChild = (dwStyle & WS_CHILD) != 0;
     Window* parent = nullptr;
     if (hWndParent && hWndParent != HWND_MESSAGE) {
         parent = FindWindowRecord(hWndParent);
-        if (!parent)
+        if (!parent) {
             return nullptr;
+        }
     }
     if (isChild && !parent) {
         SetLastError(ERROR_TLW_WITH_WSCHILD);
@@ -365,8 +388,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.parent = hWndParent;
         w.id = reinterpret_cast<LONG_PTR>(hMenu);
     } else {
-        if (parent)
+        if (parent) {
             w.owner = TopLevelOf(*parent)->handle;
+        }
         w.menu = hMenu;
     }
     w.extraBytes.assign(static_cast<std::size_t>(windowClass->info.cbWndExtra), 0);
@@ -376,8 +400,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         const bool defaultPosition = X == CW_USEDEFAULT;
         const bool defaultSize = nWidth == CW_USEDEFAULT;
         // With a default position, y is the show command; 0 and CW_USEDEFAULT both leave the normal showing.
-        if (defaultPosition && Y != CW_USEDEFAULT && Y != 0)
+        if (defaultPosition && Y != CW_USEDEFAULT && Y != 0) {
             showCommand = Y;
+        }
         w.rect = DefaultPlacement(X, defaultPosition ? 0 : Y, nWidth, nHeight, defaultPosition, defaultSize);
     } else {
         // Outside overlapped windows the default means 0.
@@ -398,11 +423,13 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return nullptr;
     }
-    if (Menu* menu = FindMenuRecord(w.menu))
+    if (Menu* menu = FindMenuRecord(w.menu)) {
         menu->window = hwnd;
+    }
     windowClass->windowCount++;
-    if (Window* owner = PeekWindowRecord(w.owner))
+    if (Window* owner = PeekWindowRecord(w.owner)) {
         owner->ownedWindows++;
+    }
 
     if (overlapped) {
         MINMAXINFO info = DefaultMinMaxInfo(w);
@@ -415,10 +442,11 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         }
     }
     if (!isChild) {
-        if (Window* still = PeekWindowRecord(hwnd))
+        if (Window* still = PeekWindowRecord(hwnd)) {
             CreateTopLevelSurface(*still);
-        else
+        } else {
             return nullptr;
+        }
     }
 
     CREATESTRUCTA cs{};
@@ -445,71 +473,86 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         return nullptr;
     }
     Window* created = PeekWindowRecord(hwnd);
-    if (!created)
+    if (!created) {
         return nullptr;
+    }
     LinkIntoParent(*created);
 
     RECT proposed = created->rect;
     Send(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&proposed));
-    if (!(created = PeekWindowRecord(hwnd)))
+    if (!(created = PeekWindowRecord(hwnd))) {
         return nullptr;
+    }
     created->client = Offset(proposed, -created->rect.left, -created->rect.top);
     WindowLayoutChanged();
 
     if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        if (PeekWindowRecord(hwnd))
+        if (PeekWindowRecord(hwnd)) {
             DestroyWindow(hwnd);
+        }
         return nullptr;
     }
-    if (!(created = PeekWindowRecord(hwnd)))
+    if (!(created = PeekWindowRecord(hwnd))) {
         return nullptr;
+    }
 
     created->created = true;
     // Children and pop-ups hear their size and place at once; overlapped windows at their first showing.
-    if (!overlapped)
+    if (!overlapped) {
         SendFirstSizeAndMove(hwnd);
-    if (isChild && PeekWindowRecord(hwnd))
+    }
+    if (isChild && PeekWindowRecord(hwnd)) {
         NotifyParents(hwnd, WM_CREATE);
-    if ((dwStyle & WS_VISIBLE) && PeekWindowRecord(hwnd))
+    }
+    if ((dwStyle & WS_VISIBLE) && PeekWindowRecord(hwnd)) {
         ShowWindow(hwnd, showCommand);
+    }
     return PeekWindowRecord(hwnd) ? hwnd : nullptr;
 }
 
 BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
-    if (w->destroying)
+    }
+    if (w->destroying) {
         return TRUE;
+    }
     w->destroying = true;
 
     // Owned windows go completely before their owner hears anything.
     if (IsTopLevel(*w) && w->ownedWindows > 0) {
         const std::vector<HWND> tops = Manager().topLevels;
-        for (HWND other : tops)
-            if (Window* o = PeekWindowRecord(other); o && o->owner == hWnd)
+        for (HWND other : tops) {
+            if (Window* o = PeekWindowRecord(other); o && o->owner == hWnd) {
                 DestroyWindow(other);
+            }
+        }
     }
 
-    if ((w = PeekWindowRecord(hWnd)) && IsChildStyle(*w) && w->created)
+    if ((w = PeekWindowRecord(hWnd)) && IsChildStyle(*w) && w->created) {
         NotifyParents(hWnd, WM_DESTROY);
+    }
 
     if ((w = PeekWindowRecord(hWnd)) && (w->style & WS_VISIBLE)) {
-        if (IsChildStyle(*w))
+        if (IsChildStyle(*w)) {
             Send(hWnd, WM_SHOWWINDOW, FALSE, 0);
+        }
         // A window that is not on the screen just loses its WS_VISIBLE; one that is leaves it first.
-        if ((w = PeekWindowRecord(hWnd)) && IsShowing(*w))
+        if ((w = PeekWindowRecord(hWnd)) && IsShowing(*w)) {
             SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
-        else if (w) {
+        } else if (w) {
             w->style &= ~static_cast<DWORD>(WS_VISIBLE);
             WindowLayoutChanged();
         }
     }
-    if (PeekWindowRecord(hWnd))
+    if (PeekWindowRecord(hWnd)) {
         LeaveFocusAndCapture(hWnd);
-    if (!PeekWindowRecord(hWnd))
+    }
+    if (!PeekWindowRecord(hWnd)) {
         return TRUE;
+    }
 
     PurgePostedMessages(hWnd);
 
@@ -546,8 +589,9 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd)
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return FALSE;
+    }
     const BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
     if (bEnable && wasDisabled) {
         w->style &= ~static_cast<DWORD>(WS_DISABLED);
@@ -556,10 +600,12 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
         // A window loses the focus and the capture before it is disabled.
         w->style |= WS_DISABLED;
         WindowManager& m = Manager();
-        if (m.focus && (m.focus == hWnd || IsChild(hWnd, m.focus)))
+        if (m.focus && (m.focus == hWnd || IsChild(hWnd, m.focus))) {
             SetFocus(nullptr);
-        if (m.capture == hWnd)
+        }
+        if (m.capture == hWnd) {
             ReleaseCapture();
+        }
         Send(hWnd, WM_ENABLE, FALSE, 0);
     }
     return wasDisabled;
@@ -569,8 +615,9 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
 {
     const Window* w = PeekWindowRecord(hWnd);
     while (w && IsChildStyle(*w)) {
-        if (w->parent == hWndParent)
+        if (w->parent == hWndParent) {
             return TRUE;
+        }
         w = PeekWindowRecord(w->parent);
     }
     return FALSE;
@@ -579,26 +626,30 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
 HWND WINAPI GetParent(HWND hWnd)
 {
     const Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return nullptr;
+    }
     // A child answers its parent; of top-level windows only a pop-up answers its owner.
-    if (IsChildStyle(*w))
+    if (IsChildStyle(*w)) {
         return w->parent;
+    }
     return (w->style & WS_POPUP) ? w->owner : nullptr;
 }
 
 HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags)
 {
     Window* w = FindWindowRecord(hwnd);
-    if (!w)
+    if (!w) {
         return nullptr;
+    }
     switch (gaFlags) {
     case GA_PARENT: return w->parent ? w->parent : GetDesktopWindow();
     case GA_ROOT: return TopLevelOf(*w)->handle;
     case GA_ROOTOWNER: {
         Window* root = TopLevelOf(*w);
-        while (Window* owner = PeekWindowRecord(root->owner))
+        while (Window* owner = PeekWindowRecord(root->owner)) {
             root = owner;
+        }
         return root->handle;
     }
     default: return nullptr;
@@ -608,16 +659,20 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags)
 HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return nullptr;
-    if (uCmd == GW_CHILD)
+    }
+    if (uCmd == GW_CHILD) {
         return w->children.empty() ? nullptr : w->children.front();
-    if (uCmd == GW_OWNER)
+    }
+    if (uCmd == GW_OWNER) {
         return w->owner;
+    }
     const WindowList& siblings = w->parent ? PeekWindowRecord(w->parent)->children : Manager().topLevels;
     const auto at = std::find(siblings.begin(), siblings.end(), hWnd);
-    if (at == siblings.end())
+    if (at == siblings.end()) {
         return nullptr;
+    }
     switch (uCmd) {
     case GW_HWNDFIRST: return siblings.front();
     case GW_HWNDLAST: return siblings.back();
@@ -637,16 +692,19 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)
 {
     for (HWND top : Manager().topLevels) {
         const Window* w = PeekWindowRecord(top);
-        if (!w || w->destroying)
+        if (!w || w->destroying) {
             continue;
-        if (lpClassName) {
-            if (IS_INTRESOURCE(lpClassName) ? w->windowClass->atom != static_cast<ATOM>(
-                                                                           reinterpret_cast<ULONG_PTR>(lpClassName))
-                                             : strcasecmp(w->windowClass->name.c_str(), lpClassName) != 0)
-                continue;
         }
-        if (lpWindowName && w->text != lpWindowName)
+        if (lpClassName) {
+            if (IS_INTRESOURCE(lpClassName)
+                    ? w->windowClass->atom != static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpClassName))
+                    : strcasecmp(w->windowClass->name.c_str(), lpClassName) != 0) {
+                continue;
+            }
+        }
+        if (lpWindowName && w->text != lpWindowName) {
             continue;
+        }
         return top;
     }
     return nullptr;
@@ -661,11 +719,14 @@ int WINAPI GetDlgCtrlID(HWND hWnd)
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
 {
     const Window* w = FindWindowRecord(hDlg);
-    if (!w)
+    if (!w) {
         return nullptr;
-    for (HWND child : w->children)
-        if (const Window* c = PeekWindowRecord(child); c && static_cast<int>(c->id) == nIDDlgItem)
+    }
+    for (HWND child : w->children) {
+        if (const Window* c = PeekWindowRecord(child); c && static_cast<int>(c->id) == nIDDlgItem) {
             return child;
+        }
+    }
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
 }

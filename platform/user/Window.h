@@ -40,9 +40,9 @@ struct Window {
     std::string text;
     HWND parent = nullptr; // null for a top-level window
     HWND owner = nullptr;
-    WindowList children;        // z-order, topmost first
-    RECT rect{};                // window rectangle in the parent's client coordinates (the screen's for top-level)
-    RECT client{};              // client rectangle relative to the window rectangle's top-left corner
+    WindowList children; // z-order, topmost first
+    RECT rect{};         // window rectangle in the parent's client coordinates (the screen's for top-level)
+    RECT client{};       // client rectangle relative to the window rectangle's top-left corner
     // The styles the frame was last laid out for: a style change shows only once WM_NCCALCSIZE lays it out again.
     DWORD frameStyle = 0;
     DWORD frameExStyle = 0;
@@ -69,12 +69,12 @@ struct Window {
     // changes size or style, shows, hides or leaves the tree (WindowLayoutChanged): a window deep in the tree then
     // costs its depth once, not at every call.
     struct Layout {
-        std::uint64_t epoch = 0;  // the layout this was worked out in; 0 is never current
-        HWND topLevel = nullptr;  // the top-level window whose surface it draws into
-        POINT screenOrigin{};     // the window rectangle's top-left corner on the screen
-        POINT surfaceOrigin{};    // the same corner in the top-level window's surface
-        RECT ancestorsClip{};     // every ancestor's client area, in surface coordinates, cut by each other
-        bool showing = false;     // it and all its ancestors have WS_VISIBLE
+        std::uint64_t epoch = 0; // the layout this was worked out in; 0 is never current
+        HWND topLevel = nullptr; // the top-level window whose surface it draws into
+        POINT screenOrigin{};    // the window rectangle's top-left corner on the screen
+        POINT surfaceOrigin{};   // the same corner in the top-level window's surface
+        RECT ancestorsClip{};    // every ancestor's client area, in surface coordinates, cut by each other
+        bool showing = false;    // it and all its ancestors have WS_VISIBLE
     };
     mutable Layout layout;
 

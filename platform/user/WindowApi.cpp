@@ -31,8 +31,9 @@ bool GetWord(Window& w, int index, LONG_PTR& value)
     case GWL_EXSTYLE: value = static_cast<LONG>(w.exStyle); return true;
     default: {
         BYTE* slot = nullptr;
-        if (!ExtraSlot(w, index, sizeof(LONG_PTR), slot))
+        if (!ExtraSlot(w, index, sizeof(LONG_PTR), slot)) {
             return false;
+        }
         std::memcpy(&value, slot, sizeof(value));
         return true;
     }
@@ -44,8 +45,9 @@ void ChangeStyle(HWND hwnd, int index, DWORD newStyle)
     Window* w = PeekWindowRecord(hwnd);
     STYLESTRUCT change{index == GWL_STYLE ? w->style : w->exStyle, newStyle};
     Send(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
-    if (!(w = PeekWindowRecord(hwnd)))
+    if (!(w = PeekWindowRecord(hwnd))) {
         return;
+    }
     // The frame keeps its old size until it is next recalculated, as the platform caches it.
     (index == GWL_STYLE ? w->style : w->exStyle) = change.styleNew;
     WindowLayoutChanged();
@@ -54,8 +56,9 @@ void ChangeStyle(HWND hwnd, int index, DWORD newStyle)
 
 bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous)
 {
-    if (!GetWord(w, index, previous))
+    if (!GetWord(w, index, previous)) {
         return false;
+    }
     switch (index) {
     case GWLP_WNDPROC: w.proc = reinterpret_cast<WNDPROC>(value); return true;
     case GWLP_HINSTANCE: w.instance = reinterpret_cast<HINSTANCE>(value); return true;
@@ -67,18 +70,20 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
         SetOwner(w, reinterpret_cast<HWND>(value));
         return true;
     case GWLP_ID:
-        if (IsChildStyle(w))
+        if (IsChildStyle(w)) {
             w.id = value;
-        else
+        } else {
             w.menu = reinterpret_cast<HMENU>(value);
+        }
         return true;
     case GWLP_USERDATA: w.userData = value; return true;
     case GWL_STYLE:
     case GWL_EXSTYLE: ChangeStyle(hwnd, index, static_cast<DWORD>(value)); return true;
     default: {
         BYTE* slot = nullptr;
-        if (!ExtraSlot(w, index, sizeof(LONG_PTR), slot))
+        if (!ExtraSlot(w, index, sizeof(LONG_PTR), slot)) {
             return false;
+        }
         std::memcpy(slot, &value, sizeof(value));
         return true;
     }
@@ -101,8 +106,9 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
 {
     Window* w = FindWindowRecord(hWnd);
     LONG_PTR value = 0;
-    if (!w || !GetWord(*w, nIndex, value))
+    if (!w || !GetWord(*w, nIndex, value)) {
         return 0;
+    }
     return value;
 }
 
@@ -110,47 +116,53 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
 {
     Window* w = FindWindowRecord(hWnd);
     LONG_PTR previous = 0;
-    if (!w || !SetWord(hWnd, *w, nIndex, dwNewLong, previous))
+    if (!w || !SetWord(hWnd, *w, nIndex, dwNewLong, previous)) {
         return 0;
+    }
     return previous;
 }
 
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return 0;
+    }
     if (IsPointerIndex(nIndex)) {
         SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
     if (nIndex >= 0) {
         BYTE* slot = nullptr;
-        if (!ExtraSlot(*w, nIndex, sizeof(LONG), slot))
+        if (!ExtraSlot(*w, nIndex, sizeof(LONG), slot)) {
             return 0;
+        }
         LONG value;
         std::memcpy(&value, slot, sizeof(value));
         return value;
     }
     LONG_PTR value = 0;
-    if (!GetWord(*w, nIndex, value))
+    if (!GetWord(*w, nIndex, value)) {
         return 0;
+    }
     return static_cast<LONG>(value);
 }
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w)
+    if (!w) {
         return 0;
+    }
     if (IsPointerIndex(nIndex)) {
         SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
     if (nIndex >= 0) {
         BYTE* slot = nullptr;
-        if (!ExtraSlot(*w, nIndex, sizeof(LONG), slot))
+        if (!ExtraSlot(*w, nIndex, sizeof(LONG), slot)) {
             return 0;
+        }
         LONG previous;
         std::memcpy(&previous, slot, sizeof(previous));
         std::memcpy(slot, &dwNewLong, sizeof(dwNewLong));
@@ -161,33 +173,37 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
                                ? static_cast<LONG_PTR>(static_cast<DWORD>(dwNewLong))
                                : static_cast<LONG_PTR>(dwNewLong);
     LONG_PTR previous = 0;
-    if (!SetWord(hWnd, *w, nIndex, value, previous))
+    if (!SetWord(hWnd, *w, nIndex, value, previous)) {
         return 0;
+    }
     return static_cast<LONG>(previous);
 }
 
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
 {
-    if (!FindWindowRecord(hWnd))
+    if (!FindWindowRecord(hWnd)) {
         return 0;
-    if (!lpString || nMaxCount <= 0)
+    }
+    if (!lpString || nMaxCount <= 0) {
         return 0;
+    }
     lpString[0] = '\0';
-    return static_cast<int>(
-        Send(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+    return static_cast<int>(Send(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
 }
 
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
 {
-    if (!FindWindowRecord(hWnd))
+    if (!FindWindowRecord(hWnd)) {
         return FALSE;
+    }
     return Send(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) != 0;
 }
 
 int WINAPI GetWindowTextLengthA(HWND hWnd)
 {
-    if (!FindWindowRecord(hWnd))
+    if (!FindWindowRecord(hWnd)) {
         return 0;
+    }
     return static_cast<int>(Send(hWnd, WM_GETTEXTLENGTH));
 }
 
@@ -195,9 +211,11 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     if (hWnd == HWND_BROADCAST) {
         const std::vector<HWND> tops = Manager().topLevels;
-        for (HWND top : tops)
-            if (PeekWindowRecord(top))
+        for (HWND top : tops) {
+            if (PeekWindowRecord(top)) {
                 Send(top, Msg, wParam, lParam);
+            }
+        }
         return 1;
     }
     return Send(hWnd, Msg, wParam, lParam);
@@ -205,8 +223,9 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
-    if (!lpPrevWndFunc)
+    if (!lpPrevWndFunc) {
         return 0;
+    }
     return lpPrevWndFunc(hWnd, Msg, wParam, lParam);
 }
 

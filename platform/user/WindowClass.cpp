@@ -41,22 +41,29 @@ bool IsAtom(LPCSTR name)
 
 bool Matches(const WindowClass& c, LPCSTR nameOrAtom)
 {
-    if (IsAtom(nameOrAtom))
+    if (IsAtom(nameOrAtom)) {
         return c.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom));
+    }
     return c.key == Lower(nameOrAtom);
 }
 
 WindowClass* FindClass(LPCSTR nameOrAtom, HINSTANCE instance, bool systemToo)
 {
-    if (!nameOrAtom)
+    if (!nameOrAtom) {
         return nullptr;
-    for (auto& c : Classes().classes)
-        if (!c->systemClass && c->info.hInstance == instance && Matches(*c, nameOrAtom))
+    }
+    for (auto& c : Classes().classes) {
+        if (!c->systemClass && c->info.hInstance == instance && Matches(*c, nameOrAtom)) {
             return c.get();
-    if (systemToo)
-        for (auto& c : Classes().classes)
-            if (c->systemClass && Matches(*c, nameOrAtom))
+        }
+    }
+    if (systemToo) {
+        for (auto& c : Classes().classes) {
+            if (c->systemClass && Matches(*c, nameOrAtom)) {
                 return c.get();
+            }
+        }
+    }
     return nullptr;
 }
 
@@ -71,12 +78,14 @@ ATOM Register(const WNDCLASSA& info, bool systemClass)
     c->extraBytes.assign(static_cast<std::size_t>(std::max(info.cbClsExtra, 0)), 0);
     if (info.lpszMenuName) {
         c->menuIsOrdinal = IS_INTRESOURCE(info.lpszMenuName);
-        if (!c->menuIsOrdinal)
+        if (!c->menuIsOrdinal) {
             c->menuName = info.lpszMenuName;
+        }
     }
     c->info.lpszClassName = c->name.c_str();
-    if (info.lpszMenuName && !c->menuIsOrdinal)
+    if (info.lpszMenuName && !c->menuIsOrdinal) {
         c->info.lpszMenuName = c->menuName.c_str();
+    }
     const ATOM atom = c->atom;
     Classes().classes.push_back(std::move(c));
     return atom;
@@ -89,19 +98,24 @@ WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
     EnsureSystemClasses();
     WindowClass* c = FindClass(nameOrAtom, instance, true);
     // A class registered by the program is found from any module handle it passes, as the program has one module.
-    if (!c)
-        for (auto& candidate : Classes().classes)
-            if (nameOrAtom && Matches(*candidate, nameOrAtom))
+    if (!c) {
+        for (auto& candidate : Classes().classes) {
+            if (nameOrAtom && Matches(*candidate, nameOrAtom)) {
                 c = candidate.get();
-    if (!c)
+            }
+        }
+    }
+    if (!c) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    }
     return c;
 }
 
 void RegisterSystemClass(const WNDCLASSA& info)
 {
-    if (!FindClass(info.lpszClassName, nullptr, true))
+    if (!FindClass(info.lpszClassName, nullptr, true)) {
         Register(info, true);
+    }
 }
 
 } // namespace thinwin
@@ -142,8 +156,9 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
     // The class brush belongs to the class from registration on, so it goes with it; a system colour given as
     // COLOR_x + 1 is no object and stays.
     const auto brush = reinterpret_cast<ULONG_PTR>(c->info.hbrBackground);
-    if (brush > COLOR_MENUBAR + 1)
+    if (brush > COLOR_MENUBAR + 1) {
         DeleteObject(c->info.hbrBackground);
+    }
     auto& list = Classes().classes;
     list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
     return TRUE;
@@ -164,8 +179,9 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA l
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
 {
     Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpClassName || nMaxCount <= 0)
+    if (!w || !lpClassName || nMaxCount <= 0) {
         return 0;
+    }
     const std::string& name = w->windowClass->name;
     const int n = std::min(static_cast<int>(name.size()), nMaxCount - 1);
     std::memcpy(lpClassName, name.data(), static_cast<std::size_t>(n));

@@ -7,8 +7,9 @@ namespace thinwin {
 
 WindowList::iterator WindowList::insert(const_iterator at, HWND hwnd)
 {
-    if (at != begin())
+    if (at != begin()) {
         return m_items.insert(at, hwnd);
+    }
     if (m_first == 0) {
         // Room for as many again before the front, so that a run of windows put in front costs linear time.
         const std::size_t room = std::max<std::size_t>(size(), 8);
@@ -22,8 +23,9 @@ WindowList::iterator WindowList::insert(const_iterator at, HWND hwnd)
 
 WindowList::iterator WindowList::erase(const_iterator at)
 {
-    if (at != begin())
+    if (at != begin()) {
         return m_items.erase(at);
+    }
     *begin() = nullptr;
     ++m_first;
     // The spare room never grows past the windows themselves, so the list stays within twice its size.
@@ -36,15 +38,17 @@ WindowList::iterator WindowList::erase(const_iterator at)
 
 void WindowList::Remove(HWND hwnd)
 {
-    if (empty())
+    if (empty()) {
         return;
+    }
     if (back() == hwnd) {
         m_items.pop_back();
         return;
     }
     const auto at = std::find(begin(), end(), hwnd);
-    if (at != end())
+    if (at != end()) {
         erase(at);
+    }
 }
 
 } // namespace thinwin

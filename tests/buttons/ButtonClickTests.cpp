@@ -33,8 +33,9 @@ TEST_P(ButtonClickTest, ReachesTheParentOnceWithItsIdAndHandle)
 {
     const ClickCase& row = GetParam();
     HWND button = CreateButton("OK");
-    if (!row.enabled)
+    if (!row.enabled) {
         EnableWindow(button, FALSE);
+    }
     log.Clear();
     switch (row.way) {
     case Way::Mouse: ClickAt(Centre(button)); break;
@@ -73,8 +74,9 @@ TEST_F(ButtonTest, MouseClickFollowsThePlatformOrder)
     log.Subclass(button);
     HWND captureAtPush = nullptr;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == button && message == BM_SETSTATE && wParam)
+        if (hwnd == button && message == BM_SETSTATE && wParam) {
             captureAtPush = GetCapture();
+        }
         return std::nullopt;
     });
     log.Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_SETFOCUS, BM_SETSTATE, WM_CAPTURECHANGED, WM_CTLCOLORBTN, WM_COMMAND});
@@ -218,10 +220,11 @@ TEST_P(ButtonCancelTest, InterruptedPressClicksNothing)
     }
     EXPECT_FALSE(IsPushed(button));
     EXPECT_NE(GetCapture(), button);
-    if (row.bySpace)
+    if (row.bySpace) {
         Key(VK_SPACE, true);
-    else
+    } else {
         ReleaseLeft();
+    }
     EXPECT_TRUE(Commands().empty()) << log.Describe();
     EXPECT_FALSE(IsPushed(button));
     ReleaseCapture();
@@ -242,8 +245,9 @@ TEST_F(ButtonTest, ParentMayDestroyTheButtonOnItsClick)
 {
     HWND button = CreateButton("OK");
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (hwnd == parent && message == WM_COMMAND)
+        if (hwnd == parent && message == WM_COMMAND) {
             DestroyWindow(reinterpret_cast<HWND>(lParam));
+        }
         return std::nullopt;
     });
     ClickAt(Centre(button));

@@ -22,8 +22,9 @@ TEST_P(ButtonEdgeTest, PixelHasTheSystemColour)
 {
     const EdgeCase& row = GetParam();
     HWND button = CreateButton("", row.style);
-    if (row.pushed)
+    if (row.pushed) {
         SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    }
     const int x = row.x >= 0 ? row.x : kWidth + row.x;
     const int y = row.y >= 0 ? row.y : kHeight + row.y;
     EXPECT_EQ(PixelAt(button, x, y), GetSysColor(row.colour)) << "at " << x << ", " << y;
@@ -65,8 +66,9 @@ TEST_F(ButtonTest, FaceKeepsItsColourWhateverBrushTheParentGives)
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     DWORD contextType = 0;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd != parent || message != WM_CTLCOLORBTN)
+        if (hwnd != parent || message != WM_CTLCOLORBTN) {
             return std::nullopt;
+        }
         contextType = GetObjectType(reinterpret_cast<HGDIOBJ>(wParam));
         SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 0, 0));
         return reinterpret_cast<LRESULT>(red);

@@ -49,8 +49,9 @@ void ButtonTest::TearDown()
     if (GetKeyState(VK_LBUTTON) & 0x8000) {
         input::ReleaseAt(POINT{0, 0});
     }
-    if (IsWindow(parent))
+    if (IsWindow(parent)) {
         DestroyWindow(parent);
+    }
     DispatchPending();
     TakeQuit();
     EXPECT_TRUE(UnregisterClassA(m_className.c_str(), GetModuleHandleA(nullptr)));
@@ -72,9 +73,11 @@ HWND ButtonTest::CreateButton(const char* caption, DWORD buttonStyle, int id)
 std::vector<RecordedMessage> ButtonTest::Commands() const
 {
     std::vector<RecordedMessage> commands;
-    for (const RecordedMessage& m : log.MessagesFor(parent))
-        if (m.message == WM_COMMAND)
+    for (const RecordedMessage& m : log.MessagesFor(parent)) {
+        if (m.message == WM_COMMAND) {
             commands.push_back(m);
+        }
+    }
     return commands;
 }
 

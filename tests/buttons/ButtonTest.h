@@ -74,8 +74,9 @@ Ink ButtonTest::InkIn(HWND window, const RECT& area, Keep keep)
     HDC dc = GetDC(window);
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
-            if (!keep(GetPixel(dc, x, y)))
+            if (!keep(GetPixel(dc, x, y))) {
                 continue;
+            }
             ++ink.count;
             ink.box.left = std::min<LONG>(ink.box.left, x);
             ink.box.top = std::min<LONG>(ink.box.top, y);
@@ -84,8 +85,9 @@ Ink ButtonTest::InkIn(HWND window, const RECT& area, Keep keep)
         }
     }
     ReleaseDC(window, dc);
-    if (ink.count == 0)
+    if (ink.count == 0) {
         ink.box = RECT{};
+    }
     return ink;
 }
 

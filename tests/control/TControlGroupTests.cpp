@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, 20, 200, 30},
                   4,
                   {{10, 20, 48, 30}, {60, 20, 48, 30}, {110, 20, 48, 30}, {160, 20, 48, 30}}},
-        LayoutRow{"RemainderStaysEmptyAtTheBottom", true, {5, 10, 60, 101}, 3, {{5, 10, 60, 32}, {5, 44, 60, 32}, {5, 78, 60, 32}}},
+        LayoutRow{"RemainderStaysEmptyAtTheBottom",
+                  true,
+                  {5, 10, 60, 101},
+                  3,
+                  {{5, 10, 60, 32}, {5, 44, 60, 32}, {5, 78, 60, 32}}},
         // (0 - 4) div 3 is -1, truncated toward zero: each button starts one pixel below the last (-1 + 2), and the
         // platform makes the height of -1 an empty one.
         LayoutRow{"ZeroHeightGivesMinusOne", true, {5, 10, 60, 0}, 3, {{5, 10, 60, 0}, {5, 11, 60, 0}, {5, 12, 60, 0}}},
@@ -180,11 +184,9 @@ TEST_F(GroupTest, GrowingThreeToFiveAppendsButtonsWithTheNextIdentifiers)
     EXPECT_EQ(TextOf(ControlAt(*group, 4)), "GroupBtn");
     EXPECT_EQ(NextControlId, nextId + 2);
     // (250 - 8) div 5 = 48.
-    EXPECT_EQ(PlacesOf(*group), (std::vector<Place>{{70, 50, 200, 48},
-                                                    {70, 100, 200, 48},
-                                                    {70, 150, 200, 48},
-                                                    {70, 200, 200, 48},
-                                                    {70, 250, 200, 48}}));
+    EXPECT_EQ(PlacesOf(*group),
+              (std::vector<Place>{
+                  {70, 50, 200, 48}, {70, 100, 200, 48}, {70, 150, 200, 48}, {70, 200, 200, 48}, {70, 250, 200, 48}}));
 }
 
 TEST_F(GroupTest, TheCurrentCountChangesNothingAndMovesNoWindow)

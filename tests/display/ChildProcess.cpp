@@ -31,8 +31,9 @@ std::string TemporaryFile(const char* what)
 {
     std::string path = std::string("/tmp/thinwin-display-") + what + "-XXXXXX";
     const int fd = mkstemp(path.data());
-    if (fd >= 0)
+    if (fd >= 0) {
         close(fd);
+    }
     return path;
 }
 
@@ -46,15 +47,17 @@ std::vector<std::string> EditedEnvironment(const std::vector<std::string>& chang
     for (const std::string& change : changes) {
         const std::size_t equals = change.find('=');
         const std::string name = change.substr(0, equals);
-        if (equals == change.size() - 1)
+        if (equals == change.size() - 1) {
             entries.erase(name);
-        else
+        } else {
             entries[name] = change;
+        }
     }
     std::vector<std::string> result;
     result.reserve(entries.size());
-    for (const auto& [name, entry] : entries)
+    for (const auto& [name, entry] : entries) {
         result.push_back(entry);
+    }
     return result;
 }
 
@@ -62,26 +65,31 @@ std::vector<std::string> EditedEnvironment(const std::vector<std::string>& chang
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Options& options)
 {
-    if (options.captureOutput)
+    if (options.captureOutput) {
         m_outputPath = TemporaryFile("out");
-    if (options.captureErrors)
+    }
+    if (options.captureErrors) {
         m_errorPath = TemporaryFile("err");
+    }
     // Everything the child needs is prepared before the fork, which then only calls what is safe there.
     std::vector<std::string> environment = EditedEnvironment(options.environment);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
+    }
     argv.push_back(nullptr);
     std::vector<char*> envp;
     envp.reserve(environment.size() + 1);
-    for (std::string& entry : environment)
+    for (std::string& entry : environment) {
         envp.push_back(entry.data());
+    }
     envp.push_back(nullptr);
 
     m_pid = fork();
-    if (m_pid != 0)
+    if (m_pid != 0) {
         return;
+    }
     const int quiet = open("/dev/null", O_RDWR);
     const int out = options.captureOutput ? open(m_outputPath.c_str(), O_WRONLY | O_TRUNC) : quiet;
     const int err = options.captureErrors ? open(m_errorPath.c_str(), O_WRONLY | O_TRUNC) : quiet;
@@ -89,9 +97,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Opti
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     // Descriptors of ours, the test's own X connection among them, stay out of the child.
-    for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd)
-        if (fd != options.inheritedDescriptor)
+    for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd) {
+        if (fd != options.inheritedDescriptor) {
             close(fd);
+        }
+    }
     execvpe(argv[0], argv.data(), envp.data());
     _exit(kCannotRun);
 }
@@ -102,10 +112,12 @@ ChildProcess::~ChildProcess()
         Signal(SIGKILL);
         WaitForExit(std::chrono::seconds(5));
     }
-    if (!m_outputPath.empty())
+    if (!m_outputPath.empty()) {
         unlink(m_outputPath.c_str());
-    if (!m_errorPath.empty())
+    }
+    if (!m_errorPath.empty()) {
         unlink(m_errorPath.c_str());
+    }
 }
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
@@ -118,8 +130,9 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
             m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             break;
         }
-        if (ended < 0 || std::chrono::steady_clock::now() >= deadline)
+        if (ended < 0 || std::chrono::steady_clock::now() >= deadline) {
             break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return m_exitCode;
@@ -132,26 +145,30 @@ bool ChildProcess::Running()
 
 void ChildProcess::Signal(int signal)
 {
-    if (m_pid > 0 && !m_exitCode)
+    if (m_pid > 0 && !m_exitCode) {
         kill(m_pid, signal);
+    }
 }
 
 long ChildProcess::CpuTicks() const
 {
     std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
     std::string line;
-    if (!std::getline(stat, line))
+    if (!std::getline(stat, line)) {
         return -1;
+    }
     // The command name may hold spaces; the fields after its closing parenthesis start with the third, the state.
     std::istringstream fields(line.substr(line.rfind(')') + 2));
     std::string field;
     long user = 0;
     long system = 0;
     for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14)
+        if (number == 14) {
             user = std::stol(field);
-        if (number == 15)
+        }
+        if (number == 15) {
             system = std::stol(field);
+        }
     }
     return user + system;
 }

@@ -58,8 +58,9 @@ protected:
     {
         std::string why;
         m_server = XvfbServer::Start(why, ServerArguments());
-        if (!m_server)
+        if (!m_server) {
             GTEST_SKIP() << "no X server could be started for the display tests: " << why;
+        }
         m_client = std::make_unique<XClient>(m_server->Name());
         ASSERT_TRUE(m_client->Connected()) << "Xvfb started on " << m_server->Name() << " but takes no connection";
     }
@@ -73,8 +74,9 @@ protected:
         if (HasFailure() && m_client && m_client->Connected()) {
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
             const std::string path = std::string("display-") + test->name() + ".png";
-            if (m_client->Screenshot().SavePng(path))
+            if (m_client->Screenshot().SavePng(path)) {
                 std::printf("the screen at the failure: %s\n", path.c_str());
+            }
         }
     }
 
@@ -115,8 +117,9 @@ protected:
 
     bool MostlyButtonFace(const Box& box) const
     {
-        if (box.width <= 0 || box.height <= 0)
+        if (box.width <= 0 || box.height <= 0) {
             return false;
+        }
         const auto [colour, count] = m_client->Screenshot().MostCommonIn(box);
         return colour == kButtonFace && count * 10 >= box.width * box.height * 8;
     }

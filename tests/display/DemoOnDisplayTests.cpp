@@ -30,8 +30,9 @@ TEST_F(DemoOnDisplay, ClientAreaShowsTheButtonFace)
     const Box box = WindowBox();
     // The corners and a point right of the controls, not just most of it: the whole surface reached the server.
     for (const auto& [x, y] : {std::pair{box.width - 30, box.height / 2}, std::pair{1, 1}, std::pair{box.width - 2, 1},
-                               std::pair{1, box.height - 2}, std::pair{box.width - 2, box.height - 2}})
+                               std::pair{1, box.height - 2}, std::pair{box.width - 2, box.height - 2}}) {
         EXPECT_EQ(screen.At(box.x + x, box.y + y), kButtonFace) << "at " << x << ", " << y << " of the window";
+    }
 }
 
 TEST_F(DemoOnDisplay, CloseRequestEndsTheProgramWithCodeZero)
@@ -154,8 +155,9 @@ TEST(DemoWithoutDisplay, StartWithoutAUsableDisplaySaysWhyOnOneLine)
         EXPECT_EQ(*code, start.code);
         const std::string errors = demo.Errors();
         EXPECT_EQ(LineCount(errors), 1) << errors;
-        for (const std::string& part : start.said)
+        for (const std::string& part : start.said) {
             EXPECT_NE(errors.find(part), std::string::npos) << "no \"" << part << "\" in: " << errors;
+        }
     }
 }
 
@@ -184,12 +186,14 @@ std::pair<int, int> TextColumns(const ScreenImage& screen, const Box& box)
 {
     int first = box.width;
     int last = -1;
-    for (int x = 3; x < box.width - 3; ++x)
-        for (int y = 3; y < box.height - 3; ++y)
+    for (int x = 3; x < box.width - 3; ++x) {
+        for (int y = 3; y < box.height - 3; ++y) {
             if ((screen.At(box.x + x, box.y + y) & 0xFF) < 0x80) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
+        }
+    }
     return {first, last};
 }
 

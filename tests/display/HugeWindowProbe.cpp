@@ -24,8 +24,9 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 // huge_window_probe create|resize WIDTH HEIGHT
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc != 4) {
         return 2;
+    }
     const bool atCreation = std::strcmp(argv[1], "create") == 0;
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
@@ -35,22 +36,26 @@ int main(int argc, char** argv)
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hbrBackground = CreateSolidBrush(kColour);
     wc.lpszClassName = "HugeWindowProbe";
-    if (!RegisterClassA(&wc))
+    if (!RegisterClassA(&wc)) {
         return 3;
+    }
     HWND window =
         CreateWindowExA(0, wc.lpszClassName, "HugeProbe", WS_POPUP | WS_VISIBLE, 0, 0, atCreation ? width : 200,
                         atCreation ? height : 100, nullptr, nullptr, wc.hInstance, nullptr);
-    if (!window)
+    if (!window) {
         return 4;
-    if (!atCreation && !SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE))
+    }
+    if (!atCreation && !SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE)) {
         return 5;
+    }
     RECT rect{};
     GetWindowRect(window, &rect);
     // Windows are held to 32767 pixels a side, still far past any screen.
     constexpr int kLargestWindowSide = 32767;
     if (rect.right - rect.left != std::min(width, kLargestWindowSide) ||
-        rect.bottom - rect.top != std::min(height, kLargestWindowSide))
+        rect.bottom - rect.top != std::min(height, kLargestWindowSide)) {
         return 6;
+    }
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -21,10 +21,13 @@ protected:
         const ScreenImage screen = m_client->Screenshot();
         const Box box = WindowBox();
         std::vector<bool> dark(static_cast<std::size_t>(std::max(box.width, 0)), false);
-        for (int x = 0; x < box.width; ++x)
-            for (int y = 2; y < kMenuBarHeight - 2; ++y)
-                if ((screen.At(box.x + x, box.y + y) & 0xFF) < 0x80)
+        for (int x = 0; x < box.width; ++x) {
+            for (int y = 2; y < kMenuBarHeight - 2; ++y) {
+                if ((screen.At(box.x + x, box.y + y) & 0xFF) < 0x80) {
                     dark[static_cast<std::size_t>(x)] = true;
+                }
+            }
+        }
         // Letters stand a pixel or two apart; items stand twice their padding of 7 apart.
         constexpr int kGapBetweenItems = 6;
         std::vector<int> centres;
@@ -37,13 +40,15 @@ protected:
                     centres.push_back(box.x + (first + last) / 2);
                     first = -1;
                 }
-                if (first < 0)
+                if (first < 0) {
                     first = x;
+                }
                 last = x;
             }
         }
-        if (first >= 0)
+        if (first >= 0) {
             centres.push_back(box.x + (first + last) / 2);
+        }
         return centres;
     }
 
@@ -63,10 +68,13 @@ protected:
     // The menu window showing now, other than the covers of `except`.
     std::optional<Box> ShownPopup(const std::vector<XClient::WindowId>& except = {}) const
     {
-        for (const XClient::WindowId window : m_client->BareWindows())
-            if (std::find(except.begin(), except.end(), window) == except.end())
-                if (const std::optional<Box> box = m_client->Geometry(window))
+        for (const XClient::WindowId window : m_client->BareWindows()) {
+            if (std::find(except.begin(), except.end(), window) == except.end()) {
+                if (const std::optional<Box> box = m_client->Geometry(window)) {
                     return box;
+                }
+            }
+        }
         return std::nullopt;
     }
 

@@ -19,8 +19,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DemoOnDisplay::SetUp());
-        if (IsSkipped())
+        if (IsSkipped()) {
             return;
+        }
         ChildProcess::Options options;
         // The system's own configuration, whatever the user running the tests has set up.
         options.environment = {"DISPLAY=" + m_server->Name(), "XDG_CONFIG_HOME=/nonexistent",
@@ -29,8 +30,9 @@ protected:
         m_windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, options);
         if (!m_client->WaitForWindowManager(kAppear)) {
             const std::optional<int> code = m_windowManager->WaitForExit(std::chrono::milliseconds(0));
-            if (code == kCannotRun)
+            if (code == kCannotRun) {
                 GTEST_SKIP() << "openbox is not installed";
+            }
             FAIL() << "openbox never took the screen; it wrote: " << m_windowManager->Errors();
         }
     }
@@ -48,8 +50,9 @@ protected:
         EXPECT_TRUE(m_client->Keys({"alt", "h", "a"}));
         const std::optional<XClient::WindowId> about = m_client->WaitForWindow("About ...", kAppear);
         EXPECT_TRUE(about) << "no window titled \"About ...\" appeared";
-        if (!about)
+        if (!about) {
             return 0;
+        }
         EXPECT_TRUE(Eventually([&] { return m_client->FocusedWindow() == *about; }, kSettle))
             << "the About box never had the keyboard focus";
         return *about;

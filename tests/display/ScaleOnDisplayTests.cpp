@@ -22,13 +22,15 @@ int Scaled(int logical, int quarters)
 int MixedBlocks(const ScreenImage& screen, const Box& box)
 {
     int mixed = 0;
-    for (int y = 0; y + 1 < box.height; y += 2)
+    for (int y = 0; y + 1 < box.height; y += 2) {
         for (int x = 0; x + 1 < box.width; x += 2) {
             const std::uint32_t corner = screen.At(box.x + x, box.y + y);
             if (screen.At(box.x + x + 1, box.y + y) != corner || screen.At(box.x + x, box.y + y + 1) != corner ||
-                screen.At(box.x + x + 1, box.y + y + 1) != corner)
+                screen.At(box.x + x + 1, box.y + y + 1) != corner) {
                 ++mixed;
+            }
         }
+    }
     return mixed;
 }
 

@@ -18,38 +18,46 @@ ScreenImage::ScreenImage(int width, int height, std::vector<std::uint32_t> pixel
 
 std::uint32_t ScreenImage::At(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
+    }
     return m_pixels[static_cast<std::size_t>(y) * m_width + x];
 }
 
 std::pair<std::uint32_t, int> ScreenImage::MostCommonIn(const Box& box) const
 {
     std::unordered_map<std::uint32_t, int> counts;
-    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, m_height); ++y)
-        for (int x = std::max(box.x, 0); x < std::min(box.x + box.width, m_width); ++x)
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, m_height); ++y) {
+        for (int x = std::max(box.x, 0); x < std::min(box.x + box.width, m_width); ++x) {
             ++counts[At(x, y)];
+        }
+    }
     std::pair<std::uint32_t, int> best{0, 0};
-    for (const auto& [colour, count] : counts)
-        if (count > best.second)
+    for (const auto& [colour, count] : counts) {
+        if (count > best.second) {
             best = {colour, count};
+        }
+    }
     return best;
 }
 
 int ScreenImage::DifferingIn(const ScreenImage& other, const Box& box) const
 {
     int differing = 0;
-    for (int y = box.y; y < box.y + box.height; ++y)
-        for (int x = box.x; x < box.x + box.width; ++x)
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) {
             differing += At(x, y) != other.At(x, y);
+        }
+    }
     return differing;
 }
 
 bool ScreenImage::SavePng(const std::string& path) const
 {
     FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    if (!file) {
         return false;
+    }
     // Made before the jump point, as libpng's errors jump back past anything made after it.
     std::vector<png_byte> row(static_cast<std::size_t>(m_width) * 3);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -18,8 +18,9 @@ std::string ExactTitlePattern(const std::string& title)
 {
     std::string pattern = "^";
     for (const char c : title) {
-        if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos)
+        if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos) {
             pattern += '\\';
+        }
         pattern += c;
     }
     return pattern + "$";
@@ -27,8 +28,9 @@ std::string ExactTitlePattern(const std::string& title)
 
 std::uint32_t Channel(unsigned long value, unsigned long mask)
 {
-    if (!mask)
+    if (!mask) {
         return 0;
+    }
     const unsigned long raw = (value & mask) >> std::countr_zero(mask);
     const int bits = std::popcount(mask);
     return static_cast<std::uint32_t>(bits >= 8 ? raw >> (bits - 8) : raw << (8 - bits));
@@ -51,8 +53,9 @@ XClient::XClient(std::string displayName)
 
 XClient::~XClient()
 {
-    if (m_display)
+    if (m_display) {
         XCloseDisplay(m_display);
+    }
 }
 
 std::pair<int, std::string> XClient::Xdotool(const std::vector<std::string>& arguments) const
@@ -71,8 +74,9 @@ std::optional<XClient::WindowId> XClient::WaitForWindow(const std::string& title
             const auto [code, output] = Xdotool({"search", "--onlyvisible", "--name", ExactTitlePattern(title)});
             std::istringstream ids(output);
             WindowId id = 0;
-            if (code == 0 && ids >> id)
+            if (code == 0 && ids >> id) {
                 found = id;
+            }
             return found.has_value();
         },
         timeout);
@@ -91,11 +95,13 @@ bool XClient::WaitForNoWindow(const std::string& title, std::chrono::millisecond
 
 std::optional<Box> XClient::Geometry(WindowId window) const
 {
-    if (!m_display)
+    if (!m_display) {
         return std::nullopt;
+    }
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(m_display, window, &attributes))
+    if (!XGetWindowAttributes(m_display, window, &attributes)) {
         return std::nullopt;
+    }
     int x = 0;
     int y = 0;
     Window child = 0;
@@ -108,22 +114,25 @@ std::optional<XClient::WindowId> XClient::FocusedWindow() const
     const auto [code, output] = Xdotool({"getwindowfocus"});
     std::istringstream id(output);
     WindowId window = 0;
-    if (code != 0 || !(id >> window))
+    if (code != 0 || !(id >> window)) {
         return std::nullopt;
+    }
     return window;
 }
 
 ScreenImage XClient::Screenshot() const
 {
-    if (!m_display)
+    if (!m_display) {
         return ScreenImage();
+    }
     const Window root = DefaultRootWindow(m_display);
     XWindowAttributes attributes{};
     XGetWindowAttributes(m_display, root, &attributes);
     XImage* image = XGetImage(m_display, root, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (!image)
+    if (!image) {
         return ScreenImage();
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image->width) * image->height);
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {
@@ -140,8 +149,9 @@ ScreenImage XClient::Screenshot() const
 std::vector<long> XClient::Values(WindowId window, const std::string& property) const
 {
     std::vector<long> values;
-    if (!m_display)
+    if (!m_display) {
         return values;
+    }
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
@@ -154,8 +164,9 @@ std::vector<long> XClient::Values(WindowId window, const std::string& property) 
         const auto* longs = reinterpret_cast<const long*>(data);
         values.assign(longs, longs + count);
     }
-    if (data)
+    if (data) {
         XFree(data);
+    }
     return values;
 }
 
@@ -165,8 +176,9 @@ std::vector<std::string> XClient::AtomNames(WindowId window, const std::string& 
     for (const long atom : Values(window, property)) {
         char* name = XGetAtomName(m_display, static_cast<Atom>(atom));
         names.emplace_back(name ? name : "");
-        if (name)
+        if (name) {
             XFree(name);
+        }
     }
     return names;
 }
@@ -174,15 +186,17 @@ std::vector<std::string> XClient::AtomNames(WindowId window, const std::string& 
 std::optional<XClient::WindowId> XClient::TransientFor(WindowId window) const
 {
     Window owner = None;
-    if (!m_display || !XGetTransientForHint(m_display, window, &owner))
+    if (!m_display || !XGetTransientForHint(m_display, window, &owner)) {
         return std::nullopt;
+    }
     return owner;
 }
 
 void XClient::SetResources(const std::string& resources) const
 {
-    if (!m_display)
+    if (!m_display) {
         return;
+    }
     XChangeProperty(m_display, DefaultRootWindow(m_display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
     XSync(m_display, False);
@@ -190,8 +204,9 @@ void XClient::SetResources(const std::string& resources) const
 
 bool XClient::WaitForWindowManager(std::chrono::milliseconds timeout) const
 {
-    if (!m_display)
+    if (!m_display) {
         return false;
+    }
     const Window probe = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 50, 50, 0, 0,
                                              WhitePixel(m_display, DefaultScreen(m_display)));
     XMapWindow(m_display, probe);
@@ -204,8 +219,9 @@ bool XClient::WaitForWindowManager(std::chrono::milliseconds timeout) const
 
 bool XClient::Minimize(WindowId window, std::chrono::milliseconds timeout) const
 {
-    if (!m_display)
+    if (!m_display) {
         return false;
+    }
     // This client's own interest in the window, beside the program's: it hears the window manager unmap it.
     XSelectInput(m_display, window, StructureNotifyMask);
     XIconifyWindow(m_display, window, DefaultScreen(m_display));
@@ -231,15 +247,17 @@ bool XClient::Viewable(WindowId window) const
 std::optional<long> XClient::ManagerState(WindowId window) const
 {
     const std::vector<long> state = Values(window, "WM_STATE");
-    if (state.empty())
+    if (state.empty()) {
         return std::nullopt;
+    }
     return state[0];
 }
 
 void XClient::RequestClose(WindowId window) const
 {
-    if (!m_display)
+    if (!m_display) {
         return;
+    }
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
@@ -253,8 +271,9 @@ void XClient::RequestClose(WindowId window) const
 
 void XClient::MoveResize(WindowId window, const Box& box) const
 {
-    if (!m_display)
+    if (!m_display) {
         return;
+    }
     XMoveResizeWindow(m_display, window, box.x, box.y, static_cast<unsigned>(box.width),
                       static_cast<unsigned>(box.height));
     XSync(m_display, False);
@@ -262,8 +281,9 @@ void XClient::MoveResize(WindowId window, const Box& box) const
 
 XClient::WindowId XClient::Cover(const Box& box) const
 {
-    if (!m_display)
+    if (!m_display) {
         return 0;
+    }
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.background_pixel = BlackPixel(m_display, DefaultScreen(m_display));
@@ -279,50 +299,58 @@ XClient::WindowId XClient::Cover(const Box& box) const
 
 bool XClient::ButtonReleasedOver(WindowId cover) const
 {
-    if (!m_display)
+    if (!m_display) {
         return false;
+    }
     XSync(m_display, False);
     bool released = false;
     XEvent event;
-    while (XCheckWindowEvent(m_display, cover, ButtonPressMask | ButtonReleaseMask, &event))
+    while (XCheckWindowEvent(m_display, cover, ButtonPressMask | ButtonReleaseMask, &event)) {
         released = released || event.type == ButtonRelease;
+    }
     return released;
 }
 
 std::vector<XClient::WindowId> XClient::BareWindows() const
 {
     std::vector<WindowId> bare;
-    if (!m_display)
+    if (!m_display) {
         return bare;
+    }
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
         return bare;
+    }
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.override_redirect &&
-            attributes.map_state == IsViewable)
+            attributes.map_state == IsViewable) {
             bare.push_back(children[i]);
+        }
     }
-    if (children)
+    if (children) {
         XFree(children);
+    }
     return bare;
 }
 
 void XClient::Uncover(WindowId cover) const
 {
-    if (!m_display)
+    if (!m_display) {
         return;
+    }
     XDestroyWindow(m_display, cover);
     XSync(m_display, False);
 }
 
 XClient::WindowId XClient::TakeFocusAway() const
 {
-    if (!m_display)
+    if (!m_display) {
         return 0;
+    }
     const Window other = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 50, 50, 0, 0,
                                              WhitePixel(m_display, DefaultScreen(m_display)));
     XMapRaised(m_display, other);
@@ -333,8 +361,9 @@ XClient::WindowId XClient::TakeFocusAway() const
 
 void XClient::GiveFocus(WindowId window) const
 {
-    if (!m_display)
+    if (!m_display) {
         return;
+    }
     XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
     XSync(m_display, False);
 }
@@ -367,8 +396,9 @@ bool XClient::MoveMouse(int x, int y) const
         unsigned buttons = 0;
         if (XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY,
                           &buttons) &&
-            rootX == x && rootY == y)
+            rootX == x && rootY == y) {
             return true;
+        }
     }
     return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}).first == 0;
 }

@@ -36,11 +36,13 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(std::string& why, const std::vecto
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd reader{ends[0], POLLIN, 0};
-        if (left.count() <= 0 || poll(&reader, 1, static_cast<int>(left.count())) <= 0)
+        if (left.count() <= 0 || poll(&reader, 1, static_cast<int>(left.count())) <= 0) {
             break;
+        }
         char c = 0;
-        if (read(ends[0], &c, 1) != 1 || c == '\n')
+        if (read(ends[0], &c, 1) != 1 || c == '\n') {
             break;
+        }
         number += c;
     }
     close(ends[0]);
@@ -61,8 +63,9 @@ XvfbServer::XvfbServer(std::unique_ptr<ChildProcess> process, std::string name)
 XvfbServer::~XvfbServer()
 {
     m_process->Signal(SIGTERM);
-    if (!m_process->WaitForExit(std::chrono::seconds(5)))
+    if (!m_process->WaitForExit(std::chrono::seconds(5))) {
         m_process->Signal(SIGKILL);
+    }
 }
 
 void XvfbServer::Kill()

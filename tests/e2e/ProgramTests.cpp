@@ -131,9 +131,11 @@ int CaptionInk(int button)
     POINT centre = ButtonCentre(button);
     ScreenToClient(Main(), &centre);
     int inked = 0;
-    for (int y = centre.y - 8; y <= centre.y + 8; ++y)
-        for (int x = centre.x - 80; x <= centre.x + 80; ++x)
+    for (int y = centre.y - 8; y <= centre.y + 8; ++y) {
+        for (int x = centre.x - 80; x <= centre.x + 80; ++x) {
             inked += ClientPixel(POINT{x, y}) == GetSysColor(COLOR_BTNTEXT) ? 1 : 0;
+        }
+    }
     return inked;
 }
 

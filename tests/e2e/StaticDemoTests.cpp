@@ -199,15 +199,14 @@ void DrawBlueGreenRed(std::uint8_t blue, std::uint8_t green, std::uint8_t red)
 // palette holds, which draws black.
 TEST(StaticDemo, TheColourButtonPaintsTheDrawnBackgroundWithTheComplementAsBlackText)
 {
-    const std::vector<Step> steps = {[] { ClickButton(6); },
-                                     [] {
-                                         Check(BackgroundPixel() == RGB(0x56, 0x34, 0x12), 31,
-                                               "the background shows " + Hex(BackgroundPixel()));
-                                         Check(TextColor == 0xFFEDCBA9, 34, "the text colour is " + Hex(TextColor));
-                                         Check(InkOf(RGB(0x56, 0x34, 0x12), kBlack).hasTextColour, 32,
-                                               "the text is not black");
-                                         CheckStyle(kAsCreated, 0, 33);
-                                     }};
+    const std::vector<Step> steps = {
+        [] { ClickButton(6); },
+        [] {
+            Check(BackgroundPixel() == RGB(0x56, 0x34, 0x12), 31, "the background shows " + Hex(BackgroundPixel()));
+            Check(TextColor == 0xFFEDCBA9, 34, "the text colour is " + Hex(TextColor));
+            Check(InkOf(RGB(0x56, 0x34, 0x12), kBlack).hasTextColour, 32, "the text is not black");
+            CheckStyle(kAsCreated, 0, 33);
+        }};
     EXPECT_EXIT(
         {
             DrawBlueGreenRed(0x12, 0x34, 0x56);

@@ -34,7 +34,10 @@ TEST(CodePage, EachByteIsItsCharacterInUnicodeAndInUtf8)
         EXPECT_EQ(UnicodeFromAnsi(c.byte), c.unicode);
         EXPECT_EQ(Utf8FromAnsi(std::string(1, static_cast<char>(c.byte))), c.utf8);
     }
-    EXPECT_EQ(Utf8FromAnsi("Caf\xE9 \x80" "5"), "Caf\xC3\xA9 \xE2\x82\xAC" "5");
+    EXPECT_EQ(Utf8FromAnsi("Caf\xE9 \x80"
+                           "5"),
+              "Caf\xC3\xA9 \xE2\x82\xAC"
+              "5");
 }
 
 } // namespace

@@ -104,8 +104,9 @@ TEST(FontEngine, LargeGlyphsOfManyFacesStayWithinTheBudget)
     std::size_t drawn = 0;
     for (LONG em = 600; em < 600 + kFaces; ++em) {
         const FontEngine::Face& face = FontEngine::FaceFor(Font(-em));
-        for (const char c : std::string_view("MW@#%&BDGHNOQU"))
+        for (const char c : std::string_view("MW@#%&BDGHNOQU")) {
             face.Draw(surface, 0, 0, std::string_view(&c, 1), 0, surface.Bounds());
+        }
         drawn += face.GlyphBytes();
         EXPECT_LE(FontEngine::OpenGlyphBytes(), FontEngine::kGlyphBudget + face.GlyphBytes()) << em;
     }
@@ -119,9 +120,11 @@ protected:
     int CountPixels(RECT area, bool (*test)(Pixel)) const
     {
         int count = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
                 count += test(surface.At(x, y)) ? 1 : 0;
+            }
+        }
         return count;
     }
 };

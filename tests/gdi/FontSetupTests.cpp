@@ -31,8 +31,9 @@ constexpr int kHeight = 100;
 // stderr saying what broke, which the parent's EXPECT_EXIT shows.
 void Check(bool holds, int exitCode, const std::string& what)
 {
-    if (holds)
+    if (holds) {
         return;
+    }
     std::fprintf(stderr, "%s\n", what.c_str());
     std::fflush(stderr);
     std::_Exit(exitCode);
@@ -88,9 +89,11 @@ public:
         SetBkMode(m_dc, TRANSPARENT);
         TextOutA(m_dc, 0, 0, text, static_cast<int>(std::string(text).size()));
         int inked = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
                 inked += GetPixel(m_dc, x, y) != kWhite ? 1 : 0;
+            }
+        }
         return inked;
     }
 
@@ -102,9 +105,11 @@ public:
         UpdateWindow(button);
         HDC dc = GetDC(button);
         int inked = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
                 inked += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT) ? 1 : 0;
+            }
+        }
         ReleaseDC(button, dc);
         DestroyWindow(button);
         return inked;
@@ -128,8 +133,9 @@ class CjkLocaleTest : public ::testing::TestWithParam<LocaleRow> {};
 TEST_P(CjkLocaleTest, LatinTextGetsAFaceWithLatinLetters)
 {
     const PrivateFontSetup setup(std::string("cjk-") + GetParam().name, {kDejaVuSans, kDejaVuSansBold, kCjkFallback});
-    if (!setup.Missing().empty())
+    if (!setup.Missing().empty()) {
         GTEST_SKIP() << setup.Missing().front() << " is not installed (scripts/test installs it)";
+    }
     EXPECT_EXIT(
         {
             setup.Use(GetParam().lang);
@@ -164,8 +170,9 @@ class NoTextFaceTest : public ::testing::TestWithParam<SetupRow> {};
 TEST_P(NoTextFaceTest, TextShowsAsBoxesAndTheSetupIsNamedOnce)
 {
     const PrivateFontSetup setup(std::string("none-") + GetParam().name, GetParam().files);
-    if (!setup.Missing().empty())
+    if (!setup.Missing().empty()) {
         GTEST_SKIP() << setup.Missing().front() << " is not installed (scripts/test installs it)";
+    }
     EXPECT_EXIT(
         {
             setup.Use();

@@ -26,8 +26,9 @@ struct Image {
 bool ReadPng(const std::string& path, Image& image)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    if (!file) {
         return false;
+    }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_byte> row;
@@ -46,8 +47,9 @@ bool ReadPng(const std::string& path, Image& image)
     image.pixels.clear();
     for (png_uint_32 y = 0; y < image.height; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (std::size_t x = 0; x < image.width; ++x)
+        for (std::size_t x = 0; x < image.width; ++x) {
             image.pixels.push_back(Pixel{row[3 * x]} << 16 | Pixel{row[3 * x + 1]} << 8 | row[3 * x + 2]);
+        }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
@@ -62,9 +64,11 @@ protected:
                 ("thinwin-png-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_dir);
         // Every pixel distinct, so that a swapped channel, row or column shows.
-        for (int y = 0; y < surface.Height(); ++y)
-            for (int x = 0; x < surface.Width(); ++x)
+        for (int y = 0; y < surface.Height(); ++y) {
+            for (int x = 0; x < surface.Width(); ++x) {
                 surface.Row(y)[x] = static_cast<Pixel>((x * 37) << 16 | (y * 53) << 8 | ((x + y) * 11 & 0xFF));
+            }
+        }
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
@@ -84,9 +88,11 @@ TEST_F(PngWriter, WholeSurfaceReadsBackAsRgb)
     EXPECT_EQ(image.bitDepth, 8);
     ASSERT_EQ(image.width, 7u);
     ASSERT_EQ(image.height, 5u);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
             EXPECT_EQ(image.pixels[static_cast<std::size_t>(y * 7 + x)], surface.At(x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(PngWriter, AreaIsClippedToTheSurface)
@@ -115,12 +121,15 @@ TEST_F(PngWriter, FailuresReportFalseAndLeaveNoFile)
 
 TEST_F(PngWriter, FullDeviceFailsCleanly)
 {
-    if (!std::filesystem::exists("/dev/full"))
+    if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full";
+    }
     Surface big(256, 256);
-    for (int y = 0; y < big.Height(); ++y)
-        for (int x = 0; x < big.Width(); ++x)
+    for (int y = 0; y < big.Height(); ++y) {
+        for (int x = 0; x < big.Width(); ++x) {
             big.Row(y)[x] = static_cast<Pixel>(x * 65599 + y * 31);
+        }
+    }
     EXPECT_FALSE(thinwin::WritePng(big, big.Bounds(), "/dev/full"));
     EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a failed write removed a device";
 }

@@ -43,10 +43,12 @@ protected:
 
     void TearDown() override
     {
-        if (dc)
+        if (dc) {
             ReleaseDC(m_window, dc);
-        if (m_window)
+        }
+        if (m_window) {
             DestroyWindow(m_window);
+        }
         UnregisterClassA(kClass, GetModuleHandleA(nullptr));
     }
 
@@ -62,25 +64,30 @@ protected:
     RECT InkBounds() const
     {
         RECT r{kClientWidth, kClientHeight, 0, 0};
-        for (int y = 0; y < kClientHeight; ++y)
-            for (int x = 0; x < kClientWidth; ++x)
+        for (int y = 0; y < kClientHeight; ++y) {
+            for (int x = 0; x < kClientWidth; ++x) {
                 if (GetPixel(dc, x, y) != kWhite) {
                     r.left = std::min<LONG>(r.left, x);
                     r.top = std::min<LONG>(r.top, y);
                     r.right = std::max<LONG>(r.right, x + 1);
                     r.bottom = std::max<LONG>(r.bottom, y + 1);
                 }
-        if (r.right <= r.left)
+            }
+        }
+        if (r.right <= r.left) {
             r = RECT{0, 0, 0, 0};
+        }
         return r;
     }
 
     int CountPixels(const RECT& r, COLORREF colour) const
     {
         int count = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
                 count += GetPixel(dc, x, y) == colour ? 1 : 0;
+            }
+        }
         return count;
     }
 
@@ -100,8 +107,9 @@ protected:
 ::testing::AssertionResult Inside(const RECT& inner, const RECT& outer)
 {
     if (inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-        inner.bottom <= outer.bottom)
+        inner.bottom <= outer.bottom) {
         return ::testing::AssertionSuccess();
+    }
     return ::testing::AssertionFailure() << "{" << inner.left << "," << inner.top << "," << inner.right << ","
                                          << inner.bottom << "} is not inside {" << outer.left << "," << outer.top << ","
                                          << outer.right << "," << outer.bottom << "}";
@@ -135,7 +143,7 @@ TEST_F(TextApi, DrawTextInksTheTextColourWithinItsRectangle)
     EXPECT_EQ(ink.right, rect.right) << "the long line runs to the rectangle's edge and is cut there";
     EXPECT_GT(CountPixels(rect, kRed), 10);
     int blended = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
+    for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
             const COLORREF c = GetPixel(dc, x, y);
             if (c != kRed && c != kWhite) {
@@ -144,6 +152,7 @@ TEST_F(TextApi, DrawTextInksTheTextColourWithinItsRectangle)
                 EXPECT_EQ(GetGValue(c), GetBValue(c));
             }
         }
+    }
     EXPECT_GT(blended, 0) << "text is anti-aliased";
 }
 
@@ -308,9 +317,11 @@ TEST_F(TextApi, ManyFontsKeepFewFacesOpenAndAReopenedFaceDrawsTheSame)
         SelectObject(dc, old);
         EXPECT_TRUE(DeleteObject(font));
         std::vector<COLORREF> pixels;
-        for (int y = 0; y < kClientHeight; ++y)
-            for (int x = 0; x < kClientWidth; ++x)
+        for (int y = 0; y < kClientHeight; ++y) {
+            for (int x = 0; x < kClientWidth; ++x) {
                 pixels.push_back(GetPixel(dc, x, y));
+            }
+        }
         return pixels;
     };
     const std::vector<COLORREF> first = drawHello();

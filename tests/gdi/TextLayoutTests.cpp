@@ -33,12 +33,14 @@ std::string Describe(const thinwin::TextLayout& layout)
 {
     std::string out;
     for (const auto& run : layout.Runs()) {
-        if (!out.empty())
+        if (!out.empty()) {
             out += '|';
+        }
         out += std::to_string(run.x) + ',' + std::to_string(run.y) + ':' + layout.Text().substr(run.start, run.length);
     }
-    for (const auto& mark : layout.Underlines())
+    for (const auto& mark : layout.Underlines()) {
         out += " _" + std::to_string(mark.x) + ',' + std::to_string(mark.y) + ',' + std::to_string(mark.width);
+    }
     return out;
 }
 

@@ -32,9 +32,11 @@ protected:
     std::vector<WORD> Commands() const
     {
         std::vector<WORD> ids;
-        for (const RecordedMessage& m : log.Messages())
-            if (m.hwnd == window.Handle() && m.message == WM_COMMAND && HIWORD(m.wParam) == 0 && m.lParam == 0)
+        for (const RecordedMessage& m : log.Messages()) {
+            if (m.hwnd == window.Handle() && m.message == WM_COMMAND && HIWORD(m.wParam) == 0 && m.lParam == 0) {
                 ids.push_back(LOWORD(m.wParam));
+            }
+        }
         return ids;
     }
 };
@@ -182,8 +184,9 @@ TEST_P(MenuKeyboardTest, ChoosesWhatTheKeysName)
     const KeyboardCase& c = GetParam();
     {
         IdleSteps noWaiting({});
-        for (const auto& [key, up] : c.keys)
+        for (const auto& [key, up] : c.keys) {
             input::Key(key, up);
+        }
         input::Pump();
     }
     EXPECT_EQ(Commands(), c.commands);
@@ -196,17 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyboardCase{"AltThenFThenX",
                      {{VK_MENU, false}, {VK_MENU, true}, {'F', false}, {'F', true}, {'X', false}, {'X', true}},
                      {200}},
-        KeyboardCase{"AltHeldWithHThenA", {{VK_MENU, false}, {'H', false}, {'H', true}, {VK_MENU, true}, {'A', false}},
-                     {202}},
+        KeyboardCase{
+            "AltHeldWithHThenA", {{VK_MENU, false}, {'H', false}, {'H', true}, {VK_MENU, true}, {'A', false}}, {202}},
         KeyboardCase{"F10DownEnter",
                      {{VK_F10, false}, {VK_F10, true}, {VK_DOWN, false}, {VK_DOWN, true}, {VK_RETURN, false}},
                      {200}},
         KeyboardCase{"AltRightEnterChoosesTheBarCommand",
                      {{VK_MENU, false}, {VK_MENU, true}, {VK_RIGHT, false}, {VK_RIGHT, true}, {VK_RETURN, false}},
                      {201}},
-        KeyboardCase{"AltEscapeChoosesNothing",
-                     {{VK_MENU, false}, {VK_MENU, true}, {VK_ESCAPE, false}, {VK_ESCAPE, true}},
-                     {}}),
+        KeyboardCase{
+            "AltEscapeChoosesNothing", {{VK_MENU, false}, {VK_MENU, true}, {VK_ESCAPE, false}, {VK_ESCAPE, true}}, {}}),
     [](const ::testing::TestParamInfo<KeyboardCase>& param) { return std::string(param.param.name); });
 
 // The pointer resting outside the window while the keyboard opens File: a display reports the pointer again
@@ -241,8 +243,9 @@ TEST_P(MenuRestingPointerTest, EnterChoosesTheKeyboardsHighlightUnlessThePointer
             input::Tap(VK_ESCAPE);
             input::Tap(VK_ESCAPE);
         }});
-        for (const auto& [key, up] : c.opening)
+        for (const auto& [key, up] : c.opening) {
             input::Key(key, up);
+        }
         input::MoveTo(POINT{outside.x + c.moveBy, outside.y});
         input::Tap(VK_RETURN);
         input::Pump();
@@ -294,8 +297,9 @@ TEST_P(MenuBarRouteTest, TheCommandOnTheDroppedBarIsOnlyHighlightedAndTheNextPop
         IdleSteps steps({[&] {
             const HWND popup = FindWindowA("#32768", nullptr);
             popupShown = popup && IsWindowVisible(popup);
-            if (popup)
+            if (popup) {
                 GetWindowRect(popup, &popupRect);
+            }
             // With no pop-up open this aims off the screen's corner, outside the menu, which ends it.
             c.chooseAbout();
         }});
@@ -455,8 +459,9 @@ TEST_F(MenuTest, ABarTakenAwayInInitMenuEndsTheLoopAsUsual)
         const HMENU bar = owner.Bar();
         log.Clear();
         log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (hwnd == owner.Handle() && message == WM_INITMENU)
+            if (hwnd == owner.Handle() && message == WM_INITMENU) {
                 c.take(hwnd);
+            }
             return std::nullopt;
         });
         {
@@ -467,13 +472,14 @@ TEST_F(MenuTest, ABarTakenAwayInInitMenuEndsTheLoopAsUsual)
             input::Pump();
         }
         log.SetHandler(nullptr);
-        EXPECT_TRUE(log.ContainsInOrder({Msg(WM_ENTERMENULOOP).To(owner.Handle()), Msg(WM_INITMENU),
-                                         Msg(WM_EXITMENULOOP).To(owner.Handle())}))
+        EXPECT_TRUE(log.ContainsInOrder(
+            {Msg(WM_ENTERMENULOOP).To(owner.Handle()), Msg(WM_INITMENU), Msg(WM_EXITMENULOOP).To(owner.Handle())}))
             << log.Describe();
         EXPECT_EQ(GetCapture(), nullptr);
         EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
-        if (IsMenu(bar))
+        if (IsMenu(bar)) {
             DestroyMenu(bar);
+        }
     }
 }
 

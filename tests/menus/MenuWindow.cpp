@@ -33,8 +33,9 @@ MenuWindow::MenuWindow()
 
 MenuWindow::~MenuWindow()
 {
-    if (IsWindow(m_window))
+    if (IsWindow(m_window)) {
         DestroyWindow(m_window);
+    }
     input::Pump();
     UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
 }

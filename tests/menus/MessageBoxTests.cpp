@@ -75,9 +75,9 @@ TEST_P(MessageBoxTest, IsModalOnItsOwnerAndAnswersOkToItsKey)
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxTest, ::testing::Values(VK_RETURN, VK_ESCAPE, VK_SPACE),
                          [](const ::testing::TestParamInfo<WORD>& param) {
-                             return param.param == VK_RETURN ? std::string("Enter")
+                             return param.param == VK_RETURN   ? std::string("Enter")
                                     : param.param == VK_ESCAPE ? std::string("Escape")
-                                                              : std::string("Space");
+                                                               : std::string("Space");
                          });
 
 enum class InnerOwner { Main, OuterBox };

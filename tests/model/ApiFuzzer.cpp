@@ -38,16 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!divergences.empty()) {
             std::fprintf(stderr, "ApiFuzzer: step %d: %s\n  call %s\n", step, Describe(operation).c_str(),
                          model.LastCall().c_str());
-            for (const auto& d : divergences)
+            for (const auto& d : divergences) {
                 std::fprintf(stderr, "  %s\n", d.c_str());
+            }
             std::abort();
         }
     }
     // Every input ends with nothing alive, so the next one starts from the same screen.
     const auto left = model.Finish();
     if (!left.empty()) {
-        for (const auto& d : left)
+        for (const auto& d : left) {
             std::fprintf(stderr, "ApiFuzzer: after the last step: %s\n", d.c_str());
+        }
         std::abort();
     }
     return 0;

@@ -51,19 +51,22 @@ std::string Hex(const void* handle)
 
 std::string PropertyKey(const char* name)
 {
-    if (reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF)
+    if (reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF) {
         return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name));
+    }
     std::string key(name);
-    for (char& c : key)
+    for (char& c : key) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return key;
 }
 
 template <typename Handle>
 void Bury(std::vector<Handle>& dead, Handle handle)
 {
-    if (dead.size() >= kMaxDead)
+    if (dead.size() >= kMaxDead) {
         dead.erase(dead.begin());
+    }
     dead.push_back(handle);
 }
 
@@ -76,8 +79,9 @@ DWORD Style(std::uint32_t choice)
 {
     DWORD style = 0;
     for (std::size_t i = 0; i < std::size(kStyleBits); ++i) {
-        if (choice & (1u << i))
+        if (choice & (1u << i)) {
             style |= kStyleBits[i];
+        }
     }
     return style;
 }
@@ -105,16 +109,19 @@ ApiModel::ApiModel()
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = m_className.c_str();
-    if (!RegisterClassA(&wc))
+    if (!RegisterClassA(&wc)) {
         Diverge("RegisterClassA refused the model's class");
+    }
     // A click on a menu bar or Alt starts a modal menu loop, which waits on the headless screen: Escape ends it,
     // and a loop that Escape does not end loses the capture it tracks with.
     thinwin::SetHeadlessIdleDriver([this] {
         ++m_idleCalls;
-        if (m_idleCalls > 64)
+        if (m_idleCalls > 64) {
             return false;
-        if (m_idleCalls > 8)
+        }
+        if (m_idleCalls > 8) {
             ReleaseCapture();
+        }
         INPUT keys[2]{};
         keys[0].type = keys[1].type = INPUT_KEYBOARD;
         keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
@@ -129,8 +136,9 @@ ApiModel::~ApiModel()
 {
     thinwin::SetHeadlessIdleDriver(nullptr);
     UnregisterClassA(m_className.c_str(), GetModuleHandleA(nullptr));
-    if (s_current == this)
+    if (s_current == this) {
         s_current = nullptr;
+    }
 }
 
 std::vector<std::string> ApiModel::Apply(const ApiOperation& op)
@@ -177,15 +185,17 @@ std::vector<std::string> ApiModel::Finish()
     m_divergences.clear();
     m_call = "Finish";
     m_idleCalls = 0;
-    for (const DcState& dc : m_dcs)
+    for (const DcState& dc : m_dcs) {
         ReleaseDC(dc.window, dc.dc);
+    }
     m_dcs.clear();
     ++m_destroying;
     while (!m_windows.empty()) {
         HWND root = m_windows.front().hwnd;
         while (WindowState* w = Find(root)) {
-            if (!w->parent)
+            if (!w->parent) {
                 break;
+            }
             root = w->parent;
         }
         DestroyWindow(root);
@@ -197,15 +207,17 @@ std::vector<std::string> ApiModel::Finish()
         DestroyMenu(menu);
         KillMenu(menu);
     }
-    for (HGDIOBJ object : m_objects)
+    for (HGDIOBJ object : m_objects) {
         DeleteObject(object);
+    }
     m_objects.clear();
     PumpOp();
     m_posted.clear();
     const DWORD now = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (now != m_gdiAtStart)
+    if (now != m_gdiAtStart) {
         Diverge("GDI objects left after everything was deleted: " + std::to_string(now) + ", " +
                 std::to_string(m_gdiAtStart) + " at the start");
+    }
     return m_divergences;
 }
 
@@ -222,35 +234,41 @@ LRESULT CALLBACK ApiModel::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
     WNDPROC next = nullptr;
     if (model) {
         auto found = model->m_subclassed.find(hwnd);
-        if (found != model->m_subclassed.end())
+        if (found != model->m_subclassed.end()) {
             next = found->second;
-        if (message >= WM_APP && message < WM_APP + 16 && lParam == kPostedMark)
+        }
+        if (message >= WM_APP && message < WM_APP + 16 && lParam == kPostedMark) {
             model->OnPosted(hwnd, wParam);
+        }
         if (message == WM_NCDESTROY) {
-            if (model->m_destroying == 0)
+            if (model->m_destroying == 0) {
                 model->Diverge("window " + Hex(hwnd) + " destroyed without DestroyWindow");
+            }
             model->m_subclassed.erase(hwnd);
         }
     }
     // The close box and Alt+F4 reach a window through input; the model decides when windows go.
-    if (message == WM_CLOSE)
+    if (message == WM_CLOSE) {
         return 0;
+    }
     return next ? CallWindowProcA(next, hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 // Posted messages arrive in the order they were posted; those to windows destroyed since may be dropped.
 void ApiModel::OnPosted(HWND hwnd, WPARAM serial)
 {
-    while (!m_posted.empty() && m_posted.front().serial != serial && !Find(m_posted.front().hwnd))
+    while (!m_posted.empty() && m_posted.front().serial != serial && !Find(m_posted.front().hwnd)) {
         m_posted.pop_front();
+    }
     if (m_posted.empty() || m_posted.front().serial != serial) {
         Diverge("posted message " + std::to_string(serial) + " to " + Hex(hwnd) + " arrived out of order (next " +
                 (m_posted.empty() ? std::string("none") : std::to_string(m_posted.front().serial)) + ")");
         return;
     }
-    if (m_posted.front().hwnd != hwnd)
+    if (m_posted.front().hwnd != hwnd) {
         Diverge("posted message " + std::to_string(serial) + " reached " + Hex(hwnd) + ", posted to " +
                 Hex(m_posted.front().hwnd));
+    }
     m_posted.pop_front();
 }
 
@@ -259,8 +277,9 @@ void ApiModel::OnPosted(HWND hwnd, WPARAM serial)
 HWND ApiModel::PickWindow(std::uint32_t choice) const
 {
     const std::size_t all = m_windows.size() + m_deadWindows.size();
-    if (all == 0)
+    if (all == 0) {
         return nullptr;
+    }
     const std::size_t index = choice % all;
     return index < m_windows.size() ? m_windows[index].hwnd : m_deadWindows[index - m_windows.size()];
 }
@@ -268,8 +287,9 @@ HWND ApiModel::PickWindow(std::uint32_t choice) const
 ApiModel::WindowState* ApiModel::Find(HWND hwnd)
 {
     for (WindowState& w : m_windows) {
-        if (w.hwnd == hwnd)
+        if (w.hwnd == hwnd) {
             return &w;
+        }
     }
     return nullptr;
 }
@@ -279,20 +299,24 @@ void ApiModel::ForgetTree(HWND hwnd)
     std::vector<HWND> doomed{hwnd};
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         for (const WindowState& w : m_windows) {
-            if (w.parent == doomed[i])
+            if (w.parent == doomed[i]) {
                 doomed.push_back(w.hwnd);
+            }
         }
     }
     for (HWND gone : doomed) {
         WindowState* w = Find(gone);
-        if (!w)
+        if (!w) {
             continue;
+        }
         // DestroyWindow destroys the window's menu with it.
-        if (w->menuKnown && w->menu)
+        if (w->menuKnown && w->menu) {
             KillMenu(w->menu);
+        }
         for (MenuState& m : m_menus) {
-            if (m.window == gone)
+            if (m.window == gone) {
                 m.window = nullptr;
+            }
         }
         m_windows.erase(m_windows.begin() + (w - m_windows.data()));
         Bury(m_deadWindows, gone);
@@ -302,8 +326,9 @@ void ApiModel::ForgetTree(HWND hwnd)
 bool ApiModel::Visible(const WindowState& window)
 {
     for (const WindowState* w = &window; w; w = w->parent ? Find(w->parent) : nullptr) {
-        if (!(w->style & WS_VISIBLE))
+        if (!(w->style & WS_VISIBLE)) {
             return false;
+        }
     }
     return true;
 }
@@ -341,8 +366,9 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
     if (child) {
         style |= WS_CHILD;
         parent = PickWindow(op.other);
-        if (!parent)
+        if (!parent) {
             return;
+        }
     } else if ((op.choice >> 15) & 1) {
         style |= WS_POPUP;
     } else {
@@ -358,10 +384,11 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
                                 GetModuleHandleA(nullptr), nullptr);
     const bool parentLive = !child || Find(parent);
     if (!parentLive) {
-        if (hwnd)
+        if (hwnd) {
             Diverge("CreateWindowExA made a child of the dead window " + Hex(parent));
-        else if (GetLastError() != ERROR_INVALID_WINDOW_HANDLE)
+        } else if (GetLastError() != ERROR_INVALID_WINDOW_HANDLE) {
             Diverge("CreateWindowExA under a dead parent set error " + std::to_string(GetLastError()));
+        }
         if (hwnd) {
             ++m_destroying;
             DestroyWindow(hwnd);
@@ -373,9 +400,10 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
         Diverge("CreateWindowExA failed with error " + std::to_string(GetLastError()));
         return;
     }
-    if (classKind != kOwnClass)
+    if (classKind != kOwnClass) {
         m_subclassed[hwnd] = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ApiModel::WindowProc)));
+    }
     WindowState w;
     w.hwnd = hwnd;
     w.parent = parent;
@@ -392,14 +420,17 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
         w.place = r;
         w.style = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
         if (r.left < SHRT_MIN || r.left > SHRT_MAX || r.top < SHRT_MIN || r.top > SHRT_MAX || r.right < r.left ||
-            r.bottom < r.top)
+            r.bottom < r.top) {
             Diverge("a window placed by default lies outside the window range: " + RectText(r));
+        }
     } else {
         // Outside overlapped windows a default position is 0, 0 and a default size 0 by 0.
-        if (x == CW_USEDEFAULT)
+        if (x == CW_USEDEFAULT) {
             x = y = 0;
-        if (cx == CW_USEDEFAULT)
+        }
+        if (cx == CW_USEDEFAULT) {
             cx = cy = 0;
+        }
         w.place = Constrain(w, x, y, cx, cy, true);
     }
     m_windows.push_back(w);
@@ -408,8 +439,9 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
 void ApiModel::DestroyWindowOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const bool live = Find(hwnd) != nullptr;
     m_call = "DestroyWindow(" + Hex(hwnd) + (live ? ")" : ", dead)");
     SetLastError(0);
@@ -417,38 +449,44 @@ void ApiModel::DestroyWindowOp(const ApiOperation& op)
     const BOOL done = DestroyWindow(hwnd);
     --m_destroying;
     if (!live) {
-        if (done || GetLastError() != ERROR_INVALID_WINDOW_HANDLE)
+        if (done || GetLastError() != ERROR_INVALID_WINDOW_HANDLE) {
             Diverge("DestroyWindow of a dead window answered " + std::to_string(done) + ", error " +
                     std::to_string(GetLastError()));
+        }
         return;
     }
-    if (!done)
+    if (!done) {
         Diverge("DestroyWindow of a live window failed");
+    }
     ForgetTree(hwnd);
 }
 
 void ApiModel::SetTextOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     // Now and then a text longer than any caption shows.
     const std::string text = (op.choice % 16 == 0) ? std::string(300 + op.choice % 700, 'x')
                                                    : std::string(kTexts[op.choice % std::size(kTexts)]);
     m_call = "SetWindowTextA(" + Hex(hwnd) + ", " + std::to_string(text.size()) + " characters)";
     WindowState* w = Find(hwnd);
     const BOOL done = SetWindowTextA(hwnd, text.c_str());
-    if (done != (w != nullptr))
+    if (done != (w != nullptr)) {
         Diverge("SetWindowTextA answered " + std::to_string(done));
-    if (w && done)
+    }
+    if (w && done) {
         w->text = text;
+    }
 }
 
 void ApiModel::GetTextOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const int size = kTextBuffers[op.choice % std::size(kTextBuffers)];
     m_call = "GetWindowTextA(" + Hex(hwnd) + ", buffer " + std::to_string(size) + ")";
     std::vector<char> buffer(static_cast<std::size_t>(size) + 1, '\x7f');
@@ -459,17 +497,20 @@ void ApiModel::GetTextOp(const ApiOperation& op)
         Diverge("GetWindowTextA answered " + std::to_string(got) + ", expected " + std::to_string(expected));
         return;
     }
-    if (w && size > 0 && (std::memcmp(buffer.data(), w->text.data(), expected) != 0 || buffer[expected] != '\0'))
+    if (w && size > 0 && (std::memcmp(buffer.data(), w->text.data(), expected) != 0 || buffer[expected] != '\0')) {
         Diverge("GetWindowTextA copied other text than the window's");
-    if (buffer[size] != '\x7f')
+    }
+    if (buffer[size] != '\x7f') {
         Diverge("GetWindowTextA wrote past the buffer");
+    }
 }
 
 void ApiModel::SetStyleOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     WindowState* w = Find(hwnd);
     const DWORD kept = w ? (w->style & (WS_CHILD | WS_POPUP)) : 0;
     const DWORD style = Style(op.choice) | kept;
@@ -477,22 +518,25 @@ void ApiModel::SetStyleOp(const ApiOperation& op)
     SetLastError(0);
     const LONG_PTR previous = SetWindowLongPtrA(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
     if (!w) {
-        if (previous != 0 || GetLastError() != ERROR_INVALID_WINDOW_HANDLE)
+        if (previous != 0 || GetLastError() != ERROR_INVALID_WINDOW_HANDLE) {
             Diverge("SetWindowLongPtrA on a dead window answered " + std::to_string(previous) + ", error " +
                     std::to_string(GetLastError()));
+        }
         return;
     }
-    if (static_cast<DWORD>(previous) != w->style)
+    if (static_cast<DWORD>(previous) != w->style) {
         Diverge("SetWindowLongPtrA answered the style " + Hex(reinterpret_cast<void*>(previous)) + ", expected " +
                 Hex(reinterpret_cast<void*>(static_cast<ULONG_PTR>(w->style))));
+    }
     w->style = style;
 }
 
 void ApiModel::PlaceOp(const ApiOperation& op, bool moveWindow)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     WindowState* w = Find(hwnd);
     const int x = op.values[0], y = op.values[1], cx = op.values[2], cy = op.values[3];
     BOOL done = FALSE;
@@ -506,12 +550,14 @@ void ApiModel::PlaceOp(const ApiOperation& op, bool moveWindow)
         constexpr UINT kFlags[] = {SWP_NOMOVE,       SWP_NOSIZE,   SWP_NOZORDER,   SWP_NOACTIVATE,
                                    SWP_FRAMECHANGED, SWP_NOREDRAW, SWP_SHOWWINDOW, SWP_HIDEWINDOW};
         for (std::size_t i = 0; i < std::size(kFlags); ++i) {
-            if (op.choice & (1u << i))
+            if (op.choice & (1u << i)) {
                 flags |= kFlags[i];
+            }
         }
         // Showing and hiding at once is left undefined by the platform.
-        if ((flags & SWP_SHOWWINDOW) && (flags & SWP_HIDEWINDOW))
+        if ((flags & SWP_SHOWWINDOW) && (flags & SWP_HIDEWINDOW)) {
             flags &= ~SWP_HIDEWINDOW;
+        }
         HWND after = HWND_TOP;
         switch ((op.choice >> 8) % 4) {
         case 0: after = HWND_TOP; break;
@@ -534,9 +580,10 @@ void ApiModel::PlaceOp(const ApiOperation& op, bool moveWindow)
         done = SetWindowPos(hwnd, after, x, y, cx, cy, flags);
     }
     if (!w || insertAfterDead) {
-        if (done || GetLastError() != ERROR_INVALID_WINDOW_HANDLE)
+        if (done || GetLastError() != ERROR_INVALID_WINDOW_HANDLE) {
             Diverge("placing with a dead window answered " + std::to_string(done) + ", error " +
                     std::to_string(GetLastError()));
+        }
         return;
     }
     if (!done) {
@@ -554,32 +601,38 @@ void ApiModel::PlaceOp(const ApiOperation& op, bool moveWindow)
     } else {
         w->place = Constrain(*w, left, top, width, height, false);
     }
-    if (flags & SWP_SHOWWINDOW)
+    if (flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;
-    if (flags & SWP_HIDEWINDOW)
+    }
+    if (flags & SWP_HIDEWINDOW) {
         w->style &= ~WS_VISIBLE;
+    }
 }
 
 void ApiModel::ShowWindowOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const int command = kShowCommands[op.choice % std::size(kShowCommands)];
     m_call = "ShowWindow(" + Hex(hwnd) + ", " + std::to_string(command) + ")";
     WindowState* w = Find(hwnd);
     const BOOL wasVisible = ShowWindow(hwnd, command);
     if (!w) {
-        if (wasVisible)
+        if (wasVisible) {
             Diverge("ShowWindow of a dead window answered TRUE");
+        }
         return;
     }
-    if ((wasVisible != FALSE) != ((w->style & WS_VISIBLE) != 0))
+    if ((wasVisible != FALSE) != ((w->style & WS_VISIBLE) != 0)) {
         Diverge("ShowWindow answered " + std::to_string(wasVisible) + " for the visibility before");
-    if (command == SW_HIDE)
+    }
+    if (command == SW_HIDE) {
         w->style &= ~WS_VISIBLE;
-    else
+    } else {
         w->style |= WS_VISIBLE;
+    }
 }
 
 // Painting and device contexts
@@ -587,21 +640,24 @@ void ApiModel::ShowWindowOp(const ApiOperation& op)
 void ApiModel::InvalidateOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const RECT area{op.values[0], op.values[1], op.values[2], op.values[3]};
     const bool whole = op.choice & 1;
     m_call = "InvalidateRect(" + Hex(hwnd) + ", " + (whole ? std::string("null") : RectText(area)) + ")";
     const BOOL done = InvalidateRect(hwnd, whole ? nullptr : &area, (op.choice >> 1) & 1);
-    if (done != (Find(hwnd) != nullptr))
+    if (done != (Find(hwnd) != nullptr)) {
         Diverge("InvalidateRect answered " + std::to_string(done));
+    }
 }
 
 void ApiModel::UpdateOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     m_call = "UpdateWindow(" + Hex(hwnd) + ")";
     WindowState* w = Find(hwnd);
     const BOOL done = UpdateWindow(hwnd);
@@ -624,25 +680,29 @@ void ApiModel::GetDcOp(const ApiOperation& op)
         return;
     }
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     m_call = "GetDC(" + Hex(hwnd) + ")";
     HDC dc = GetDC(hwnd);
     if ((dc != nullptr) != (Find(hwnd) != nullptr)) {
         Diverge(std::string("GetDC answered ") + (dc ? "a context" : "null"));
-        if (dc && !Find(hwnd))
+        if (dc && !Find(hwnd)) {
             ReleaseDC(hwnd, dc);
+        }
         return;
     }
-    if (dc)
+    if (dc) {
         m_dcs.push_back(DcState{dc, hwnd, nullptr, nullptr});
+    }
 }
 
 void ApiModel::DrawOp(const ApiOperation& op)
 {
     const std::size_t all = m_dcs.size() + m_deadDcs.size();
-    if (all == 0)
+    if (all == 0) {
         return;
+    }
     const std::size_t index = op.target % all;
     const bool live = index < m_dcs.size();
     HDC dc = live ? m_dcs[index].dc : m_deadDcs[index - m_dcs.size()];
@@ -669,8 +729,9 @@ void ApiModel::DrawOp(const ApiOperation& op)
     case 0: {
         const int filled = FillRect(dc, &r, brush);
         const bool expected = windowLive && brushLive;
-        if ((filled != 0) != expected)
+        if ((filled != 0) != expected) {
             Diverge("FillRect answered " + std::to_string(filled));
+        }
         break;
     }
     case 1: FrameRect(dc, &r, brush); break;
@@ -692,16 +753,18 @@ void ApiModel::DrawOp(const ApiOperation& op)
 void ApiModel::ReleaseDcOp(const ApiOperation& op)
 {
     const std::size_t all = m_dcs.size() + m_deadDcs.size();
-    if (all == 0)
+    if (all == 0) {
         return;
+    }
     const std::size_t index = op.target % all;
     const bool live = index < m_dcs.size();
     HDC dc = live ? m_dcs[index].dc : m_deadDcs[index - m_dcs.size()];
     HWND hwnd = live ? m_dcs[index].window : nullptr;
     m_call = "ReleaseDC(" + Hex(hwnd) + ", " + Hex(dc) + (live ? ")" : ", released)");
     const int released = ReleaseDC(hwnd, dc);
-    if (released != (live ? 1 : 0))
+    if (released != (live ? 1 : 0)) {
         Diverge("ReleaseDC answered " + std::to_string(released));
+    }
     if (live) {
         m_dcs.erase(m_dcs.begin() + static_cast<std::ptrdiff_t>(index));
         Bury(m_deadDcs, dc);
@@ -713,18 +776,21 @@ void ApiModel::ReleaseDcOp(const ApiOperation& op)
 void ApiModel::PostMessageOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const WPARAM serial = m_nextSerial++;
     const UINT message = WM_APP + static_cast<UINT>(op.choice % 16);
     m_call = "PostMessageA(" + Hex(hwnd) + ", WM_APP+" + std::to_string(op.choice % 16) + ", " +
              std::to_string(serial) + ")";
     const bool live = Find(hwnd) != nullptr;
     const BOOL posted = PostMessageA(hwnd, message, serial, kPostedMark);
-    if (posted != live)
+    if (posted != live) {
         Diverge("PostMessageA answered " + std::to_string(posted));
-    if (posted)
+    }
+    if (posted) {
         m_posted.push_back(Posted{hwnd, serial});
+    }
 }
 
 void ApiModel::PumpOp()
@@ -781,8 +847,9 @@ void ApiModel::ClickOp(const ApiOperation& op)
     at.y = std::clamp<LONG>(at.y, 0, height - 1);
     const bool right = (op.choice >> 1) & 1;
     INPUT inputs[3]{};
-    for (INPUT& input : inputs)
+    for (INPUT& input : inputs) {
         input.type = INPUT_MOUSE;
+    }
     inputs[0].mi.dx = MulDiv(at.x, 65535, width - 1);
     inputs[0].mi.dy = MulDiv(at.y, 65535, height - 1);
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
@@ -791,8 +858,9 @@ void ApiModel::ClickOp(const ApiOperation& op)
     m_call = std::string("SendInput: ") + (right ? "right" : "left") + " click at " + std::to_string(at.x) + ", " +
              std::to_string(at.y);
     const UINT sent = SendInput(3, inputs, sizeof(INPUT));
-    if (sent != 3)
+    if (sent != 3) {
         Diverge("SendInput took " + std::to_string(sent) + " of 3 mouse inputs");
+    }
 }
 
 void ApiModel::KeyOp(const ApiOperation& op)
@@ -809,17 +877,20 @@ void ApiModel::KeyOp(const ApiOperation& op)
         inputs[count].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         ++count;
     };
-    if (withAlt)
+    if (withAlt) {
         add(VK_MENU, false);
+    }
     add(key, false);
     add(key, true);
-    if (withAlt)
+    if (withAlt) {
         add(VK_MENU, true);
+    }
     m_call = std::string("SendInput: key ") + Hex(reinterpret_cast<void*>(static_cast<ULONG_PTR>(key))) +
              (withAlt ? " with Alt" : "");
     const UINT sent = SendInput(count, inputs, sizeof(INPUT));
-    if (sent != count)
+    if (sent != count) {
         Diverge("SendInput took " + std::to_string(sent) + " of " + std::to_string(count) + " key inputs");
+    }
 }
 
 // Properties
@@ -827,24 +898,28 @@ void ApiModel::KeyOp(const ApiOperation& op)
 void ApiModel::SetPropOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const char* name = kPropertyNames[op.choice % std::size(kPropertyNames)];
     HANDLE data = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(op.other + 1));
     m_call = "SetPropA(" + Hex(hwnd) + ", " + PropertyKey(name) + ")";
     WindowState* w = Find(hwnd);
     const BOOL done = SetPropA(hwnd, name, data);
-    if (done != (w != nullptr))
+    if (done != (w != nullptr)) {
         Diverge("SetPropA answered " + std::to_string(done));
-    if (w && done)
+    }
+    if (w && done) {
         w->properties[PropertyKey(name)] = data;
+    }
 }
 
 void ApiModel::RemovePropOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     const char* name = kPropertyNames[op.choice % std::size(kPropertyNames)];
     m_call = "RemovePropA(" + Hex(hwnd) + ", " + PropertyKey(name) + ")";
     WindowState* w = Find(hwnd);
@@ -857,8 +932,9 @@ void ApiModel::RemovePropOp(const ApiOperation& op)
         }
     }
     HANDLE removed = RemovePropA(hwnd, name);
-    if (removed != expected)
+    if (removed != expected) {
         Diverge("RemovePropA answered " + Hex(removed) + ", expected " + Hex(expected));
+    }
 }
 
 // GDI objects
@@ -914,8 +990,9 @@ bool ApiModel::SelectedSomewhere(HGDIOBJ object) const
 void ApiModel::SelectObjectOp(const ApiOperation& op)
 {
     const std::size_t dcs = m_dcs.size() + m_deadDcs.size();
-    if (dcs == 0)
+    if (dcs == 0) {
         return;
+    }
     const std::size_t dcIndex = op.target % dcs;
     DcState* dc = dcIndex < m_dcs.size() ? &m_dcs[dcIndex] : nullptr;
     HDC hdc = dc ? dc->dc : m_deadDcs[dcIndex - m_dcs.size()];
@@ -924,13 +1001,13 @@ void ApiModel::SelectObjectOp(const ApiOperation& op)
     const std::uint32_t pick = op.other % static_cast<std::uint32_t>(objects + 2);
     HGDIOBJ object = nullptr;
     bool live = true;
-    if (pick == objects)
+    if (pick == objects) {
         object = GetStockObject(WHITE_BRUSH);
-    else if (pick == objects + 1)
+    } else if (pick == objects + 1) {
         object = GetStockObject(SYSTEM_FONT);
-    else if (pick < m_objects.size())
+    } else if (pick < m_objects.size()) {
         object = m_objects[pick];
-    else {
+    } else {
         object = m_deadObjects[pick - m_objects.size()];
         live = false;
     }
@@ -938,14 +1015,16 @@ void ApiModel::SelectObjectOp(const ApiOperation& op)
     m_call = "SelectObject(" + Hex(hdc) + (dc ? "" : " released") + ", " + Hex(object) + (live ? ")" : " deleted)");
     HGDIOBJ previous = SelectObject(hdc, object);
     if (!dc || !live) {
-        if (previous)
+        if (previous) {
             Diverge("SelectObject of a dead context or object answered " + Hex(previous));
+        }
         return;
     }
     HGDIOBJ expected = isFont ? (dc->font ? dc->font : GetStockObject(SYSTEM_FONT))
                               : (dc->brush ? dc->brush : GetStockObject(WHITE_BRUSH));
-    if (previous != expected)
+    if (previous != expected) {
         Diverge("SelectObject answered " + Hex(previous) + ", expected the one selected before " + Hex(expected));
+    }
     const bool stock = object == GetStockObject(WHITE_BRUSH) || object == GetStockObject(SYSTEM_FONT);
     (isFont ? dc->font : dc->brush) = stock ? nullptr : object;
 }
@@ -953,8 +1032,9 @@ void ApiModel::SelectObjectOp(const ApiOperation& op)
 void ApiModel::DeleteObjectOp(const ApiOperation& op)
 {
     const std::size_t objects = m_objects.size() + m_deadObjects.size();
-    if (objects == 0)
+    if (objects == 0) {
         return;
+    }
     const std::size_t index = op.target % objects;
     const bool live = index < m_objects.size();
     HGDIOBJ object = live ? m_objects[index] : m_deadObjects[index - m_objects.size()];
@@ -963,8 +1043,9 @@ void ApiModel::DeleteObjectOp(const ApiOperation& op)
     const BOOL deleted = DeleteObject(object);
     // An object still selected into a context stays.
     const bool expected = live && !selected;
-    if ((deleted != FALSE) != expected)
+    if ((deleted != FALSE) != expected) {
         Diverge("DeleteObject answered " + std::to_string(deleted));
+    }
     if (deleted && live) {
         m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
         Bury(m_deadObjects, object);
@@ -976,8 +1057,9 @@ void ApiModel::DeleteObjectOp(const ApiOperation& op)
 ApiModel::MenuState* ApiModel::FindMenu(HMENU menu)
 {
     for (MenuState& m : m_menus) {
-        if (m.menu == menu)
+        if (m.menu == menu) {
             return &m;
+        }
     }
     return nullptr;
 }
@@ -985,25 +1067,29 @@ ApiModel::MenuState* ApiModel::FindMenu(HMENU menu)
 void ApiModel::KillMenu(HMENU menu)
 {
     MenuState* m = FindMenu(menu);
-    if (!m)
+    if (!m) {
         return;
+    }
     const std::vector<HMENU> popups = m->popups;
     const HWND window = m->window;
     m_menus.erase(m_menus.begin() + (m - m_menus.data()));
     Bury(m_deadMenus, menu);
     if (WindowState* w = window ? Find(window) : nullptr) {
         // The window still holds the handle of the menu destroyed under it; what it answers is not modelled.
-        if (w->menu == menu)
+        if (w->menu == menu) {
             w->menuKnown = false;
+        }
     }
-    for (HMENU popup : popups)
+    for (HMENU popup : popups) {
         KillMenu(popup);
+    }
 }
 
 void ApiModel::CreateMenuOp()
 {
-    if (m_menus.size() >= kMaxMenus)
+    if (m_menus.size() >= kMaxMenus) {
         return;
+    }
     m_call = "CreateMenu()";
     HMENU menu = CreateMenu();
     if (!menu) {
@@ -1016,8 +1102,9 @@ void ApiModel::CreateMenuOp()
 void ApiModel::AppendMenuOp(const ApiOperation& op)
 {
     const std::size_t all = m_menus.size() + m_deadMenus.size();
-    if (all == 0)
+    if (all == 0) {
         return;
+    }
     const std::size_t index = op.target % all;
     HMENU menu = index < m_menus.size() ? m_menus[index].menu : m_deadMenus[index - m_menus.size()];
     const char* text = kTexts[op.other % std::size(kTexts)];
@@ -1036,8 +1123,9 @@ void ApiModel::AppendMenuOp(const ApiOperation& op)
     m_call = "AppendMenuA(" + Hex(menu) + ", flags " + std::to_string(flags) + ")";
     const BOOL done = AppendMenuA(menu, flags, item, form == 0 ? nullptr : text);
     MenuState* m = FindMenu(menu);
-    if (done != (m != nullptr))
+    if (done != (m != nullptr)) {
         Diverge("AppendMenuA answered " + std::to_string(done));
+    }
     if (popup && !(m && done)) {
         DestroyMenu(popup);
         popup = nullptr;
@@ -1054,16 +1142,18 @@ void ApiModel::AppendMenuOp(const ApiOperation& op)
 void ApiModel::SetMenuOp(const ApiOperation& op)
 {
     HWND hwnd = PickWindow(op.target);
-    if (!hwnd)
+    if (!hwnd) {
         return;
+    }
     // A menu no window has, a destroyed one, or none.
     std::vector<HMENU> candidates{nullptr};
     for (const MenuState& m : m_menus) {
         const bool isPopup = std::any_of(m_menus.begin(), m_menus.end(), [&m](const MenuState& parent) {
             return std::find(parent.popups.begin(), parent.popups.end(), m.menu) != parent.popups.end();
         });
-        if (!m.window && !isPopup)
+        if (!m.window && !isPopup) {
             candidates.push_back(m.menu);
+        }
     }
     candidates.insert(candidates.end(), m_deadMenus.begin(), m_deadMenus.end());
     HMENU menu = candidates[op.other % candidates.size()];
@@ -1076,34 +1166,40 @@ void ApiModel::SetMenuOp(const ApiOperation& op)
         Diverge("SetMenu answered " + std::to_string(done));
         return;
     }
-    if (!done)
+    if (!done) {
         return;
-    if (MenuState* old = w->menuKnown && w->menu ? FindMenu(w->menu) : nullptr)
+    }
+    if (MenuState* old = w->menuKnown && w->menu ? FindMenu(w->menu) : nullptr) {
         old->window = nullptr;
+    }
     w->menu = menu;
     w->menuKnown = true;
-    if (m)
+    if (m) {
         m->window = hwnd;
+    }
 }
 
 void ApiModel::DestroyMenuOp(const ApiOperation& op)
 {
     const std::size_t all = m_menus.size() + m_deadMenus.size();
-    if (all == 0)
+    if (all == 0) {
         return;
+    }
     const std::size_t index = op.target % all;
     HMENU menu = index < m_menus.size() ? m_menus[index].menu : m_deadMenus[index - m_menus.size()];
     // A pop-up belongs to the menu it is in and goes with it.
     const bool isPopup = std::any_of(m_menus.begin(), m_menus.end(), [menu](const MenuState& parent) {
         return std::find(parent.popups.begin(), parent.popups.end(), menu) != parent.popups.end();
     });
-    if (isPopup)
+    if (isPopup) {
         return;
+    }
     const bool live = FindMenu(menu) != nullptr;
     m_call = "DestroyMenu(" + Hex(menu) + (live ? ")" : ", destroyed)");
     const BOOL done = DestroyMenu(menu);
-    if ((done != FALSE) != live)
+    if ((done != FALSE) != live) {
         Diverge("DestroyMenu answered " + std::to_string(done));
+    }
     KillMenu(menu);
 }
 
@@ -1116,64 +1212,78 @@ void ApiModel::CheckWindow(WindowState& w)
         Diverge(name + "IsWindow answers FALSE for a live window");
         return;
     }
-    if (GetParent(w.hwnd) != w.parent)
+    if (GetParent(w.hwnd) != w.parent) {
         Diverge(name + "GetParent answers " + Hex(GetParent(w.hwnd)) + ", expected " + Hex(w.parent));
+    }
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(w.hwnd, GWL_STYLE));
-    if (style != w.style)
+    if (style != w.style) {
         Diverge(name + "style " + Hex(reinterpret_cast<void*>(static_cast<ULONG_PTR>(style))) + ", expected " +
                 Hex(reinterpret_cast<void*>(static_cast<ULONG_PTR>(w.style))));
-    if ((IsWindowVisible(w.hwnd) != FALSE) != Visible(w))
+    }
+    if ((IsWindowVisible(w.hwnd) != FALSE) != Visible(w)) {
         Diverge(name + "IsWindowVisible answers " + std::to_string(IsWindowVisible(w.hwnd)));
+    }
     const int length = GetWindowTextLengthA(w.hwnd);
-    if (length != static_cast<int>(w.text.size()))
+    if (length != static_cast<int>(w.text.size())) {
         Diverge(name + "text length " + std::to_string(length) + ", expected " + std::to_string(w.text.size()));
+    }
     RECT r{};
     if (!GetWindowRect(w.hwnd, &r)) {
         Diverge(name + "GetWindowRect failed");
     } else {
-        if (w.parent)
+        if (w.parent) {
             MapWindowPoints(nullptr, w.parent, reinterpret_cast<POINT*>(&r), 2);
-        if (!EqualRect(&r, &w.place))
+        }
+        if (!EqualRect(&r, &w.place)) {
             Diverge(name + "placed at " + RectText(r) + ", expected " + RectText(w.place));
+        }
     }
     RECT client{};
     if (!GetClientRect(w.hwnd, &client) || client.left != 0 || client.top != 0 || client.right < 0 ||
         client.bottom < 0 || client.right > w.place.right - w.place.left ||
-        client.bottom > w.place.bottom - w.place.top)
+        client.bottom > w.place.bottom - w.place.top) {
         Diverge(name + "client area " + RectText(client) + " outside the window's size");
+    }
     for (const char* property : kPropertyNames) {
         auto found = w.properties.find(PropertyKey(property));
         HANDLE expected = found == w.properties.end() ? nullptr : found->second;
-        if (GetPropA(w.hwnd, property) != expected)
+        if (GetPropA(w.hwnd, property) != expected) {
             Diverge(name + "GetPropA(" + PropertyKey(property) + ") answers " + Hex(GetPropA(w.hwnd, property)) +
                     ", expected " + Hex(expected));
+        }
     }
-    if (!w.parent && w.menuKnown && GetMenu(w.hwnd) != w.menu)
+    if (!w.parent && w.menuKnown && GetMenu(w.hwnd) != w.menu) {
         Diverge(name + "GetMenu answers " + Hex(GetMenu(w.hwnd)) + ", expected " + Hex(w.menu));
+    }
 }
 
 void ApiModel::CheckAll()
 {
-    for (WindowState& w : m_windows)
+    for (WindowState& w : m_windows) {
         CheckWindow(w);
+    }
     for (HWND dead : m_deadWindows) {
-        if (IsWindow(dead))
+        if (IsWindow(dead)) {
             Diverge("IsWindow answers TRUE for the destroyed window " + Hex(dead));
+        }
     }
     for (const MenuState& m : m_menus) {
-        if (GetMenuItemCount(m.menu) != m.items)
+        if (GetMenuItemCount(m.menu) != m.items) {
             Diverge("menu " + Hex(m.menu) + " has " + std::to_string(GetMenuItemCount(m.menu)) + " items, expected " +
                     std::to_string(m.items));
+        }
     }
     for (HMENU dead : m_deadMenus) {
-        if (IsMenu(dead))
+        if (IsMenu(dead)) {
             Diverge("IsMenu answers TRUE for the destroyed menu " + Hex(dead));
+        }
     }
     const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     const DWORD expected = m_gdiAtStart + static_cast<DWORD>(m_objects.size() + m_dcs.size());
-    if (objects != expected)
+    if (objects != expected) {
         Diverge("GetGuiResources counts " + std::to_string(objects) + " GDI objects, expected " +
                 std::to_string(expected));
+    }
 }
 
 } // namespace thinwin::model

@@ -14,8 +14,9 @@ constexpr std::int32_t kExtremes[] = {INT_MIN, INT_MIN + 1, -65536, -32769, -327
 std::int32_t DecodeValue(ByteSource& bytes)
 {
     const std::uint8_t form = bytes.Byte();
-    if (form < 40)
+    if (form < 40) {
         return kExtremes[form % std::size(kExtremes)];
+    }
     // Mostly values on and around the 1024 by 768 screen.
     return static_cast<std::int32_t>(bytes.Word() % 1400) - 200;
 }
@@ -29,8 +30,9 @@ ApiOperation DecodeOperation(ByteSource& bytes)
     operation.target = bytes.Byte();
     operation.other = bytes.Byte();
     operation.choice = bytes.Word();
-    for (std::int32_t& value : operation.values)
+    for (std::int32_t& value : operation.values) {
         value = DecodeValue(bytes);
+    }
     return operation;
 }
 

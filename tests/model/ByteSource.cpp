@@ -18,8 +18,9 @@ ByteSource::ByteSource(std::uint64_t seed)
 
 std::uint8_t ByteSource::Byte()
 {
-    if (m_generated)
+    if (m_generated) {
         return static_cast<std::uint8_t>(m_generator() >> 56);
+    }
     if (m_next >= m_size) {
         m_exhausted = true;
         return 0;
@@ -43,8 +44,9 @@ std::uint32_t ByteSource::Dword()
 
 std::uint32_t ByteSource::Below(std::uint32_t bound)
 {
-    if (bound == 0)
+    if (bound == 0) {
         return 0;
+    }
     // One byte for a small choice keeps a fuzzer's input short and each byte meaningful.
     return bound <= 256 ? Byte() % bound : Dword() % bound;
 }

@@ -17,15 +17,17 @@ namespace {
 // The seeds CI runs; THINWIN_MODEL_SEED runs another one in their place, THINWIN_MODEL_STEPS sets the steps.
 std::vector<std::uint64_t> Seeds()
 {
-    if (const char* seed = std::getenv("THINWIN_MODEL_SEED"))
+    if (const char* seed = std::getenv("THINWIN_MODEL_SEED")) {
         return {std::strtoull(seed, nullptr, 0)};
+    }
     return {1, 2, 3, 4, 5, 6};
 }
 
 int Steps()
 {
-    if (const char* steps = std::getenv("THINWIN_MODEL_STEPS"))
+    if (const char* steps = std::getenv("THINWIN_MODEL_STEPS")) {
         return std::atoi(steps);
+    }
     return 6000;
 }
 
@@ -42,12 +44,14 @@ TEST_P(SeededModelTest, StandInKeepsToTheModel)
     for (int step = 0; step < steps; ++step) {
         const ApiOperation operation = DecodeOperation(bytes);
         const std::vector<std::string> divergences = model.Apply(operation);
-        if (trace)
+        if (trace) {
             std::printf("step %d: %s\n  call %s\n", step, Describe(operation).c_str(), model.LastCall().c_str());
+        }
         if (!divergences.empty()) {
             std::string all;
-            for (const std::string& d : divergences)
+            for (const std::string& d : divergences) {
                 all += "\n  " + d;
+            }
             ADD_FAILURE() << "seed " << seed << ", step " << step << " (THINWIN_MODEL_SEED=" << seed
                           << " THINWIN_MODEL_STEPS=" << step + 1 << " replays it): " << Describe(operation)
                           << "\n  call " << model.LastCall() << all;
@@ -55,8 +59,9 @@ TEST_P(SeededModelTest, StandInKeepsToTheModel)
             break;
         }
     }
-    for (const std::string& d : model.Finish())
+    for (const std::string& d : model.Finish()) {
         ADD_FAILURE() << "seed " << seed << ", after the last step: " << d;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededModelTest, ::testing::ValuesIn(Seeds()),

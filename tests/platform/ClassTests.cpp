@@ -46,8 +46,9 @@ TEST(SystemClassTest, EveryPredefinedClassExistsFromTheFirstCall)
             int missing = 0;
             for (const char* name : {"#32770", "#32768", "BUTTON", "STATIC"}) {
                 WNDCLASSA info{};
-                if (!GetClassInfoA(nullptr, name, &info) || !info.lpfnWndProc)
+                if (!GetClassInfoA(nullptr, name, &info) || !info.lpfnWndProc) {
                     missing |= 1;
+                }
             }
             std::_Exit(missing);
         },

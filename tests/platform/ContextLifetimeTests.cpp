@@ -104,8 +104,9 @@ TEST_F(PaintLifetimeTest, DrawingAfterDestroyInsidePaintFailsAndEndPaintIsSafe)
     int textResult = -1;
     BOOL endResult = FALSE;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd != window || message != WM_PAINT || painted)
+        if (hwnd != window || message != WM_PAINT || painted) {
             return std::nullopt;
+        }
         painted = true;
         PAINTSTRUCT ps;
         const HDC dc = BeginPaint(hwnd, &ps);
@@ -148,17 +149,18 @@ TEST_P(DestroyWhilePaintingTest, SubclassDestroyingTheTopLevelInGetTextEndsThePa
 {
     const ControlClass& control = GetParam();
     const HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
-    const HWND child = CreateWindowExA(0, control.className, "caption", control.style, 10, 10, 120, 40, top,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), GetModuleHandleA(nullptr),
-                                       nullptr);
+    const HWND child =
+        CreateWindowExA(0, control.className, "caption", control.style, 10, 10, 120, 40, top,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(child, nullptr);
     DispatchPending();
     log.Subclass(child);
     bool destroyed = false;
     HWND bystander = nullptr;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (hwnd != child || message != WM_GETTEXT || destroyed)
+        if (hwnd != child || message != WM_GETTEXT || destroyed) {
             return std::nullopt;
+        }
         destroyed = true;
         DestroyWindow(top);
         bystander = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
@@ -182,9 +184,11 @@ TEST_P(DestroyWhilePaintingTest, SubclassDestroyingTheTopLevelInGetTextEndsThePa
     RECT client;
     GetClientRect(bystander, &client);
     int foreign = 0;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
             foreign += GetPixel(dc, x, y) != GetSysColor(COLOR_BTNFACE);
+        }
+    }
     ReleaseDC(bystander, dc);
     EXPECT_EQ(foreign, 0) << "the destroyed control drew on another window";
     DestroyWindow(bystander);

@@ -150,8 +150,9 @@ TEST_P(CreateStructTest, CreateStructCarriesTheArguments)
 
     int seen = 0;
     log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message != WM_NCCREATE && message != WM_CREATE)
+        if (message != WM_NCCREATE && message != WM_CREATE) {
             return std::nullopt;
+        }
         ++seen;
         const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         EXPECT_EQ(cs->lpCreateParams, &tag) << MessageLabel(message);
@@ -212,9 +213,10 @@ TEST_P(ChildCreateTest, ChildGetsSizeMoveAtOnceAndNotifiesItsParent)
         Msg(WM_SIZE).To(child).WParam(SIZE_RESTORED).LParam(MAKELPARAM(120, 40)),
         Msg(WM_MOVE).To(child).LParam(MAKELPARAM(10, 20)),
     };
-    if (!c.noParentNotify)
+    if (!c.noParentNotify) {
         expected.push_back(
             Msg(WM_PARENTNOTIFY).To(parent).WParam(MAKEWPARAM(WM_CREATE, 7)).LParam(reinterpret_cast<LPARAM>(child)));
+    }
     if (c.visible) {
         expected.push_back(Msg(WM_SHOWWINDOW).To(child).WParam(TRUE));
         expected.push_back(Msg(WM_WINDOWPOSCHANGING).To(child).PosFlags(kShowFlags | SWP_NOACTIVATE));
@@ -256,8 +258,9 @@ TEST_P(FailedCreateTest, RefusedCreationReturnsNullAndDestroysTheWindow)
 
     HWND refused = nullptr;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != c.failingMessage)
+        if (message != c.failingMessage) {
             return std::nullopt;
+        }
         refused = hwnd;
         return c.answer;
     });
@@ -340,8 +343,9 @@ TEST_F(CreateSequenceTest, NewTopLevelGoesOnTopAndNewChildToTheBottom)
     HWND second = CreateTopLevel();
     ASSERT_NE(second, nullptr);
     bool firstBelowSecond = false;
-    for (HWND h = GetWindow(second, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT))
+    for (HWND h = GetWindow(second, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
         firstBelowSecond = firstBelowSecond || h == first;
+    }
     EXPECT_TRUE(firstBelowSecond);
 
     HWND c1 = CreateChild(second, 1);
@@ -367,8 +371,9 @@ TEST_F(CreateSequenceTest, DefaultPlacesStayOnTheScreenWithOneSize)
         ASSERT_NE(w, nullptr);
         RECT r{};
         GetWindowRect(w, &r);
-        if (i == 0)
+        if (i == 0) {
             first = r;
+        }
         EXPECT_GE(r.left, 0) << "window " << i;
         EXPECT_GE(r.top, 0) << "window " << i;
         EXPECT_LE(r.right, screenWidth) << "window " << i;
@@ -430,19 +435,22 @@ TEST_P(ParentNotifyChainTest, CreationIsNotifiedUpTheChain)
     const auto notice =
         Msg(WM_PARENTNOTIFY).WParam(MAKEWPARAM(WM_CREATE, 2)).LParam(reinterpret_cast<LPARAM>(grandchild));
     Sequence expected;
-    if (c.middleHears)
+    if (c.middleHears) {
         expected.push_back(notice.To(middle));
-    if (c.topHears)
+    }
+    if (c.topHears) {
         expected.push_back(notice.To(top));
+    }
     EXPECT_TRUE(log.Matches(expected));
 
     // Children destroyed along with their parent send no notice; only the window destroyed itself does.
     log.Clear();
     DestroyWindow(middle);
     Sequence destroyed;
-    if (!(c.middleExStyle & WS_EX_NOPARENTNOTIFY))
+    if (!(c.middleExStyle & WS_EX_NOPARENTNOTIFY)) {
         destroyed.push_back(
             Msg(WM_PARENTNOTIFY).To(top).WParam(MAKEWPARAM(WM_DESTROY, 1)).LParam(reinterpret_cast<LPARAM>(middle)));
+    }
     EXPECT_TRUE(log.Matches(destroyed));
 }
 

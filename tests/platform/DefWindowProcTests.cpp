@@ -18,8 +18,9 @@ TEST_F(DefWindowProcTest, NcCreateStoresTheWindowText)
     EXPECT_EQ(GetWindowTextLengthA(standard), 5);
 
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_NCCREATE)
+        if (message == WM_NCCREATE) {
             return TRUE;
+        }
         return std::nullopt;
     });
     HWND bypassed = CreateTopLevel(WS_OVERLAPPEDWINDOW, 100, 100, 200, 100, 0, "Hello");
@@ -33,8 +34,9 @@ TEST_F(DefWindowProcTest, CloseDestroysUnlessTheProcedureAnswersIt)
 {
     HWND kept = CreateTopLevel();
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == kept && message == WM_CLOSE)
+        if (hwnd == kept && message == WM_CLOSE) {
             return 0;
+        }
         return std::nullopt;
     });
     SendMessageA(kept, WM_CLOSE, 0, 0);
@@ -103,8 +105,9 @@ TEST_F(DefWindowProcTest, SetCursorAsksTheParentFirst)
 
     bool parentAnswers = true;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == parent && message == WM_SETCURSOR && parentAnswers)
+        if (hwnd == parent && message == WM_SETCURSOR && parentAnswers) {
             return TRUE;
+        }
         return std::nullopt;
     });
     SetCursor(arrow);
@@ -179,8 +182,9 @@ TEST_F(DefWindowProcTest, WindowTextFunctionsSendTheTextMessages)
     EXPECT_EQ(TextOf(w), "Changed");
 
     log.SetHandler([](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message != WM_GETTEXT || wParam < 7)
+        if (message != WM_GETTEXT || wParam < 7) {
             return std::nullopt;
+        }
         std::memcpy(reinterpret_cast<char*>(lParam), "Custom", 7);
         return 6;
     });

@@ -27,8 +27,9 @@ TEST_F(DestroyTest, DestroyRunsParentFirstAndNcDestroyChildrenFirst)
 
     bool familyAliveAtParentDestroy = false;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == parent && message == WM_DESTROY)
+        if (hwnd == parent && message == WM_DESTROY) {
             familyAliveAtParentDestroy = IsWindow(child) && IsWindow(grandchild) && GetParent(grandchild) == child;
+        }
         return std::nullopt;
     });
     EXPECT_TRUE(DestroyWindow(parent));
@@ -52,8 +53,9 @@ TEST_F(DestroyTest, ManyChildrenLeaveTheirParentOneByOneInZOrder)
     constexpr int kChildren = 40;
     HWND parent = CreateTopLevel();
     std::vector<HWND> children;
-    for (int i = 0; i < kChildren; ++i)
+    for (int i = 0; i < kChildren; ++i) {
         children.push_back(CreateChild(parent, i + 1, WS_CHILD | WS_VISIBLE, i, i, 20, 20));
+    }
     log.Only({WM_DESTROY, WM_NCDESTROY});
     log.Clear();
     std::vector<HWND> firstAtNcDestroy;
@@ -68,10 +70,12 @@ TEST_F(DestroyTest, ManyChildrenLeaveTheirParentOneByOneInZOrder)
     EXPECT_TRUE(DestroyWindow(parent));
 
     Sequence expected = {Msg(WM_DESTROY).To(parent)};
-    for (HWND child : children)
+    for (HWND child : children) {
         expected.push_back(Msg(WM_DESTROY).To(child));
-    for (HWND child : children)
+    }
+    for (HWND child : children) {
         expected.push_back(Msg(WM_NCDESTROY).To(child));
+    }
     expected.push_back(Msg(WM_NCDESTROY).To(parent));
     EXPECT_TRUE(log.Matches(expected));
     std::vector<HWND> nextChildren(children.begin() + 1, children.end());
@@ -104,8 +108,9 @@ TEST_F(DestroyTest, OwnerNamedLaterDestroysItsOwnedWindowFirst)
 TEST_F(DestroyTest, TopLevelOrderHoldsThroughDestroysAndMoves)
 {
     std::vector<HWND> made;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         made.push_back(CreateTopLevel(WS_POPUP, i, i, 10, 10));
+    }
     DestroyWindow(made[11]); // the newest, at the front
     DestroyWindow(made[0]);  // the oldest, at the back
     HWND newest = CreateTopLevel(WS_POPUP, 0, 0, 10, 10);
@@ -113,9 +118,11 @@ TEST_F(DestroyTest, TopLevelOrderHoldsThroughDestroysAndMoves)
     SetWindowPos(made[10], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     std::vector<HWND> order;
-    for (HWND w = GetWindow(newest, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (std::find(made.begin(), made.end(), w) != made.end() || w == newest)
+    for (HWND w = GetWindow(newest, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (std::find(made.begin(), made.end(), w) != made.end() || w == newest) {
             order.push_back(w);
+        }
+    }
     const std::vector<HWND> expected = {made[3], newest,  made[9], made[8], made[7], made[6],
                                         made[5], made[4], made[2], made[1], made[10]};
     EXPECT_EQ(order, expected);
@@ -189,8 +196,9 @@ TEST_P(ChildDestroyTest, ChildDestroyedAloneNotifiesHidesAndHandsFocusBack)
     HWND child =
         CreateChild(parent, 9, WS_CHILD | WS_VISIBLE, 10, 10, 100, 50, c.noParentNotify ? WS_EX_NOPARENTNOTIFY : 0);
     ASSERT_NE(child, nullptr);
-    if (c.focused)
+    if (c.focused) {
         SetFocus(child);
+    }
     DispatchPending();
     log.Ignore({WM_GETICON});
     log.Name(parent, "parent");
@@ -199,9 +207,10 @@ TEST_P(ChildDestroyTest, ChildDestroyedAloneNotifiesHidesAndHandsFocusBack)
 
     EXPECT_TRUE(DestroyWindow(child));
     Sequence expected;
-    if (!c.noParentNotify)
+    if (!c.noParentNotify) {
         expected.push_back(
             Msg(WM_PARENTNOTIFY).To(parent).WParam(MAKEWPARAM(WM_DESTROY, 9)).LParam(reinterpret_cast<LPARAM>(child)));
+    }
     expected.push_back(Msg(WM_SHOWWINDOW).To(child).WParam(FALSE));
     expected.push_back(Msg(WM_WINDOWPOSCHANGING).To(child).PosFlags(kHideFlags));
     expected.push_back(Msg(WM_ERASEBKGND).To(parent).Optional());
@@ -301,9 +310,12 @@ protected:
     // Destroyed with one of the roots: the root itself, a window below it, or a window owned by one of those.
     bool Doomed(HWND w, std::initializer_list<HWND> roots) const
     {
-        for (HWND up = w; up; up = (GetWindowLongA(up, GWL_STYLE) & WS_CHILD) ? GetParent(up) : GetWindow(up, GW_OWNER))
-            if (std::find(roots.begin(), roots.end(), up) != roots.end())
+        for (HWND up = w; up;
+             up = (GetWindowLongA(up, GWL_STYLE) & WS_CHILD) ? GetParent(up) : GetWindow(up, GW_OWNER)) {
+            if (std::find(roots.begin(), roots.end(), up) != roots.end()) {
                 return true;
+            }
+        }
         return false;
     }
 
@@ -317,8 +329,9 @@ TEST_P(ReentrantDestroyTest, EveryWindowHearsOneDestroyAndOneNcDestroyInOrder)
 {
     const ReentrantCase& c = GetParam();
     std::vector<bool> doomed;
-    for (HWND w : m_family)
+    for (HWND w : m_family) {
         doomed.push_back(Doomed(w, {Of(c.start), Of(c.target)}));
+    }
     log.Clear();
     bool done = false;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -335,9 +348,11 @@ TEST_P(ReentrantDestroyTest, EveryWindowHearsOneDestroyAndOneNcDestroyInOrder)
     const std::vector<RecordedMessage>& all = log.Messages();
     auto lastOf = [&](HWND w) {
         int last = -1;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (all[i].hwnd == w)
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].hwnd == w) {
                 last = static_cast<int>(i);
+            }
+        }
         return last;
     };
     for (std::size_t i = 0; i < m_family.size(); ++i) {
@@ -405,8 +420,9 @@ TEST_F(DestroyTest, ChildCreatedDuringItsParentsDestroyHearsBothMessages)
     HWND parent = CreateTopLevel();
     HWND late = nullptr;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == parent && message == WM_DESTROY)
+        if (hwnd == parent && message == WM_DESTROY) {
             late = CreateChild(parent, 7);
+        }
         return std::nullopt;
     });
     log.Clear();
@@ -437,8 +453,9 @@ TEST_F(DestroyTest, WindowDestroyingItselfInsideSendMessage)
 {
     HWND w = CreateTopLevel();
     log.SetHandler([](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_USER + 1)
+        if (message != WM_USER + 1) {
             return std::nullopt;
+        }
         DestroyWindow(hwnd);
         return 5;
     });
@@ -453,8 +470,9 @@ TEST_F(DestroyTest, WindowDestroyedDuringCreateIsNotReturned)
 {
     HWND seen = nullptr;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_CREATE)
+        if (message != WM_CREATE) {
             return std::nullopt;
+        }
         seen = hwnd;
         DestroyWindow(hwnd);
         return 0;

@@ -160,9 +160,11 @@ TEST_F(ExtremeFillTest, FillRectFillsTheVisiblePartOfAHugeRectangle)
     const RECT farCorner{0, 0, kMax, kMax};
     EXPECT_NE(FillRect(dc, &farCorner, brush), 0);
     int filled = 0;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
             filled += GetPixel(dc, x, y) == fill;
+        }
+    }
     EXPECT_EQ(filled, client.right * client.bottom) << "the whole client area";
 
     EXPECT_NE(FillRect(dc, &client, white), 0);
@@ -170,9 +172,11 @@ TEST_F(ExtremeFillTest, FillRectFillsTheVisiblePartOfAHugeRectangle)
     EXPECT_NE(FillRect(dc, &nearCorner, brush), 0);
     int inCorner = 0;
     int elsewhere = 0;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
             (x < 10 && y < 10 ? inCorner : elsewhere) += GetPixel(dc, x, y) == fill;
+        }
+    }
     EXPECT_EQ(inCorner, 100) << "the top-left 10 by 10";
     EXPECT_EQ(elsewhere, 0);
     ReleaseDC(window, dc);

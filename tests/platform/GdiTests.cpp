@@ -34,9 +34,11 @@ protected:
     int CountColour(const RECT& r, COLORREF colour) const
     {
         int count = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
                 count += GetPixel(m_dc, x, y) == colour;
+            }
+        }
         return count;
     }
 
@@ -175,10 +177,12 @@ TEST_P(FocusRectTest, DotsWhereTheWholeRectanglePutsThem)
     const COLORREF white = RGB(255, 255, 255);
     const COLORREF black = RGB(0, 0, 0);
     ASSERT_TRUE(DrawFocusRect(m_dc, &c.rect));
-    for (const POINT& p : c.dots)
+    for (const POINT& p : c.dots) {
         EXPECT_EQ(GetPixel(m_dc, p.x, p.y), black) << "dot at " << p.x << ',' << p.y;
-    for (const POINT& p : c.plain)
+    }
+    for (const POINT& p : c.plain) {
         EXPECT_EQ(GetPixel(m_dc, p.x, p.y), white) << "no dot at " << p.x << ',' << p.y;
+    }
     ASSERT_TRUE(DrawFocusRect(m_dc, &c.rect));
     EXPECT_EQ(CountColour(RECT{0, 0, 120, 120}, white), 120 * 120);
 }
@@ -244,8 +248,9 @@ TEST_F(GdiTest, TextOutDrawsInTheTextColour)
     for (int y = around.top; y < around.bottom; ++y) {
         for (int x = around.left; x < around.right; ++x) {
             const COLORREF c = GetPixel(m_dc, x, y);
-            if (c == white)
+            if (c == white) {
                 continue;
+            }
             ++changed;
             EXPECT_NEAR(GetGValue(c), GetBValue(c), 2) << "at " << x << "," << y << " colour " << c;
             EXPECT_GE(GetRValue(c), 198) << "at " << x << "," << y << " colour " << c;
@@ -297,10 +302,13 @@ TEST_F(GdiTest, DrawTextDrawsAlignsAndMeasures)
         FillRect(m_dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         RECT r{0, 0, 300, 40};
         EXPECT_GT(DrawTextA(m_dc, "Menu", -1, &r, format | DT_SINGLELINE), 0);
-        for (int x = 0; x < 300; ++x)
-            for (int y = 0; y < 40; ++y)
-                if (GetPixel(m_dc, x, y) != RGB(255, 255, 255))
+        for (int x = 0; x < 300; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                if (GetPixel(m_dc, x, y) != RGB(255, 255, 255)) {
                     return x;
+                }
+            }
+        }
         return -1;
     };
     const int left = leftmostInk(DT_LEFT);
@@ -367,8 +375,9 @@ TEST_F(GdiTest, DeviceCapsDescribeA96DpiTrueColourScreen)
         {NUMCOLORS, -1},
         {TECHNOLOGY, DT_RASDISPLAY},
     };
-    for (const CapsCase& c : cases)
+    for (const CapsCase& c : cases) {
         EXPECT_EQ(GetDeviceCaps(m_dc, c.index), c.expected) << "index " << c.index;
+    }
     EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 0);
 }
 
@@ -381,16 +390,16 @@ TEST_F(GdiTest, HighByteOfAColourChoosesWhatItDraws)
     };
     const ColourCase cases[] = {
         {RGB(10, 20, 30), RGB(10, 20, 30)},
-        {0xE0EDCBA9, 0x00EDCBA9},            // no index bit: the high byte is ignored
-        {0xFFEDCBA9, RGB(0, 0, 0)},          // every index bit: an index out of any range
-        {0x10FFFFFF, RGB(0, 0, 0)},          // a colour-table index, and no colour table
+        {0xE0EDCBA9, 0x00EDCBA9},   // no index bit: the high byte is ignored
+        {0xFFEDCBA9, RGB(0, 0, 0)}, // every index bit: an index out of any range
+        {0x10FFFFFF, RGB(0, 0, 0)}, // a colour-table index, and no colour table
         {0x04FFFFFF, RGB(0, 0, 0)},
         {0x08FFFFFF, RGB(0, 0, 0)},
         {0x0FFFFFFF, RGB(0, 0, 0)},
         {PALETTERGB(10, 20, 30), RGB(10, 20, 30)},
-        {PALETTEINDEX(1), RGB(128, 0, 0)},   // the default palette's dark red
+        {PALETTEINDEX(1), RGB(128, 0, 0)}, // the default palette's dark red
         {PALETTEINDEX(19), RGB(255, 255, 255)},
-        {PALETTEINDEX(20), RGB(0, 0, 0)},    // past the default palette's twenty
+        {PALETTEINDEX(20), RGB(0, 0, 0)}, // past the default palette's twenty
         {0x01FFFFFF, RGB(0, 0, 0)},
     };
     // Large enough that the stems of its letters are solid ink, not only blends at their edges.
@@ -410,7 +419,8 @@ TEST_F(GdiTest, HighByteOfAColourChoosesWhatItDraws)
         EXPECT_EQ(GetPixel(m_dc, 30, 30), c.drawn) << "set";
 
         const RECT paper{40, 40, 140, 100};
-        FillRect(m_dc, &paper, static_cast<HBRUSH>(GetStockObject(c.drawn == RGB(0, 0, 0) ? WHITE_BRUSH : BLACK_BRUSH)));
+        FillRect(m_dc, &paper,
+                 static_cast<HBRUSH>(GetStockObject(c.drawn == RGB(0, 0, 0) ? WHITE_BRUSH : BLACK_BRUSH)));
         SetTextColor(m_dc, c.given);
         SetBkMode(m_dc, TRANSPARENT);
         TextOutA(m_dc, 44, 44, "MW", 2);

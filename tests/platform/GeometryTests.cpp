@@ -97,8 +97,9 @@ TEST_F(GeometryTest, SwallowedPositionChangeSendsNoMoveOrSize)
 {
     HWND w = Ready();
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_WINDOWPOSCHANGED)
+        if (message == WM_WINDOWPOSCHANGED) {
             return 0;
+        }
         return std::nullopt;
     });
     ASSERT_TRUE(SetWindowPos(w, nullptr, 60, 70, 310, 230, kQuiet));

@@ -69,10 +69,13 @@ using CallAndHandle = std::pair<std::size_t, std::size_t>; // indexes into kWind
 std::vector<CallAndHandle> AllBadCalls()
 {
     std::vector<CallAndHandle> rows;
-    for (std::size_t call = 0; call < std::size(kWindowCalls); ++call)
-        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad)
-            if (!(kBadWindows[bad].kind == BadWindow::Null && kWindowCalls[call].nullIsSpecial))
+    for (std::size_t call = 0; call < std::size(kWindowCalls); ++call) {
+        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad) {
+            if (!(kBadWindows[bad].kind == BadWindow::Null && kWindowCalls[call].nullIsSpecial)) {
                 rows.emplace_back(call, bad);
+            }
+        }
+    }
     return rows;
 }
 
@@ -81,10 +84,12 @@ class BadWindowSource : public PlatformTest {
 protected:
     void TearDown() override
     {
-        if (m_brush)
+        if (m_brush) {
             DeleteObject(m_brush);
-        if (m_dc)
+        }
+        if (m_dc) {
             ReleaseDC(m_dcWindow, m_dc);
+        }
         PlatformTest::TearDown();
     }
 
@@ -223,9 +228,11 @@ TEST_P(BadImageHandleTest, CallFailsWithItsOwnErrorCode)
 std::vector<CallAndHandle> AllBadImageCalls()
 {
     std::vector<CallAndHandle> rows;
-    for (std::size_t call = 0; call < std::size(kImageCalls); ++call)
-        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad)
+    for (std::size_t call = 0; call < std::size(kImageCalls); ++call) {
+        for (std::size_t bad = 0; bad < std::size(kBadWindows); ++bad) {
             rows.emplace_back(call, bad);
+        }
+    }
     return rows;
 }
 
@@ -269,13 +276,15 @@ TEST_F(HandleTest, DestroyedWindowHandlesAreNotReusedSoon)
     for (int i = 0; i < 50; ++i) {
         HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
         ASSERT_NE(w, nullptr);
-        for (HWND old : dead)
+        for (HWND old : dead) {
             ASSERT_NE(w, old) << "a stale handle would reach the new window";
+        }
         DestroyWindow(w);
         dead.push_back(w);
     }
-    for (HWND old : dead)
+    for (HWND old : dead) {
         EXPECT_FALSE(IsWindow(old));
+    }
 }
 
 // A handle kind as a program holds it: made, ended, and asked whether it still names something.

@@ -156,36 +156,43 @@ TEST_P(KeyboardTest, KeysReachTheFocusAndTranslateToCharacters)
     log.Clear();
     short stateAtKeyDown = 0;
     log.SetHandler([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_KEYDOWN && wParam == c.key)
+        if (message == WM_KEYDOWN && wParam == c.key) {
             stateAtKeyDown = GetKeyState(c.key);
+        }
         return std::nullopt;
     });
 
-    if (c.shift)
+    if (c.shift) {
         SendKey(VK_SHIFT, false);
+    }
     SendKey(c.key, false);
     SendKey(c.key, true);
-    if (c.shift)
+    if (c.shift) {
         SendKey(VK_SHIFT, true);
+    }
     DispatchPending();
 
     Sequence expected;
-    if (c.shift)
+    if (c.shift) {
         expected.push_back(Msg(WM_KEYDOWN).To(w).WParam(VK_SHIFT));
+    }
     expected.push_back(Msg(WM_KEYDOWN).To(w).WParam(c.key));
-    if (c.character)
+    if (c.character) {
         expected.push_back(Msg(WM_CHAR).To(w).WParam(c.character));
+    }
     expected.push_back(Msg(WM_KEYUP).To(w).WParam(c.key));
-    if (c.shift)
+    if (c.shift) {
         expected.push_back(Msg(WM_KEYUP).To(w).WParam(VK_SHIFT));
+    }
     EXPECT_TRUE(log.Matches(expected));
     EXPECT_LT(stateAtKeyDown, 0) << "GetKeyState says the key is down while WM_KEYDOWN is handled";
     EXPECT_GE(GetKeyState(c.key), 0);
 
     // Key-message lParam: repeat count 1; bit 30 the previous state, bit 31 the transition.
     for (const RecordedMessage& m : log.Messages()) {
-        if (m.wParam != c.key || m.message == WM_CHAR)
+        if (m.wParam != c.key || m.message == WM_CHAR) {
             continue;
+        }
         const auto bits = static_cast<std::uint32_t>(m.lParam);
         EXPECT_EQ(bits & 0xFFFF, 1u) << MessageLabel(m.message);
         EXPECT_EQ(bits >> 30, m.message == WM_KEYUP ? 3u : 0u) << MessageLabel(m.message);
@@ -258,8 +265,9 @@ TEST_F(InputTest, PressThatTakesTheCaptureCatchesItsRelease)
     log.Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
     log.Clear();
     log.SetHandler([](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_LBUTTONDOWN)
+        if (message == WM_LBUTTONDOWN) {
             SetCapture(hwnd);
+        }
         return std::nullopt;
     });
     const POINT inside = ScreenPoint(w, 40, 40);
@@ -293,8 +301,9 @@ TEST_F(InputTest, AltKeysAreSystemKeys)
     log.Only({WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR});
     log.Clear();
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_SYSCHAR || message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+        if (message == WM_SYSCHAR || message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
             return 0;
+        }
         return std::nullopt;
     });
     SendKey(VK_MENU, false);
@@ -322,8 +331,9 @@ TEST_F(InputTest, F10IsASystemKeyWithoutAlt)
     log.Only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
     log.Clear();
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+        if (message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
             return 0;
+        }
         return std::nullopt;
     });
     SendKey(VK_F10, false);
@@ -345,8 +355,9 @@ TEST_F(InputTest, KeysWithoutFocusGoToTheActiveWindowAsSystemKeys)
     log.Only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
     log.Clear();
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_SYSCHAR || message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+        if (message == WM_SYSCHAR || message == WM_SYSCOMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
             return 0;
+        }
         return std::nullopt;
     });
     SendKey('A', false);
@@ -369,9 +380,10 @@ TEST_F(InputTest, DisabledWindowGetsNoClick)
     EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 0u) << log.Describe();
     EXPECT_EQ(log.Count(WM_LBUTTONUP), 0u) << log.Describe();
     bool errorCursor = false;
-    for (const RecordedMessage& m : log.Messages())
+    for (const RecordedMessage& m : log.Messages()) {
         errorCursor = errorCursor || (m.message == WM_SETCURSOR && static_cast<short>(LOWORD(m.lParam)) == HTERROR &&
                                       HIWORD(m.lParam) == WM_LBUTTONDOWN);
+    }
     EXPECT_TRUE(errorCursor) << log.Describe();
     EnableWindow(w, TRUE);
 }
@@ -414,8 +426,9 @@ TEST_P(WideKeyTest, KeyOfTheLowByteGoesDownAndUp)
     log.Clear();
     short stateAtKeyDown = 0;
     log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_KEYDOWN)
+        if (message == WM_KEYDOWN) {
             stateAtKeyDown = GetKeyState(key);
+        }
         return std::nullopt;
     });
     const HCURSOR cursorBefore = GetCursor();

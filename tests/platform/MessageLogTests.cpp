@@ -19,8 +19,9 @@ protected:
 
     static void SendUser(HWND w, std::initializer_list<UINT> offsets)
     {
-        for (UINT offset : offsets)
+        for (UINT offset : offsets) {
             SendMessageA(w, WM_USER + offset, offset, 0);
+        }
     }
 };
 
@@ -87,8 +88,9 @@ TEST_F(MessageLogTest, FiltersDecideWhatIsRecorded)
 
 LRESULT CALLBACK AnsweringProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_USER + 9)
+    if (message == WM_USER + 9) {
         return 123;
+    }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 

@@ -20,8 +20,9 @@ protected:
         HWND w = className ? CreateWindowExA(0, className, "paint", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
                                              200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)
                            : CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
-        if (className)
+        if (className) {
             Track(w);
+        }
         DispatchPending();
         log.Clear();
         return w;
@@ -78,10 +79,12 @@ TEST_F(PaintTest, UpdateWindowPaintsDirectlyAndBeginPaintErasesAndValidates)
     PAINTSTRUCT seen{};
     WPARAM eraseDc = 0;
     log.SetHandler([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_ERASEBKGND)
+        if (message == WM_ERASEBKGND) {
             eraseDc = wParam;
-        if (message != WM_PAINT)
+        }
+        if (message != WM_PAINT) {
             return std::nullopt;
+        }
         PAINTSTRUCT ps;
         BeginPaint(w, &ps);
         seen = ps;
@@ -151,10 +154,12 @@ TEST_P(EraseFlagTest, EraseFlagFollowsTheEraseAnswer)
     ASSERT_NE(w, nullptr);
     BOOL fErase = -1;
     log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_ERASEBKGND)
+        if (message == WM_ERASEBKGND) {
             return c.eraseAnswer;
-        if (message != WM_PAINT)
+        }
+        if (message != WM_PAINT) {
             return std::nullopt;
+        }
         PAINTSTRUCT ps;
         BeginPaint(w, &ps);
         fErase = ps.fErase;
@@ -180,8 +185,9 @@ TEST_F(PaintTest, PaintKeepsComingUntilValidated)
 {
     HWND w = Painted();
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_PAINT)
+        if (message == WM_PAINT) {
             return 0;
+        }
         return std::nullopt;
     });
     InvalidateRect(w, nullptr, FALSE);
@@ -264,8 +270,9 @@ TEST_F(PaintTest, BeginPaintClipsToTheUpdateRegion)
     RECT part{10, 10, 20, 20};
     RECT paintRect{};
     log.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_PAINT)
+        if (message != WM_PAINT) {
             return std::nullopt;
+        }
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(w, &ps);
         paintRect = ps.rcPaint;
@@ -308,8 +315,9 @@ TEST_P(ChildPaintTest, ParentInvalidationReachesChildrenUnlessClipped)
     EXPECT_EQ(HasUpdate(child), c.childInvalidated);
     DispatchPending();
     Sequence expected = {Msg(WM_PAINT).To(parent)};
-    if (c.childInvalidated)
+    if (c.childInvalidated) {
         expected.push_back(Msg(WM_PAINT).To(child));
+    }
     EXPECT_TRUE(log.Matches(expected));
 }
 
@@ -350,8 +358,9 @@ long long ResidentBytes()
     long long pages = 0;
     long long resident = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2)
+        if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2) {
             resident = 0;
+        }
         std::fclose(statm);
     }
     return resident * sysconf(_SC_PAGESIZE);
@@ -427,19 +436,23 @@ TEST(SurfaceLimit, AWindowWhoseSurfaceCannotBeServedIsNotCreated)
             wc.lpfnWndProc = DefWindowProcA;
             wc.hInstance = GetModuleHandleA(nullptr);
             wc.lpszClassName = "SurfaceLimitTest";
-            if (!RegisterClassA(&wc))
+            if (!RegisterClassA(&wc)) {
                 std::_Exit(10);
+            }
             SetLastError(ERROR_SUCCESS);
             HWND huge = CreateWindowExA(0, "SurfaceLimitTest", "huge", WS_POPUP, 0, 0, 20000, 20000, nullptr, nullptr,
                                         GetModuleHandleA(nullptr), nullptr);
-            if (huge)
+            if (huge) {
                 std::_Exit(11);
-            if (GetLastError() != ERROR_NOT_ENOUGH_MEMORY)
+            }
+            if (GetLastError() != ERROR_NOT_ENOUGH_MEMORY) {
                 std::_Exit(12);
+            }
             HWND small = CreateWindowExA(0, "SurfaceLimitTest", "small", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                          GetModuleHandleA(nullptr), nullptr);
-            if (!small)
+            if (!small) {
                 std::_Exit(13);
+            }
             DestroyWindow(small);
             std::_Exit(UnregisterClassA("SurfaceLimitTest", GetModuleHandleA(nullptr)) ? 0 : 14);
         },
@@ -465,10 +478,11 @@ TEST_F(PaintTest, DeepChainPaintsOnceEachParentsFirst)
         SCOPED_TRACE(fromQueue ? "from the queue" : "by UpdateWindow");
         log.Clear();
         InvalidateRect(top, nullptr, TRUE);
-        if (fromQueue)
+        if (fromQueue) {
             DispatchPending();
-        else
+        } else {
             UpdateWindow(top);
+        }
         EXPECT_TRUE(log.Matches(expected));
     }
 }
@@ -507,8 +521,8 @@ TEST_F(PaintTest, GrandchildPaintedEarlyPaintsAgainAfterItsAncestors)
     InvalidateRect(top, nullptr, TRUE);
     UpdateWindow(grandchild);
     DispatchPending();
-    EXPECT_TRUE(log.Matches({Msg(WM_PAINT).To(grandchild), Msg(WM_PAINT).To(top), Msg(WM_PAINT).To(child),
-                             Msg(WM_PAINT).To(grandchild)}))
+    EXPECT_TRUE(log.Matches(
+        {Msg(WM_PAINT).To(grandchild), Msg(WM_PAINT).To(top), Msg(WM_PAINT).To(child), Msg(WM_PAINT).To(grandchild)}))
         << log.Describe();
 }
 

@@ -17,13 +17,16 @@ void PlatformTest::TearDown()
 {
     log.SetHandler(nullptr);
     // Later windows first: a window made after another may be its child or its owned popup.
-    for (HWND window : std::views::reverse(m_windows))
-        if (IsWindow(window))
+    for (HWND window : std::views::reverse(m_windows)) {
+        if (IsWindow(window)) {
             DestroyWindow(window);
+        }
+    }
     DispatchPending();
     TakeQuit();
-    for (const std::string& name : m_classes)
+    for (const std::string& name : m_classes) {
         EXPECT_TRUE(UnregisterClassA(name.c_str(), GetModuleHandleA(nullptr))) << "class " << name;
+    }
     EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
 }
 
@@ -38,8 +41,9 @@ const char* PlatformTest::RegisterTestClass(HBRUSH background, HCURSOR cursor, U
 
 const char* PlatformTest::DefaultClass()
 {
-    if (m_defaultClass.empty())
+    if (m_defaultClass.empty()) {
         m_defaultClass = RegisterTestClass();
+    }
     return m_defaultClass.c_str();
 }
 

@@ -71,12 +71,15 @@ TEST_F(PropertyTest, PropertiesBelongToOneWindow)
 TEST_F(PropertyTest, ManyPropertiesStayApart)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
-    for (std::uintptr_t i = 1; i <= 200; ++i)
+    for (std::uintptr_t i = 1; i <= 200; ++i) {
         ASSERT_TRUE(SetPropA(w, ("Prop" + std::to_string(i)).c_str(), Data(i * 3)));
-    for (std::uintptr_t i = 1; i <= 200; i += 2)
+    }
+    for (std::uintptr_t i = 1; i <= 200; i += 2) {
         ASSERT_EQ(RemovePropA(w, ("prop" + std::to_string(i)).c_str()), Data(i * 3));
-    for (std::uintptr_t i = 1; i <= 200; ++i)
+    }
+    for (std::uintptr_t i = 1; i <= 200; ++i) {
         EXPECT_EQ(GetPropA(w, ("PROP" + std::to_string(i)).c_str()), i % 2 ? nullptr : Data(i * 3)) << i;
+    }
 }
 
 // A program removes its properties by WM_NCDESTROY at the latest, so they must still be there then.
@@ -87,10 +90,12 @@ TEST_F(PropertyTest, PropertiesAreStillThereAtNcDestroy)
     HANDLE atDestroy = nullptr;
     HANDLE removedAtNcDestroy = nullptr;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == w && message == WM_DESTROY)
+        if (hwnd == w && message == WM_DESTROY) {
             atDestroy = GetPropA(hwnd, "Object");
-        if (hwnd == w && message == WM_NCDESTROY)
+        }
+        if (hwnd == w && message == WM_NCDESTROY) {
             removedAtNcDestroy = RemovePropA(hwnd, "Object");
+        }
         return std::nullopt;
     });
     DestroyWindow(w);

@@ -23,10 +23,12 @@ protected:
         MSG msg;
         while (order.size() < 50 && PeekMessageA(&msg, filter, 0, 0, PM_REMOVE)) {
             order.push_back(msg.message);
-            if (msg.message == WM_QUIT)
+            if (msg.message == WM_QUIT) {
                 break;
-            if (msg.message == WM_PAINT)
+            }
+            if (msg.message == WM_PAINT) {
                 ValidateRect(msg.hwnd, nullptr);
+            }
         }
         return order;
     }
@@ -35,8 +37,9 @@ protected:
 TEST_F(QueueTest, PostedMessagesComeOutInPostingOrderWithTheirParameters)
 {
     HWND w = Quiet();
-    for (UINT i = 1; i <= 5; ++i)
+    for (UINT i = 1; i <= 5; ++i) {
         ASSERT_TRUE(PostMessageA(w, WM_USER + i, WPARAM{i} * 10, -static_cast<LPARAM>(i)));
+    }
     for (UINT i = 1; i <= 5; ++i) {
         MSG msg{};
         ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
@@ -164,8 +167,9 @@ TEST_F(QueueTest, WindowFilterTakesOnlyThatWindowsMessages)
 TEST_F(QueueTest, RangeFilterTakesTheFirstMessageInRange)
 {
     HWND w = Quiet();
-    for (UINT offset : {1u, 5u, 3u, 9u})
+    for (UINT offset : {1u, 5u, 3u, 9u}) {
         ASSERT_TRUE(PostMessageA(w, WM_USER + offset, 0, 0));
+    }
     MSG msg{};
     ASSERT_TRUE(PeekMessageA(&msg, w, WM_USER + 3, WM_USER + 5, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_USER + 5u);
@@ -257,8 +261,9 @@ TEST_F(QueueTest, AFullQueueStillTakesInputCharactersAndQuit)
     DispatchPending();
     ASSERT_EQ(GetFocus(), w);
     int posted = 0;
-    while (PostMessageA(w, WM_USER + 1, 0, 0))
+    while (PostMessageA(w, WM_USER + 1, 0, 0)) {
         ASSERT_LE(++posted, kPostedMessageQuota);
+    }
     ASSERT_EQ(posted, kPostedMessageQuota);
 
     SendKey('A', false);
@@ -275,8 +280,9 @@ TEST_F(QueueTest, AFullQueueStillTakesInputCharactersAndQuit)
             continue;
         }
         rest.push_back(msg.message);
-        if (msg.message == WM_QUIT)
+        if (msg.message == WM_QUIT) {
             break;
+        }
     }
     EXPECT_EQ(taken, kPostedMessageQuota);
     EXPECT_EQ(rest, (std::vector<UINT>{WM_CHAR, WM_KEYUP, WM_QUIT}));
@@ -287,8 +293,9 @@ TEST_F(QueueTest, SentMessagesCallTheProcedureDirectly)
     HWND w = Quiet();
     log.Clear();
     log.SetHandler([](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER + 7)
+        if (message == WM_USER + 7) {
             return static_cast<LRESULT>(wParam * 2);
+        }
         return std::nullopt;
     });
     EXPECT_EQ(SendMessageA(w, WM_USER + 7, 21, 0), 42);
@@ -301,8 +308,9 @@ TEST_F(QueueTest, DispatchMessageReturnsWhatTheProcedureAnswers)
 {
     HWND w = Quiet();
     log.SetHandler([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_USER + 8)
+        if (message == WM_USER + 8) {
             return lParam + 1;
+        }
         return std::nullopt;
     });
     ASSERT_TRUE(PostMessageA(w, WM_USER + 8, 0, 99));

@@ -12,8 +12,9 @@ int g_subclassCalls = 0;
 LRESULT CALLBACK CountingSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ++g_subclassCalls;
-    if (message == WM_USER + 1)
+    if (message == WM_USER + 1) {
         return 77;
+    }
     return CallWindowProcA(g_previous, hwnd, message, wParam, lParam);
 }
 
@@ -44,8 +45,9 @@ TEST_F(WindowWordTest, CallWindowProcCallsTheProcedureAndAnswersItsResult)
 {
     HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
     log.SetHandler([](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_USER + 3)
+        if (message == WM_USER + 3) {
             return static_cast<LRESULT>(wParam) + lParam;
+        }
         return std::nullopt;
     });
     log.Clear();
@@ -130,8 +132,9 @@ TEST_F(WindowWordTest, ExtraBytesStartAtZeroAndEndAtTheirSize)
 // docs/stand-in.md: on a 64-bit build the 32-bit forms refuse the words that hold pointers, as the platform does.
 TEST_F(WindowWordTest, ThirtyTwoBitFormsRefusePointerWordsOnSixtyFourBits)
 {
-    if (sizeof(void*) != 8)
+    if (sizeof(void*) != 8) {
         GTEST_SKIP() << "32-bit build: the 32-bit forms carry pointers whole";
+    }
     HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW);
     HWND child = CreateChild(parent, 1);
     for (int index : {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT}) {

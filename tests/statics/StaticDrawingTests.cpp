@@ -19,8 +19,9 @@ enum class Align { Left, Centre, Right };
 ::testing::AssertionResult AlignedIn(HWND control, Align align, COLORREF background)
 {
     const RECT ink = StaticTest::InkBounds(control, background);
-    if (IsRectEmpty(&ink))
+    if (IsRectEmpty(&ink)) {
         return ::testing::AssertionFailure() << "no text drawn";
+    }
     const int width = StaticTest::ClientSize(control).cx;
     const int leftRoom = ink.left;
     const int rightRoom = width - ink.right;
@@ -32,8 +33,9 @@ enum class Align { Left, Centre, Right };
     case Align::Right: ok = rightRoom <= kBearing && leftRoom > 4 * kBearing; break;
     case Align::Centre: ok = std::abs(leftRoom - rightRoom) <= kBearing && leftRoom > 4 * kBearing; break;
     }
-    if (ok)
+    if (ok) {
         return ::testing::AssertionSuccess();
+    }
     return ::testing::AssertionFailure() << "ink spans x " << ink.left << ".." << ink.right << " of " << width;
 }
 
@@ -169,10 +171,11 @@ TEST_F(StaticDrawingTest, ParentThatAnswersNothingGetsTheDefaultColours)
 {
     for (bool passesOn : {false, true}) {
         SCOPED_TRACE(passesOn ? "parent passes the message on" : "parent answers 0");
-        if (passesOn)
+        if (passesOn) {
             PassColorsOn();
-        else
+        } else {
             AnswerNothing();
+        }
         HWND control = CreateStatic("Static Control", kChildStyle | SS_CENTER);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(BigFont()), TRUE);
         EXPECT_EQ(ClientPixel(control, 0, 0), GetSysColor(COLOR_BTNFACE));
@@ -342,8 +345,9 @@ TEST_F(StaticDrawingTest, ParentMayDestroyTheControlWhileChoosingColours)
 {
     HWND control = CreateStatic("Static Control", kChildStyle | SS_CENTER);
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (hwnd != parent || message != WM_CTLCOLORSTATIC)
+        if (hwnd != parent || message != WM_CTLCOLORSTATIC) {
             return std::nullopt;
+        }
         DestroyWindow(reinterpret_cast<HWND>(lParam));
         return 0;
     });

@@ -46,9 +46,10 @@ struct FrameColors {
     };
     for (const auto& probe : probes) {
         const COLORREF seen = StaticTest::WindowPixel(control, probe.x, probe.y);
-        if (seen != probe.color)
+        if (seen != probe.color) {
             return ::testing::AssertionFailure() << "ring " << inset << " " << probe.side << " is 0x" << std::hex
                                                  << seen << ", not 0x" << probe.color;
+        }
     }
     return ::testing::AssertionSuccess();
 }

@@ -42,8 +42,9 @@ TEST_F(StaticMessageTest, PaintAsksTheParentForColoursWithItsContext)
     HWND control = CreateStatic("Static Control", kChildStyle | SS_CENTER);
     DWORD contextKind = 0;
     log.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd == parent && message == WM_CTLCOLORSTATIC)
+        if (hwnd == parent && message == WM_CTLCOLORSTATIC) {
             contextKind = GetObjectType(reinterpret_cast<HGDIOBJ>(wParam));
+        }
         return std::nullopt;
     });
     log.Only({WM_CTLCOLORSTATIC});

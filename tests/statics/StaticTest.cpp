@@ -12,9 +12,11 @@ void ForEachClientPixel(HWND window, Visit&& visit)
 {
     const SIZE size = StaticTest::ClientSize(window);
     HDC dc = GetDC(window);
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x)
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
             visit(x, y, GetPixel(dc, x, y));
+        }
+    }
     ReleaseDC(window, dc);
 }
 
@@ -26,10 +28,12 @@ void StaticTest::SetUp()
     m_parentClass = UniqueClassName("StaticTestParent");
     ASSERT_NE(RegisterRecordingClass(m_parentClass, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1)), 0);
     log.SetHandler([this](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (hwnd != parent || message != WM_CTLCOLORSTATIC || m_answer == Answer::PassOn)
+        if (hwnd != parent || message != WM_CTLCOLORSTATIC || m_answer == Answer::PassOn) {
             return std::nullopt;
-        if (m_answer == Answer::Nothing)
+        }
+        if (m_answer == Answer::Nothing) {
             return 0;
+        }
         AnswerCtlColor(reinterpret_cast<HDC>(wParam));
         return reinterpret_cast<LRESULT>(m_brush);
     });
@@ -45,9 +49,11 @@ void StaticTest::SetUp()
 void StaticTest::TearDown()
 {
     log.SetHandler(nullptr);
-    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
-        if (IsWindow(*it))
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
+        if (IsWindow(*it)) {
             DestroyWindow(*it);
+        }
+    }
     DispatchPending();
     TakeQuit();
     if (m_brush) {
@@ -62,8 +68,9 @@ void StaticTest::TearDown()
 
 void StaticTest::AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor, int bkMode)
 {
-    if (m_brush)
+    if (m_brush) {
         DeleteObject(m_brush);
+    }
     m_brush = CreateSolidBrush(brushColor);
     m_text = text;
     m_back = back;
@@ -121,17 +128,20 @@ RECT StaticTest::InkBounds(HWND window, COLORREF background)
     RECT ink{};
     bool any = false;
     ForEachClientPixel(window, [&](int x, int y, COLORREF color) {
-        if (color == background)
+        if (color == background) {
             return;
+        }
         if (!any) {
             ink = RECT{x, y, x + 1, y + 1};
             any = true;
             return;
         }
-        if (x < ink.left)
+        if (x < ink.left) {
             ink.left = x;
-        if (x + 1 > ink.right)
+        }
+        if (x + 1 > ink.right) {
             ink.right = x + 1;
+        }
         // Rows come in order, so only the bottom can still grow.
         ink.bottom = y + 1;
     });

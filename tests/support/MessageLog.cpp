@@ -185,33 +185,42 @@ ExpectedMessage ExpectedMessage::Optional() const
 
 bool ExpectedMessage::Accepts(const RecordedMessage& recorded) const
 {
-    if (recorded.message != message)
+    if (recorded.message != message) {
         return false;
-    if (hwnd && recorded.hwnd != hwnd)
+    }
+    if (hwnd && recorded.hwnd != hwnd) {
         return false;
-    if (wParam && (recorded.wParam & wParamMask) != *wParam)
+    }
+    if (wParam && (recorded.wParam & wParamMask) != *wParam) {
         return false;
-    if (lParam && recorded.lParam != *lParam)
+    }
+    if (lParam && recorded.lParam != *lParam) {
         return false;
+    }
     return (recorded.posFlags & posFlags) == posFlags;
 }
 
 const char* MessageName(UINT message)
 {
-    for (const NamedMessage& named : kMessageNames)
-        if (named.number == message)
+    for (const NamedMessage& named : kMessageNames) {
+        if (named.number == message) {
             return named.name;
+        }
+    }
     return nullptr;
 }
 
 std::string MessageLabel(UINT message)
 {
-    if (const char* name = MessageName(message))
+    if (const char* name = MessageName(message)) {
         return name;
-    if (message >= WM_APP && message < WM_APP + 0x4000)
+    }
+    if (message >= WM_APP && message < WM_APP + 0x4000) {
         return "WM_APP+" + std::to_string(message - WM_APP);
-    if (message >= WM_USER && message < WM_APP)
+    }
+    if (message >= WM_USER && message < WM_APP) {
         return "WM_USER+" + std::to_string(message - WM_USER);
+    }
     char text[16];
     std::snprintf(text, sizeof text, "0x%04x", message);
     return text;
@@ -227,22 +236,25 @@ MessageLog::~MessageLog()
 {
     for (HWND window : m_ownSubclasses) {
         auto it = s_subclassed.find(window);
-        if (it == s_subclassed.end())
+        if (it == s_subclassed.end()) {
             continue;
+        }
         if (IsWindow(window) &&
-            GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&MessageLog::SubclassProc))
+            GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&MessageLog::SubclassProc)) {
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second));
+        }
         s_subclassed.erase(it);
     }
     // Logs normally end in reverse order of construction; if not, unlink this one wherever it sits.
     if (s_current == this) {
         s_current = m_previous;
     } else {
-        for (MessageLog* log = s_current; log; log = log->m_previous)
+        for (MessageLog* log = s_current; log; log = log->m_previous) {
             if (log->m_previous == this) {
                 log->m_previous = m_previous;
                 break;
             }
+        }
     }
 }
 
@@ -257,8 +269,9 @@ LRESULT CALLBACK MessageLog::SubclassProc(HWND hwnd, UINT message, WPARAM wParam
     WNDPROC next = it == s_subclassed.end() ? nullptr : it->second;
     LRESULT result = Receive(hwnd, message, wParam, lParam, next);
     // WM_NCDESTROY is the last message a window gets; its handle may come back later for another window.
-    if (message == WM_NCDESTROY)
+    if (message == WM_NCDESTROY) {
         s_subclassed.erase(hwnd);
+    }
     return result;
 }
 
@@ -270,34 +283,41 @@ LRESULT MessageLog::Receive(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         log->Record(hwnd, message, wParam, lParam);
         if (log->m_handler) {
             Handler handler = log->m_handler;
-            if (std::optional<LRESULT> answer = handler(hwnd, message, wParam, lParam))
+            if (std::optional<LRESULT> answer = handler(hwnd, message, wParam, lParam)) {
                 return *answer;
+            }
         }
     }
-    if (next)
+    if (next) {
         return CallWindowProcA(next, hwnd, message, wParam, lParam);
+    }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 void MessageLog::Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!m_recording || m_ignored.count(message))
+    if (!m_recording || m_ignored.count(message)) {
         return;
-    if (!m_only.empty() && !m_only.count(message))
+    }
+    if (!m_only.empty() && !m_only.count(message)) {
         return;
-    if (!m_windows.empty() && !m_windows.count(hwnd))
+    }
+    if (!m_windows.empty() && !m_windows.count(hwnd)) {
         return;
+    }
     UINT posFlags = 0;
-    if (WantsPosFlags(message) && lParam)
+    if (WantsPosFlags(message) && lParam) {
         posFlags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+    }
     m_messages.push_back({hwnd, message, wParam, lParam, posFlags});
 }
 
 void MessageLog::Subclass(HWND window)
 {
     LONG_PTR previous = GetWindowLongPtrA(window, GWLP_WNDPROC);
-    if (!previous || previous == reinterpret_cast<LONG_PTR>(&MessageLog::SubclassProc))
+    if (!previous || previous == reinterpret_cast<LONG_PTR>(&MessageLog::SubclassProc)) {
         return;
+    }
     s_subclassed[window] = reinterpret_cast<WNDPROC>(previous);
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageLog::SubclassProc));
     m_ownSubclasses.push_back(window);
@@ -333,9 +353,11 @@ void MessageLog::Name(HWND window, std::string label)
 std::vector<RecordedMessage> MessageLog::MessagesFor(HWND window) const
 {
     std::vector<RecordedMessage> result;
-    for (const RecordedMessage& m : m_messages)
-        if (m.hwnd == window)
+    for (const RecordedMessage& m : m_messages) {
+        if (m.hwnd == window) {
             result.push_back(m);
+        }
+    }
     return result;
 }
 
@@ -348,9 +370,11 @@ std::size_t MessageLog::Count(UINT message, HWND window) const
 
 int MessageLog::IndexOf(const ExpectedMessage& entry) const
 {
-    for (std::size_t i = 0; i < m_messages.size(); ++i)
-        if (entry.Accepts(m_messages[i]))
+    for (std::size_t i = 0; i < m_messages.size(); ++i) {
+        if (entry.Accepts(m_messages[i])) {
             return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
@@ -374,20 +398,25 @@ int MessageLog::IndexOf(const ExpectedMessage& entry) const
     std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n + 1; i-- > 0;) {
         for (std::size_t j = m + 1; j-- > 0;) {
-            if (i == n && j == m)
+            if (i == n && j == m) {
                 continue;
+            }
             int best = 1 << 30;
-            if (i < n && j < m && expected[j].Accepts(m_messages[i]))
+            if (i < n && j < m && expected[j].Accepts(m_messages[i])) {
                 best = cost[i + 1][j + 1];
-            if (j < m)
+            }
+            if (j < m) {
                 best = std::min(best, (expected[j].optional ? 0 : 1) + cost[i][j + 1]);
-            if (i < n)
+            }
+            if (i < n) {
                 best = std::min(best, (extrasAllowed ? 0 : 1) + cost[i + 1][j]);
+            }
             cost[i][j] = best;
         }
     }
-    if (cost[0][0] == 0)
+    if (cost[0][0] == 0) {
         return ::testing::AssertionSuccess();
+    }
 
     std::ostringstream diff;
     diff << (extrasAllowed ? "required messages missing or out of order" : "message sequence differs")
@@ -414,8 +443,9 @@ int MessageLog::IndexOf(const ExpectedMessage& entry) const
 std::string MessageLog::WindowLabel(HWND window) const
 {
     auto it = m_names.find(window);
-    if (it != m_names.end())
+    if (it != m_names.end()) {
         return it->second;
+    }
     return Hex(reinterpret_cast<std::uintptr_t>(window));
 }
 
@@ -424,33 +454,39 @@ std::string MessageLog::Format(const RecordedMessage& recorded) const
     std::string text = MessageLabel(recorded.message) + " to " + WindowLabel(recorded.hwnd) +
                        " wParam=" + Hex(recorded.wParam) +
                        " lParam=" + Hex(static_cast<unsigned long long>(recorded.lParam));
-    if (WantsPosFlags(recorded.message))
+    if (WantsPosFlags(recorded.message)) {
         text += " flags=" + Hex(recorded.posFlags);
+    }
     return text;
 }
 
 std::string MessageLog::Format(const ExpectedMessage& expected) const
 {
     std::string text = MessageLabel(expected.message);
-    if (expected.hwnd)
+    if (expected.hwnd) {
         text += " to " + WindowLabel(expected.hwnd);
+    }
     if (expected.wParam) {
         text += " wParam=" + Hex(*expected.wParam);
-        if (expected.wParamMask != ~WPARAM{0})
+        if (expected.wParamMask != ~WPARAM{0}) {
             text += " (mask " + Hex(expected.wParamMask) + ")";
+        }
     }
-    if (expected.lParam)
+    if (expected.lParam) {
         text += " lParam=" + Hex(static_cast<unsigned long long>(*expected.lParam));
-    if (expected.posFlags)
+    }
+    if (expected.posFlags) {
         text += " flags include " + Hex(expected.posFlags);
+    }
     return text;
 }
 
 std::string MessageLog::Describe() const
 {
     std::string text;
-    for (const RecordedMessage& recorded : m_messages)
+    for (const RecordedMessage& recorded : m_messages) {
         text += "  " + Format(recorded) + "\n";
+    }
     return text;
 }
 
@@ -459,10 +495,12 @@ int DispatchPending(HWND window, int maxMessages)
     int dispatched = 0;
     MSG msg;
     while (dispatched < maxMessages && PeekMessageA(&msg, window, 0, 0, PM_NOREMOVE)) {
-        if (msg.message == WM_QUIT)
+        if (msg.message == WM_QUIT) {
             break;
-        if (!PeekMessageA(&msg, window, 0, 0, PM_REMOVE))
+        }
+        if (!PeekMessageA(&msg, window, 0, 0, PM_REMOVE)) {
             break;
+        }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
         ++dispatched;
@@ -474,12 +512,15 @@ bool TakeQuit(int* exitCode)
 {
     MSG msg;
     // Looked at without a filter first: the quit message only stands at the front once nothing is posted.
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) || msg.message != WM_QUIT)
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) || msg.message != WM_QUIT) {
         return false;
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    }
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         return false;
-    if (exitCode)
+    }
+    if (exitCode) {
         *exitCode = static_cast<int>(msg.wParam);
+    }
     return true;
 }
 

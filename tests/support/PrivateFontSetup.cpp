@@ -16,8 +16,9 @@ std::string Escaped(const std::string& text)
 {
     std::string out;
     for (const char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
             out += '\\';
+        }
         out += c;
     }
     return out;

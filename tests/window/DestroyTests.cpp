@@ -54,8 +54,7 @@ void DestroyWatched(HWND window, const Probe& probe)
 }
 
 template <class Window>
-class DestroyEachClassTest : public WindowObjectTest {
-};
+class DestroyEachClassTest : public WindowObjectTest {};
 
 using WindowClasses = ::testing::Types<TAPIWindow, TAPIWindow2, TSDIMainWindow>;
 TYPED_TEST_SUITE(DestroyEachClassTest, WindowClasses);

@@ -34,8 +34,9 @@ std::unique_ptr<HostWindow> HeadlessBackend::CreateHostWindow(HWND)
 
 void HeadlessBackend::WaitForEvents(Deadline deadline)
 {
-    if (m_idleDriver && m_idleDriver())
+    if (m_idleDriver && m_idleDriver()) {
         return;
+    }
     // Only a deadline can end a wait here, since no one else can send input to an in-memory screen.
     if (deadline) {
         std::this_thread::sleep_until(*deadline);

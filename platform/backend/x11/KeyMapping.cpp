@@ -84,19 +84,26 @@ constexpr std::array kKeys{
 
 VirtualKey VirtualKeyOf(unsigned long keySym)
 {
-    if (keySym >= XK_a && keySym <= XK_z)
+    if (keySym >= XK_a && keySym <= XK_z) {
         return VirtualKey{static_cast<WORD>('A' + (keySym - XK_a))};
-    if (keySym >= XK_A && keySym <= XK_Z)
+    }
+    if (keySym >= XK_A && keySym <= XK_Z) {
         return VirtualKey{static_cast<WORD>('A' + (keySym - XK_A))};
-    if (keySym >= XK_0 && keySym <= XK_9)
+    }
+    if (keySym >= XK_0 && keySym <= XK_9) {
         return VirtualKey{static_cast<WORD>('0' + (keySym - XK_0))};
-    if (keySym >= XK_KP_0 && keySym <= XK_KP_9)
+    }
+    if (keySym >= XK_KP_0 && keySym <= XK_KP_9) {
         return VirtualKey{static_cast<WORD>(VK_NUMPAD0 + (keySym - XK_KP_0))};
-    if (keySym >= XK_F1 && keySym <= XK_F12)
+    }
+    if (keySym >= XK_F1 && keySym <= XK_F12) {
         return VirtualKey{static_cast<WORD>(VK_F1 + (keySym - XK_F1))};
-    for (const Entry& entry : kKeys)
-        if (entry.keySym == keySym)
+    }
+    for (const Entry& entry : kKeys) {
+        if (entry.keySym == keySym) {
             return VirtualKey{entry.code, entry.scanCode, entry.extended};
+        }
+    }
     return VirtualKey{};
 }
 

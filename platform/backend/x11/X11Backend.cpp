@@ -51,8 +51,9 @@ bool ReadFrameExtents(const X11Display& display, ::Window window, RECT& frame)
         const auto width = [&](int side) { return display.Scale().LengthToLogical(static_cast<LONG>(widths[side])); };
         frame = RECT{width(0), width(2), width(1), width(3)};
     }
-    if (data)
+    if (data) {
         XFree(data);
+    }
     return read;
 }
 
@@ -67,8 +68,9 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point deadline)
 std::unique_ptr<X11Backend> X11Backend::Open(std::string& why)
 {
     std::shared_ptr<X11Display> display = X11Display::Open(why);
-    if (!display)
+    if (!display) {
         return nullptr;
+    }
     return std::make_unique<X11Backend>(std::move(display));
 }
 
@@ -104,9 +106,11 @@ void X11Backend::ShowCursorShape(int cursorId)
 {
     m_display->SetCursorId(cursorId);
     const Cursor cursor = m_display->CursorFor(cursorId);
-    for (HWND window : m_display->HostedWindows())
-        if (X11HostWindow* host = m_display->HostOf(window))
+    for (HWND window : m_display->HostedWindows()) {
+        if (X11HostWindow* host = m_display->HostOf(window)) {
             host->ShowCursor(cursor);
+        }
+    }
 }
 
 void X11Backend::Beep()
@@ -133,8 +137,9 @@ void X11Backend::WaitForEvents(Deadline deadline)
     FollowCapture();
     Display* d = m_display->Handle();
     XFlush(d);
-    if (XEventsQueued(d, QueuedAlready) > 0)
+    if (XEventsQueued(d, QueuedAlready) > 0) {
         return;
+    }
     pollfd connection{ConnectionNumber(d), POLLIN, 0};
     // A lost connection wakes the wait too; reading from it then ends the program through the I/O error handler.
     poll(&connection, 1, deadline ? MillisecondsUntil(*deadline) : -1);
@@ -146,8 +151,9 @@ void X11Backend::LearnFrameBeforehand()
     // asked now, for windows it never sees, rather than when it frames the first ones. One probe can be resized,
     // the other cannot, as window managers frame those two differently.
     const X11Atoms& atoms = m_display->Atoms();
-    if (!m_display->HasWindowManager() || !m_display->WindowManagerSupports(atoms.netRequestFrameExtents))
+    if (!m_display->HasWindowManager() || !m_display->WindowManagerSupports(atoms.netRequestFrameExtents)) {
         return;
+    }
     Display* d = m_display->Handle();
     struct Probe {
         ::Window window;
@@ -182,19 +188,22 @@ void X11Backend::LearnFrameBeforehand()
         for (Probe& probe : probes) {
             XEvent event;
             while (!probe.answered && XCheckTypedWindowEvent(d, probe.window, PropertyNotify, &event)) {
-                if (event.xproperty.atom != atoms.netFrameExtents)
+                if (event.xproperty.atom != atoms.netFrameExtents) {
                     continue;
+                }
                 RECT frame{};
-                if (ReadFrameExtents(*m_display, probe.window, frame))
+                if (ReadFrameExtents(*m_display, probe.window, frame)) {
                     m_display->SetManagedFrame(probe.resizable, frame);
+                }
                 probe.answered = true;
                 progressed = true;
                 --waiting;
             }
         }
         const int wait = MillisecondsUntil(deadline);
-        if (waiting == 0 || wait <= 0)
+        if (waiting == 0 || wait <= 0) {
             break;
+        }
         if (!progressed) {
             pollfd connection{ConnectionNumber(d), POLLIN, 0};
             poll(&connection, 1, wait);
@@ -202,10 +211,12 @@ void X11Backend::LearnFrameBeforehand()
         }
     }
     // A window manager that answered for one kind only frames both alike.
-    if (probes[0].answered != probes[1].answered)
+    if (probes[0].answered != probes[1].answered) {
         m_display->SetManagedFrame(!probes[0].answered, m_display->ManagedFrame(probes[0].answered));
-    for (const Probe& probe : probes)
+    }
+    for (const Probe& probe : probes) {
         XDestroyWindow(d, probe.window);
+    }
 }
 
 void X11Backend::Handle(XEvent& event)
@@ -215,8 +226,9 @@ void X11Backend::Handle(XEvent& event)
         return;
     }
     X11HostWindow* host = m_display->HostOf(event.xany.window);
-    if (!host)
+    if (!host) {
         return;
+    }
     switch (event.type) {
     case KeyPress:
     case KeyRelease:
@@ -239,19 +251,21 @@ void X11Backend::Handle(XEvent& event)
         break;
     case EnterNotify:
         // A grab beginning or ending reports the pointer where it rests; only the pointer itself entering is a move.
-        if (event.xcrossing.mode == NotifyNormal)
+        if (event.xcrossing.mode == NotifyNormal) {
             QueuePointerMove(m_display->Scale().PointToLogical(event.xcrossing.x_root, event.xcrossing.y_root,
                                                                event.xcrossing.x, event.xcrossing.y));
+        }
         break;
     case Expose: host->OnExpose(event.xexpose); break;
     case ConfigureNotify: OnConfigure(*host, event); break;
     case MapNotify: Place(*host, host->OnMapped(event.xmap)); break;
     case UnmapNotify: host->OnUnmapped(); break;
     case PropertyNotify:
-        if (event.xproperty.atom == m_display->Atoms().netFrameExtents)
+        if (event.xproperty.atom == m_display->Atoms().netFrameExtents) {
             OnFrameExtents(*host);
-        else if (event.xproperty.atom == m_display->Atoms().wmState)
+        } else if (event.xproperty.atom == m_display->Atoms().wmState) {
             host->OnManagerState();
+        }
         break;
     case ClientMessage: OnClientMessage(*host, event); break;
     case FocusIn: OnFocusIn(*host, event); break;
@@ -270,8 +284,9 @@ void X11Backend::OnConfigure(X11HostWindow& host, XEvent& event)
 
 void X11Backend::Place(X11HostWindow& host, const std::optional<RECT>& outer)
 {
-    if (!outer)
+    if (!outer) {
         return;
+    }
     // The window hears of it as of any move: the host then finds its X window already there and asks nothing more.
     SetWindowPos(host.Window(), nullptr, outer->left, outer->top, outer->right - outer->left,
                  outer->bottom - outer->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -280,19 +295,22 @@ void X11Backend::Place(X11HostWindow& host, const std::optional<RECT>& outer)
 void X11Backend::OnFrameExtents(X11HostWindow& host)
 {
     RECT frame{};
-    if (host.IsBare() || !ReadFrameExtents(*m_display, host.XWindow(), frame))
+    if (host.IsBare() || !ReadFrameExtents(*m_display, host.XWindow(), frame)) {
         return;
+    }
     const bool resizable = host.IsResizable();
     const RECT known = m_display->ManagedFrame(resizable);
     if (frame.left == known.left && frame.top == known.top && frame.right == known.right &&
-        frame.bottom == known.bottom)
+        frame.bottom == known.bottom) {
         return;
+    }
     m_display->SetManagedFrame(resizable, frame);
     // The X windows stay as they are; each managed window's outer rectangle grows or shrinks around its own.
     for (HWND window : m_display->HostedWindows()) {
         const X11HostWindow* each = m_display->HostOf(window);
-        if (!each || each->IsBare() || each->IsResizable() != resizable)
+        if (!each || each->IsBare() || each->IsResizable() != resizable) {
             continue;
+        }
         const RECT outer = each->OuterRect();
         SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -303,8 +321,9 @@ void X11Backend::OnClientMessage(X11HostWindow& host, XEvent& event)
 {
     const X11Atoms& atoms = m_display->Atoms();
     const XClientMessageEvent& message = event.xclient;
-    if (message.message_type != atoms.wmProtocols || message.format != 32)
+    if (message.message_type != atoms.wmProtocols || message.format != 32) {
         return;
+    }
     const auto protocol = static_cast<Atom>(message.data.l[0]);
     if (protocol == atoms.netWmPing) {
         // The window manager checks that the program still answers: the message goes back to the root window.
@@ -315,16 +334,18 @@ void X11Backend::OnClientMessage(X11HostWindow& host, XEvent& event)
         return;
     }
     // The close box of the window manager's frame is the close box of the window; a disabled window has none.
-    if (protocol == atoms.wmDeleteWindow && IsWindowEnabled(host.Window()))
+    if (protocol == atoms.wmDeleteWindow && IsWindowEnabled(host.Window())) {
         PostMessageA(host.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
 }
 
 void X11Backend::OnFocusIn(X11HostWindow& host, XEvent& event)
 {
     const XFocusChangeEvent& focus = event.xfocus;
     if ((focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) || focus.detail == NotifyPointer ||
-        focus.detail == NotifyInferior)
+        focus.detail == NotifyInferior) {
         return;
+    }
     const HWND window = host.Window();
     if (GetActiveWindow() == window) {
         m_focused = window;
@@ -344,8 +365,9 @@ void X11Backend::OnFocusOut(XEvent& event)
 {
     const XFocusChangeEvent& focus = event.xfocus;
     if ((focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) || focus.detail == NotifyPointer ||
-        focus.detail == NotifyInferior)
+        focus.detail == NotifyInferior) {
         return;
+    }
     // Whatever is held now is released where the keyboard goes next, so it must not stay down here; the window
     // stays active, and gets the focus back when the user comes back to it.
     ReleaseHeldKeys();
@@ -354,11 +376,13 @@ void X11Backend::OnFocusOut(XEvent& event)
 void X11Backend::FocusActiveWindow()
 {
     const HWND active = GetActiveWindow();
-    if (active == m_focused)
+    if (active == m_focused) {
         return;
+    }
     m_focused = active;
-    if (X11HostWindow* host = m_display->HostOf(active))
+    if (X11HostWindow* host = m_display->HostOf(active)) {
         host->TakeFocus(m_lastInputTime);
+    }
 }
 
 void X11Backend::FollowCapture()
@@ -368,17 +392,21 @@ void X11Backend::FollowCapture()
     const HWND capture = GetCapture();
     X11HostWindow* holder = capture ? m_display->HostOf(GetAncestor(capture, GA_ROOT)) : nullptr;
     bool popupShown = false;
-    for (HWND window : m_display->HostedWindows())
-        if (const X11HostWindow* host = m_display->HostOf(window); host && host->IsBare() && host->IsShown())
+    for (HWND window : m_display->HostedWindows()) {
+        if (const X11HostWindow* host = m_display->HostOf(window); host && host->IsBare() && host->IsShown()) {
             popupShown = true;
+        }
+    }
     unsigned long wanted = holder && popupShown ? holder->XWindow() : 0;
     // A press gives its window the pointer until the buttons come up, and ungrabbing ends that too: the release and
     // the moves until then would go to whatever lies below, and a button would stay down here. So the grab stays
     // with its window, while that is still ours, as long as a button is held.
-    if (!wanted && m_pointerHolder && m_buttonsHeld != 0 && m_display->HostOf(m_pointerHolder))
+    if (!wanted && m_pointerHolder && m_buttonsHeld != 0 && m_display->HostOf(m_pointerHolder)) {
         wanted = m_pointerHolder;
-    if (wanted == m_pointerHolder)
+    }
+    if (wanted == m_pointerHolder) {
         return;
+    }
     Display* d = m_display->Handle();
     m_pointerHolder = 0;
     if (!wanted) {
@@ -386,8 +414,9 @@ void X11Backend::FollowCapture()
         return;
     }
     if (XGrabPointer(d, wanted, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
+                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess) {
         m_pointerHolder = wanted;
+    }
 }
 
 } // namespace thinwin

@@ -33,8 +33,9 @@ int OnIoError(Display*)
 // they are dropped, except while a caller traps them to learn whether a request worked.
 int OnError(Display*, XErrorEvent* error)
 {
-    if (g_trapping && !g_trappedError)
+    if (g_trapping && !g_trappedError) {
         g_trappedError = error->error_code;
+    }
     return 0;
 }
 
@@ -56,9 +57,11 @@ unsigned FontCursorShape(int cursorId)
         {IDC_APPSTARTING, XC_watch},
         {IDC_HELP, XC_question_arrow},
     };
-    for (const auto& [resource, shape] : kShapes)
-        if (static_cast<int>(reinterpret_cast<ULONG_PTR>(resource)) == cursorId)
+    for (const auto& [resource, shape] : kShapes) {
+        if (static_cast<int>(reinterpret_cast<ULONG_PTR>(resource)) == cursorId) {
             return shape;
+        }
+    }
     return XC_left_ptr;
 }
 
@@ -110,12 +113,14 @@ X11Display::X11Display(Display* display)
         {&m_atoms.netSupportingWmCheck, "_NET_SUPPORTING_WM_CHECK"},
     };
     std::vector<char*> atomNames;
-    for (const auto& [atom, name] : names)
+    for (const auto& [atom, name] : names) {
         atomNames.push_back(const_cast<char*>(name));
+    }
     std::vector<Atom> atoms(atomNames.size());
     XInternAtoms(m_display, atomNames.data(), static_cast<int>(atomNames.size()), False, atoms.data());
-    for (std::size_t i = 0; i < atoms.size(); ++i)
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
         *names[i].first = atoms[i];
+    }
 
     m_sharedMemory = XShmQueryExtension(m_display) != False;
     m_scale = X11Scale::ForDisplay(m_display, m_screen);
@@ -124,10 +129,12 @@ X11Display::X11Display(Display* display)
 
 X11Display::~X11Display()
 {
-    for (const auto& [id, cursor] : m_cursors)
+    for (const auto& [id, cursor] : m_cursors) {
         XFreeCursor(m_display, cursor);
-    if (m_ownColormap)
+    }
+    if (m_ownColormap) {
         XFreeColormap(m_display, m_colormap);
+    }
     XCloseDisplay(m_display);
 }
 
@@ -139,15 +146,18 @@ bool X11Display::ChooseVisual()
     int count = 0;
     XVisualInfo* found = XGetVisualInfo(m_display, VisualIDMask, &wanted, &count);
     const bool standardFits = found && count > 0 && found->c_class == TrueColor && found->depth >= 15;
-    if (standardFits)
+    if (standardFits) {
         m_visual = *found;
-    if (found)
+    }
+    if (found) {
         XFree(found);
+    }
     if (standardFits) {
         m_colormap = DefaultColormap(m_display, m_screen);
     } else {
-        if (!XMatchVisualInfo(m_display, m_screen, 24, TrueColor, &m_visual))
+        if (!XMatchVisualInfo(m_display, m_screen, 24, TrueColor, &m_visual)) {
             return false;
+        }
         m_colormap = XCreateColormap(m_display, m_root, m_visual.visual, AllocNone);
         m_ownColormap = true;
     }
@@ -175,10 +185,12 @@ void X11Display::ReadWindowManager()
         const bool read = XGetWindowProperty(m_display, from, m_atoms.netSupportingWmCheck, 0, 1, False, XA_WINDOW,
                                              &type, &format, &count, &after, &data) == Success &&
                           type == XA_WINDOW && format == 32 && count == 1;
-        if (read)
+        if (read) {
             out = static_cast<::Window>(reinterpret_cast<unsigned long*>(data)[0]);
-        if (data)
+        }
+        if (data) {
             XFree(data);
+        }
         return read;
     };
     // The check window names itself too, unless it is a leftover of a window manager that has gone.
@@ -187,8 +199,9 @@ void X11Display::ReadWindowManager()
     const bool present =
         readWindow(m_root, check) && Trapped([&] { readWindow(check, self); }) == 0 && self == check && check != None;
     m_windowManager = present;
-    if (!present)
+    if (!present) {
         return;
+    }
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
@@ -200,15 +213,18 @@ void X11Display::ReadWindowManager()
         const auto* atoms = reinterpret_cast<const unsigned long*>(data);
         m_supported.assign(atoms, atoms + count);
     }
-    if (data)
+    if (data) {
         XFree(data);
+    }
 }
 
 bool X11Display::WindowManagerSupports(Atom hint) const
 {
-    for (Atom supported : m_supported)
-        if (supported == hint)
+    for (Atom supported : m_supported) {
+        if (supported == hint) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -251,15 +267,17 @@ std::vector<HWND> X11Display::HostedWindows() const
 {
     std::vector<HWND> windows;
     windows.reserve(m_byWindow.size());
-    for (const auto& [window, host] : m_byWindow)
+    for (const auto& [window, host] : m_byWindow) {
         windows.push_back(window);
+    }
     return windows;
 }
 
 Cursor X11Display::CursorFor(int cursorId)
 {
-    if (const auto found = m_cursors.find(cursorId); found != m_cursors.end())
+    if (const auto found = m_cursors.find(cursorId); found != m_cursors.end()) {
         return found->second;
+    }
     Cursor cursor = None;
     if (cursorId == 0) {
         // No cursor is an empty bitmap cursor: every pixel of it is masked out.

@@ -30,9 +30,11 @@ constexpr std::size_t kMaxTitleChars = 4096;
 // The older name properties are Latin-1, which has no printable characters where code page 1252 puts its own.
 std::string Latin1FromAnsi(std::string text)
 {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0)
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0) {
             c = '?';
+        }
+    }
     return text;
 }
 
@@ -143,33 +145,38 @@ void X11HostWindow::SetVisible(bool visible)
     Display* d = m_display->Handle();
     m_mapped = visible;
     // Window managers read what a window is when it is mapped; its style may have changed since it was made.
-    if (visible && !m_bare)
+    if (visible && !m_bare) {
         DeclareToManager();
-    if (visible)
+    }
+    if (visible) {
         XMapRaised(d, m_xWindow);
-    else if (m_bare)
+    } else if (m_bare) {
         XUnmapWindow(d, m_xWindow);
-    else
+    } else {
         XWithdrawWindow(d, m_xWindow, m_display->ScreenNumber());
+    }
 }
 
 void X11HostWindow::SetBounds(const RECT& screenRect)
 {
     // A change of style or owner after the window shows reaches the host through the move that recalculates the
     // frame.
-    if (!m_bare)
+    if (!m_bare) {
         DeclareToManager();
+    }
     const RECT geometry = Inside(screenRect, Insets());
-    if (SameRect(geometry, m_geometry))
+    if (SameRect(geometry, m_geometry)) {
         return;
+    }
     const bool resized = geometry.right - geometry.left != m_geometry.right - m_geometry.left ||
                          geometry.bottom - geometry.top != m_geometry.bottom - m_geometry.top;
     m_geometry = geometry;
     Display* d = m_display->Handle();
     // A fixed window's hints name its size, so they follow it; a change of style can make it fixed or free it.
     const bool fixed = !IsResizable();
-    if (!m_bare && ((resized && fixed) || fixed != m_fixedHint))
+    if (!m_bare && ((resized && fixed) || fixed != m_fixedHint)) {
         SetSizeHints(fixed);
+    }
     const RECT device = DeviceGeometry();
     m_moveSerial = NextRequest(d);
     XMoveResizeWindow(d, m_xWindow, device.left, device.top, static_cast<unsigned>(device.right - device.left),
@@ -197,8 +204,9 @@ void X11HostWindow::Present(const Surface& surface, const RECT& dirty)
     const RECT insets = Insets();
     const RECT shown{insets.left, insets.top, surface.Width() - insets.right, surface.Height() - insets.bottom};
     const RECT area = Intersect(dirty, shown);
-    if (IsEmpty(area))
+    if (IsEmpty(area)) {
         return;
+    }
     const X11Scale& scale = m_display->Scale();
     m_image.Put(m_xWindow, m_gc, surface, POINT{insets.left, insets.top},
                 scale.ToDevice(Offset(area, -insets.left, -insets.top)), scale);
@@ -208,8 +216,9 @@ void X11HostWindow::OnExpose(const XExposeEvent& event)
 {
     m_exposed = Union(m_exposed, RECT{event.x, event.y, event.x + event.width, event.y + event.height});
     // The server says how many more rectangles of the same exposure follow; they are shown together.
-    if (event.count > 0 || !m_surface)
+    if (event.count > 0 || !m_surface) {
         return;
+    }
     const RECT insets = Insets();
     Present(*m_surface, Offset(m_display->Scale().CoverOf(m_exposed), insets.left, insets.top));
     m_exposed = RECT{};
@@ -217,8 +226,9 @@ void X11HostWindow::OnExpose(const XExposeEvent& event)
 
 std::optional<RECT> X11HostWindow::OnConfigure(const XConfigureEvent& event)
 {
-    if (!m_onScreen)
+    if (!m_onScreen) {
         return std::nullopt;
+    }
     return Placement(event.serial, event.width, event.height);
 }
 
@@ -232,8 +242,9 @@ std::optional<RECT> X11HostWindow::OnMapped(const XMapEvent& event)
     unsigned height = 0;
     unsigned border = 0;
     unsigned depth = 0;
-    if (!XGetGeometry(m_display->Handle(), m_xWindow, &root, &x, &y, &width, &height, &border, &depth))
+    if (!XGetGeometry(m_display->Handle(), m_xWindow, &root, &x, &y, &width, &height, &border, &depth)) {
         return std::nullopt;
+    }
     return Placement(event.serial, static_cast<int>(width), static_cast<int>(height));
 }
 
@@ -249,8 +260,9 @@ void X11HostWindow::OnManagerState()
     // iconic window asks for it back.
     const auto style = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_STYLE));
     // It is asked once: a window manager that answers by writing the state again would otherwise be asked forever.
-    if (m_askedBack || (X11ManagerHints::HasMinimizeBox(style) && !(style & WS_DISABLED)))
+    if (m_askedBack || (X11ManagerHints::HasMinimizeBox(style) && !(style & WS_DISABLED))) {
         return;
+    }
     m_askedBack = true;
     XMapWindow(m_display->Handle(), m_xWindow);
 }
@@ -268,16 +280,18 @@ bool X11HostWindow::IsIconified() const
                                            &type, &format, &count, &after, &data) == Success &&
                         type == atoms.wmState && format == 32 && count == 1 &&
                         *reinterpret_cast<const unsigned long*>(data) == IconicState;
-    if (data)
+    if (data) {
         XFree(data);
+    }
     return iconic;
 }
 
 std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, int height)
 {
     // What the server reported before it handled our last move is out of date.
-    if (serial < m_moveSerial)
+    if (serial < m_moveSerial) {
         return std::nullopt;
+    }
     // Under a window manager the X window's parent is the frame, so its place on the screen is asked for.
     int x = 0;
     int y = 0;
@@ -298,8 +312,9 @@ std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, in
     const RECT outer = OuterRect();
     RECT recorded{};
     GetWindowRect(m_window, &recorded);
-    if (SameRect(outer, recorded))
+    if (SameRect(outer, recorded)) {
         return std::nullopt;
+    }
     return outer;
 }
 
@@ -317,8 +332,9 @@ RECT X11HostWindow::OuterRect() const
 
 void X11HostWindow::TakeFocus(Time time)
 {
-    if (m_bare || !m_mapped)
+    if (m_bare || !m_mapped) {
         return;
+    }
     Display* d = m_display->Handle();
     const X11Atoms& atoms = m_display->Atoms();
     if (m_display->WindowManagerSupports(atoms.netActiveWindow)) {
@@ -354,8 +370,9 @@ void X11HostWindow::DeclareToManager()
     const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
     const ::Window ownerWindow = ownerHost ? ownerHost->XWindow() : 0;
     const X11ManagerHints hints = X11ManagerHints::For(style, exStyle, m_dialogClass, owner != nullptr);
-    if (m_declared && *m_declared == hints && m_declaredOwner == ownerWindow)
+    if (m_declared && *m_declared == hints && m_declaredOwner == ownerWindow) {
         return;
+    }
     m_declared = hints;
     m_declaredOwner = ownerWindow;
 
@@ -365,10 +382,11 @@ void X11HostWindow::DeclareToManager()
     XChangeProperty(d, m_xWindow, atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
     // The window manager keeps an owned window above its owner.
-    if (ownerWindow)
+    if (ownerWindow) {
         XSetTransientForHint(d, m_xWindow, ownerWindow);
-    else
+    } else {
         XDeleteProperty(d, m_xWindow, XA_WM_TRANSIENT_FOR);
+    }
     // The functions and decorations are listed, not the ones left out: the "all" bit would turn the list around.
     const long motif[X11ManagerHints::kMotifHintsLength] = {
         static_cast<long>(X11ManagerHints::kFunctionsGiven | X11ManagerHints::kDecorationsGiven),

@@ -36,8 +36,9 @@ void X11Image::Put(Drawable target, GC gc, const Surface& surface, POINT origin,
 {
     const int width = device.right - device.left;
     const int height = device.bottom - device.top;
-    if (width <= 0 || height <= 0 || !Fit(width, height))
+    if (width <= 0 || height <= 0 || !Fit(width, height)) {
         return;
+    }
     Display* display = m_display->Handle();
     if (m_inFlight) {
         XSync(display, False);
@@ -56,13 +57,15 @@ void X11Image::Put(Drawable target, GC gc, const Surface& surface, POINT origin,
 
 bool X11Image::Fit(int width, int height)
 {
-    if (m_image && m_image->width >= width && m_image->height >= height)
+    if (m_image && m_image->width >= width && m_image->height >= height) {
         return true;
+    }
     const int newWidth = RoundUp(std::max(width, m_image ? m_image->width : 0));
     const int newHeight = RoundUp(std::max(height, m_image ? m_image->height : 0));
     Release();
-    if (m_display->SharedMemoryUsable() && CreateShared(newWidth, newHeight))
+    if (m_display->SharedMemoryUsable() && CreateShared(newWidth, newHeight)) {
         return true;
+    }
     return CreatePlain(newWidth, newHeight);
 }
 
@@ -72,8 +75,9 @@ bool X11Image::CreateShared(int width, int height)
     XImage* image =
         XShmCreateImage(display, m_display->TrueColorVisual(), static_cast<unsigned>(m_display->Depth()), ZPixmap,
                         nullptr, &m_segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (!image)
+    if (!image) {
         return false;
+    }
     const std::size_t bytes = static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height);
     m_segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (m_segment.shmid < 0) {
@@ -111,8 +115,9 @@ bool X11Image::CreatePlain(int width, int height)
     m_image =
         XCreateImage(m_display->Handle(), m_display->TrueColorVisual(), static_cast<unsigned>(m_display->Depth()),
                      ZPixmap, 0, nullptr, static_cast<unsigned>(width), static_cast<unsigned>(height), bitmapPad, 0);
-    if (!m_image)
+    if (!m_image) {
         return false;
+    }
     // XDestroyImage frees the data with free(), so it is taken with malloc().
     m_image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(m_image->bytes_per_line) * height));
     if (!m_image->data) {
@@ -126,8 +131,9 @@ bool X11Image::CreatePlain(int width, int height)
 
 void X11Image::Release()
 {
-    if (!m_image)
+    if (!m_image) {
         return;
+    }
     Display* display = m_display->Handle();
     if (m_shared) {
         XShmDetach(display, &m_segment);
@@ -159,14 +165,16 @@ void X11Image::Fill(const Surface& surface, POINT origin, const RECT& device, co
                 std::memcpy(line, source, static_cast<std::size_t>(width) * sizeof(Pixel));
                 continue;
             }
-            for (int column = 0; column < width; ++column)
+            for (int column = 0; column < width; ++column) {
                 XPutPixel(m_image, column, row, m_display->XPixelOf(source[column]));
+            }
         }
         return;
     }
     m_columns.resize(static_cast<std::size_t>(width));
-    for (int column = 0; column < width; ++column)
+    for (int column = 0; column < width; ++column) {
         m_columns[static_cast<std::size_t>(column)] = origin.x + scale.ToLogical(device.left + column);
+    }
     int previousSourceRow = -1;
     for (int row = 0; row < height; ++row) {
         const int sourceRow = origin.y + scale.ToLogical(device.top + row);
@@ -180,12 +188,14 @@ void X11Image::Fill(const Surface& surface, POINT origin, const RECT& device, co
         const Pixel* source = surface.Row(sourceRow);
         if (direct) {
             auto* pixels = reinterpret_cast<Pixel*>(line);
-            for (int column = 0; column < width; ++column)
+            for (int column = 0; column < width; ++column) {
                 pixels[column] = source[m_columns[static_cast<std::size_t>(column)]];
+            }
             continue;
         }
-        for (int column = 0; column < width; ++column)
+        for (int column = 0; column < width; ++column) {
             XPutPixel(m_image, column, row, m_display->XPixelOf(source[m_columns[static_cast<std::size_t>(column)]]));
+        }
     }
 }
 

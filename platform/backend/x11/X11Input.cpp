@@ -15,8 +15,9 @@ constexpr unsigned kLastMainBlockScanCode = 0x58;
 
 WORD ScanCodeOf(unsigned keycode)
 {
-    if (keycode < kKeycodeOffset || keycode - kKeycodeOffset > kLastMainBlockScanCode)
+    if (keycode < kKeycodeOffset || keycode - kKeycodeOffset > kLastMainBlockScanCode) {
         return 0;
+    }
     return static_cast<WORD>(keycode - kKeycodeOffset);
 }
 
@@ -25,10 +26,12 @@ constexpr unsigned long kUnicodeKeySymBase = 0x01000000;
 
 unsigned CharacterOf(KeySym keySym)
 {
-    if ((keySym >= 0x20 && keySym <= 0x7E) || (keySym >= 0xA0 && keySym <= 0xFF))
+    if ((keySym >= 0x20 && keySym <= 0x7E) || (keySym >= 0xA0 && keySym <= 0xFF)) {
         return static_cast<unsigned>(keySym);
-    if ((keySym & 0xFF000000) == kUnicodeKeySymBase)
+    }
+    if ((keySym & 0xFF000000) == kUnicodeKeySymBase) {
         return static_cast<unsigned>(keySym & 0x00FFFFFF);
+    }
     return 0;
 }
 
@@ -53,8 +56,9 @@ void QueueButtonInput(const XButtonEvent& event, const X11Scale& scale)
     case Button4:
     case Button5:
         // X makes each notch of the wheel a click of a button of its own; only the press counts.
-        if (!down)
+        if (!down) {
             return;
+        }
         input = RawInput{RawInput::Kind::Wheel};
         input.wheelDelta = event.button == Button4 ? WHEEL_DELTA : -WHEEL_DELTA;
         break;
@@ -69,8 +73,9 @@ void QueueKeyInput(XKeyEvent& event)
     input.keyUp = event.type == KeyRelease;
     KeySym keySym = XLookupKeysym(&event, 0);
     // The keypad's keys are digits or movement keys as Num Lock says, which only the full lookup applies.
-    if (IsKeypadKey(keySym))
+    if (IsKeypadKey(keySym)) {
         XLookupString(&event, nullptr, 0, &keySym, nullptr);
+    }
     const VirtualKey key = VirtualKeyOf(keySym);
     if (key.code) {
         input.virtualKey = key.code;
@@ -81,8 +86,9 @@ void QueueKeyInput(XKeyEvent& event)
         KeySym typed = NoSymbol;
         XLookupString(&event, text, sizeof text, &typed, nullptr);
         input.character = CharacterOf(typed);
-        if (!input.character)
+        if (!input.character) {
             return;
+        }
     }
     QueueRawInput(input);
 }

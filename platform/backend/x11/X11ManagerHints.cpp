@@ -22,8 +22,9 @@ X11ManagerHints X11ManagerHints::For(DWORD style, DWORD exStyle, bool dialogClas
                    (owned && (style & WS_POPUP) && captioned && !minimizeBox && !maximizeBox);
     hints.functions = kFunctionMove;
     hints.decorations = kDecorationBorder;
-    if (captioned)
+    if (captioned) {
         hints.decorations |= kDecorationTitle;
+    }
     if (sizable) {
         hints.functions |= kFunctionResize;
         hints.decorations |= kDecorationResizeHandle;

@@ -30,20 +30,24 @@ std::optional<double> NumberFrom(std::string_view text)
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
         return std::nullopt;
+    }
     return value;
 }
 
 // The desktop's setting wins over the screen's measured size, which monitors often report wrongly.
 int QuartersOfDisplay(Display* display, int screen)
 {
-    if (const char* xftDpi = XGetDefault(display, "Xft", "dpi"))
-        if (const std::optional<double> dpi = NumberFrom(xftDpi); dpi && *dpi > 0)
+    if (const char* xftDpi = XGetDefault(display, "Xft", "dpi")) {
+        if (const std::optional<double> dpi = NumberFrom(xftDpi); dpi && *dpi > 0) {
             return X11Scale::QuartersFromDpi(*dpi);
+        }
+    }
     const int millimetres = DisplayWidthMM(display, screen);
-    if (millimetres <= 0)
+    if (millimetres <= 0) {
         return X11Scale::kQuartersPerUnit;
+    }
     return X11Scale::QuartersFromDpi(DisplayWidth(display, screen) * kMillimetresPerInch / millimetres);
 }
 
@@ -53,10 +57,12 @@ X11Scale X11Scale::ForDisplay(Display* display, int screen)
 {
     const X11Scale ofDisplay(QuartersOfDisplay(display, screen));
     const char* requested = std::getenv("THINWIN_SCALE");
-    if (!requested || !*requested)
+    if (!requested || !*requested) {
         return ofDisplay;
-    if (const std::optional<int> quarters = QuartersFromText(requested))
+    }
+    if (const std::optional<int> quarters = QuartersFromText(requested)) {
         return X11Scale(*quarters);
+    }
     std::fprintf(stderr,
                  "thinwin: THINWIN_SCALE=\"%s\" is not a scale from 1 to 4 in steps of 0.25; the display's scale %g "
                  "is used\n",
@@ -67,20 +73,23 @@ X11Scale X11Scale::ForDisplay(Display* display, int screen)
 std::optional<int> X11Scale::QuartersFromText(std::string_view text)
 {
     const std::optional<double> factor = NumberFrom(text);
-    if (!factor)
+    if (!factor) {
         return std::nullopt;
+    }
     const double quarters = *factor * kQuartersPerUnit;
     const double whole = std::round(quarters);
-    if (std::fabs(quarters - whole) > 1e-9 || whole < kMinQuarters || whole > kMaxQuarters)
+    if (std::fabs(quarters - whole) > 1e-9 || whole < kMinQuarters || whole > kMaxQuarters) {
         return std::nullopt;
+    }
     return static_cast<int>(whole);
 }
 
 int X11Scale::QuartersFromDpi(double dpi)
 {
     const double quarters = std::floor(dpi / kUnscaledDpi * kQuartersPerUnit + 0.5);
-    if (!(quarters >= kMinQuarters))
+    if (!(quarters >= kMinQuarters)) {
         return kMinQuarters;
+    }
     return quarters > kMaxQuarters ? kMaxQuarters : static_cast<int>(quarters);
 }
 
@@ -107,10 +116,12 @@ int X11Scale::ToLogical(int device) const
 RECT X11Scale::CoverOf(const RECT& device) const
 {
     RECT logical{ToLogical(device.left), ToLogical(device.top), ToLogical(device.left), ToLogical(device.top)};
-    if (device.right > device.left)
+    if (device.right > device.left) {
         logical.right = ToLogical(device.right - 1) + 1;
-    if (device.bottom > device.top)
+    }
+    if (device.bottom > device.top) {
         logical.bottom = ToLogical(device.bottom - 1) + 1;
+    }
     return logical;
 }
 

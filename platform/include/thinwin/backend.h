@@ -6,9 +6,9 @@
 namespace thinwin {
 
 // Chooses the backend by name ("headless" or "x11", in any case) before the first window call. Without a call, the
-// THINWIN_BACKEND environment variable decides (in any case too), and without that x11 when DISPLAY is set, else headless.
-// Returns false, leaving the choice unchanged, for an unknown name, a backend that is not built in, or one that is
-// already running.
+// THINWIN_BACKEND environment variable decides (in any case too), and without that x11 when DISPLAY is set, else
+// headless. Returns false, leaving the choice unchanged, for an unknown name, a backend that is not built in, or one
+// that is already running.
 bool SelectBackend(const char* name);
 
 // The name of the backend in use, choosing it first if nothing has been chosen yet; null when it cannot open.
