@@ -1,6 +1,9 @@
 // InputTests: SendInput through hit-testing, capture and focus, as a user's mouse and keyboard would arrive.
 #include "PlatformTest.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace thinwin::test {
 namespace {
 
@@ -321,7 +324,8 @@ TEST_F(InputTest, AltKeysAreSystemKeys)
     EXPECT_EQ(log.Count(WM_KEYDOWN), 0u);
     const int index = log.IndexOf(Msg(WM_SYSKEYDOWN).WParam('F'));
     ASSERT_GE(index, 0);
-    EXPECT_TRUE(log.Messages()[static_cast<std::size_t>(index)].lParam & (1 << 29)) << "the context bit says ALT";
+    EXPECT_TRUE(log.Messages()[static_cast<std::size_t>(index)].lParam & MAKELPARAM(0, KF_ALTDOWN))
+        << "the context bit says ALT";
 }
 
 TEST_F(InputTest, F10IsASystemKeyWithoutAlt)
@@ -341,7 +345,7 @@ TEST_F(InputTest, F10IsASystemKeyWithoutAlt)
     DispatchPending();
     EXPECT_TRUE(log.Matches({Msg(WM_SYSKEYDOWN).To(w).WParam(VK_F10), Msg(WM_SYSKEYUP).To(w).WParam(VK_F10)}));
     ASSERT_FALSE(log.Messages().empty());
-    EXPECT_FALSE(log.Messages()[0].lParam & (1 << 29)) << "no ALT in the context bit";
+    EXPECT_FALSE(log.Messages()[0].lParam & MAKELPARAM(0, KF_ALTDOWN)) << "no ALT in the context bit";
 }
 
 // With no focus, keys go to the active window as system keys (the platform's WM_SYSKEYDOWN page).
@@ -405,6 +409,93 @@ TEST_F(InputTest, DisabledChildLetsTheClickThroughToItsParent)
         Msg(WM_LBUTTONUP).To(parent).LParam(MAKELPARAM(25, 36)),
     }));
 }
+
+// A key message's lParam: the repeat count in the low word; in the high word the scan code's low byte, then
+// KF_EXTENDED, KF_ALTDOWN (the context code), KF_REPEAT (the previous state) and KF_UP (the transition).
+struct Keystroke {
+    WORD key;
+    bool up;
+    bool extended = false;
+    WORD scanCode = 0; // 0: the layout's own
+};
+
+struct KeyMessage {
+    UINT message;
+    WPARAM key;
+    WORD keyFlags; // the high word of lParam
+};
+
+struct KeyFlagsCase {
+    const char* name;
+    std::vector<Keystroke> keystrokes; // every key goes up again by the end
+    std::vector<KeyMessage> messages;
+    friend void PrintTo(const KeyFlagsCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class KeyFlagsTest : public PlatformTest, public ::testing::WithParamInterface<KeyFlagsCase> {};
+
+TEST_P(KeyFlagsTest, KeyMessagesCarryTheKeystrokeFlags)
+{
+    const KeyFlagsCase& c = GetParam();
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    ASSERT_EQ(GetFocus(), w);
+    log.Only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
+    log.Clear();
+    // Answering the system keys keeps the default procedure from looking for a menu.
+    log.SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR) {
+            return 0;
+        }
+        return std::nullopt;
+    });
+    for (const Keystroke& k : c.keystrokes) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = k.key;
+        input.ki.wScan = k.scanCode;
+        input.ki.dwFlags = (k.up ? KEYEVENTF_KEYUP : 0) | (k.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+        ASSERT_EQ(SendInput(1, &input, sizeof(INPUT)), 1u);
+    }
+    DispatchPending();
+
+    ASSERT_EQ(log.Messages().size(), c.messages.size());
+    for (std::size_t i = 0; i < c.messages.size(); ++i) {
+        const RecordedMessage& got = log.Messages()[i];
+        const KeyMessage& want = c.messages[i];
+        EXPECT_EQ(got.message, want.message) << "message " << i;
+        EXPECT_EQ(got.wParam, want.key) << "message " << i;
+        EXPECT_EQ(LOWORD(got.lParam), 1u) << "message " << i << ": one keystroke";
+        EXPECT_EQ(HIWORD(got.lParam), want.keyFlags) << "message " << i << ": lParam " << std::hex << got.lParam;
+        EXPECT_EQ(static_cast<std::uint64_t>(got.lParam) >> 32, 0u) << "message " << i << ": 32 bits only";
+    }
+}
+
+// The set-1 scan codes: A 0x1E, F 0x21, Alt 0x38, Right 0x4D.
+INSTANTIATE_TEST_SUITE_P(
+    Keystrokes, KeyFlagsTest,
+    ::testing::Values(KeyFlagsCase{"PressAndRelease",
+                                   {{'A', false}, {'A', true}},
+                                   {{WM_KEYDOWN, 'A', 0x1E}, {WM_KEYUP, 'A', 0x1E | KF_REPEAT | KF_UP}}},
+                      KeyFlagsCase{"AutoRepeatSaysTheKeyWasDown",
+                                   {{'A', false}, {'A', false}, {'A', true}},
+                                   {{WM_KEYDOWN, 'A', 0x1E},
+                                    {WM_KEYDOWN, 'A', 0x1E | KF_REPEAT},
+                                    {WM_KEYUP, 'A', 0x1E | KF_REPEAT | KF_UP}}},
+                      KeyFlagsCase{"ExtendedKey",
+                                   {{VK_RIGHT, false, true}, {VK_RIGHT, true, true}},
+                                   {{WM_KEYDOWN, VK_RIGHT, 0x4D | KF_EXTENDED},
+                                    {WM_KEYUP, VK_RIGHT, 0x4D | KF_EXTENDED | KF_REPEAT | KF_UP}}},
+                      KeyFlagsCase{"AltHeldIsTheContextCode",
+                                   {{VK_MENU, false}, {'F', false}, {'F', true}, {VK_MENU, true}},
+                                   {{WM_SYSKEYDOWN, VK_MENU, 0x38 | KF_ALTDOWN},
+                                    {WM_SYSKEYDOWN, 'F', 0x21 | KF_ALTDOWN},
+                                    {WM_SYSKEYUP, 'F', 0x21 | KF_ALTDOWN | KF_REPEAT | KF_UP},
+                                    {WM_SYSKEYUP, VK_MENU, 0x38 | KF_REPEAT | KF_UP}}},
+                      KeyFlagsCase{"ScanCodeTheInputGives",
+                                   {{'A', false, false, 0x5A}, {'A', true, false, 0x5A}},
+                                   {{WM_KEYDOWN, 'A', 0x5A}, {WM_KEYUP, 'A', 0x5A | KF_REPEAT | KF_UP}}}),
+    RowName());
 
 // A virtual-key code is a WORD, but the key state has a byte per key: a code of 256 or more acts as the key of its
 // low byte (docs/stand-in.md, Input), and GetKeyState knows nothing of codes beyond 255.
