@@ -1,5 +1,4 @@
-// InputQueue: raw input waiting to become messages, its conversion one event at a time, and the input messages made
-// from it.
+// InputQueue: raw input waiting to become messages, taken one event at a time, and the messages made from it.
 #include "user/InputQueue.h"
 
 #include "user/InputQueueInternal.h"

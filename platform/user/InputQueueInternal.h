@@ -1,5 +1,4 @@
-// InputQueueInternal: what the mouse and keyboard input and SendInput ask of the input queue beyond what the
-// backends see in InputQueue.h.
+// InputQueueInternal: what the mouse and keyboard input and SendInput ask of the queue beyond InputQueue.h.
 #pragma once
 
 #include <windows.h>

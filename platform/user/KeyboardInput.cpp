@@ -1,5 +1,4 @@
-// KeyboardInput: raw keys into WM_KEYDOWN/UP and WM_SYSKEYDOWN/UP, the key state table, GetKeyState and
-// GetAsyncKeyState.
+// KeyboardInput: raw keys into WM_KEYDOWN/UP and WM_SYSKEYDOWN/UP, and the key state table behind GetKeyState.
 #include "user/KeyboardInput.h"
 
 #include "user/InputQueue.h"

@@ -1,5 +1,4 @@
-// KeyboardLayout: the US keyboard layout: the scan code of a virtual key, the character it makes, and
-// TranslateMessage, which posts that character. The layout has no dead keys.
+// KeyboardLayout: the US layout's scan codes and characters, and TranslateMessage, which posts the characters.
 #include "user/KeyboardLayout.h"
 
 #include "user/Internal.h"
@@ -11,7 +10,8 @@
 namespace thinwin {
 namespace {
 
-// The character a key makes on a US keyboard layout, or 0 for a key that makes none.
+// The character a key makes on a US keyboard layout, or 0 for a key that makes none. The layout has no dead keys,
+// so TranslateMessage never posts WM_DEADCHAR or WM_SYSDEADCHAR.
 int CharacterOf(WORD vk, bool shift, bool capsLock, bool control)
 {
     if (vk >= 'A' && vk <= 'Z') {

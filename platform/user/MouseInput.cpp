@@ -1,5 +1,4 @@
-// MouseInput: raw pointer input into mouse messages through WM_SETCURSOR, mouse activation, capture and double
-// clicks, and the cursor's position and shape.
+// MouseInput: raw pointer input into mouse messages (capture, activation, double clicks), and the cursor.
 #include "user/MouseInput.h"
 
 #include "user/HitTest.h"

@@ -471,30 +471,39 @@ TEST_P(KeyFlagsTest, KeyMessagesCarryTheKeystrokeFlags)
     }
 }
 
-// The set-1 scan codes: A 0x1E, F 0x21, Alt 0x38, Right 0x4D.
+// The set-1 scan codes: A 0x1E, F 0x21, Ctrl 0x1D, Alt 0x38, Right 0x4D.
 INSTANTIATE_TEST_SUITE_P(
     Keystrokes, KeyFlagsTest,
-    ::testing::Values(KeyFlagsCase{"PressAndRelease",
-                                   {{'A', false}, {'A', true}},
-                                   {{WM_KEYDOWN, 'A', 0x1E}, {WM_KEYUP, 'A', 0x1E | KF_REPEAT | KF_UP}}},
-                      KeyFlagsCase{"AutoRepeatSaysTheKeyWasDown",
-                                   {{'A', false}, {'A', false}, {'A', true}},
-                                   {{WM_KEYDOWN, 'A', 0x1E},
-                                    {WM_KEYDOWN, 'A', 0x1E | KF_REPEAT},
-                                    {WM_KEYUP, 'A', 0x1E | KF_REPEAT | KF_UP}}},
-                      KeyFlagsCase{"ExtendedKey",
-                                   {{VK_RIGHT, false, true}, {VK_RIGHT, true, true}},
-                                   {{WM_KEYDOWN, VK_RIGHT, 0x4D | KF_EXTENDED},
-                                    {WM_KEYUP, VK_RIGHT, 0x4D | KF_EXTENDED | KF_REPEAT | KF_UP}}},
-                      KeyFlagsCase{"AltHeldIsTheContextCode",
-                                   {{VK_MENU, false}, {'F', false}, {'F', true}, {VK_MENU, true}},
-                                   {{WM_SYSKEYDOWN, VK_MENU, 0x38 | KF_ALTDOWN},
-                                    {WM_SYSKEYDOWN, 'F', 0x21 | KF_ALTDOWN},
-                                    {WM_SYSKEYUP, 'F', 0x21 | KF_ALTDOWN | KF_REPEAT | KF_UP},
-                                    {WM_SYSKEYUP, VK_MENU, 0x38 | KF_REPEAT | KF_UP}}},
-                      KeyFlagsCase{"ScanCodeTheInputGives",
-                                   {{'A', false, false, 0x5A}, {'A', true, false, 0x5A}},
-                                   {{WM_KEYDOWN, 'A', 0x5A}, {WM_KEYUP, 'A', 0x5A | KF_REPEAT | KF_UP}}}),
+    ::testing::Values(
+        KeyFlagsCase{"PressAndRelease",
+                     {{'A', false}, {'A', true}},
+                     {{WM_KEYDOWN, 'A', 0x1E}, {WM_KEYUP, 'A', 0x1E | KF_REPEAT | KF_UP}}},
+        KeyFlagsCase{
+            "AutoRepeatSaysTheKeyWasDown",
+            {{'A', false}, {'A', false}, {'A', true}},
+            {{WM_KEYDOWN, 'A', 0x1E}, {WM_KEYDOWN, 'A', 0x1E | KF_REPEAT}, {WM_KEYUP, 'A', 0x1E | KF_REPEAT | KF_UP}}},
+        KeyFlagsCase{
+            "ExtendedKey",
+            {{VK_RIGHT, false, true}, {VK_RIGHT, true, true}},
+            {{WM_KEYDOWN, VK_RIGHT, 0x4D | KF_EXTENDED}, {WM_KEYUP, VK_RIGHT, 0x4D | KF_EXTENDED | KF_REPEAT | KF_UP}}},
+        KeyFlagsCase{"AltHeldIsTheContextCode",
+                     {{VK_MENU, false}, {'F', false}, {'F', true}, {VK_MENU, true}},
+                     {{WM_SYSKEYDOWN, VK_MENU, 0x38 | KF_ALTDOWN},
+                      {WM_SYSKEYDOWN, 'F', 0x21 | KF_ALTDOWN},
+                      {WM_SYSKEYUP, 'F', 0x21 | KF_ALTDOWN | KF_REPEAT | KF_UP},
+                      {WM_SYSKEYUP, VK_MENU, 0x38 | KF_REPEAT | KF_UP}}},
+        KeyFlagsCase{
+            "CtrlAltKeyIsNoSystemKeyYetSaysAltIsHeld",
+            {{VK_CONTROL, false}, {VK_MENU, false}, {'A', false}, {'A', true}, {VK_MENU, true}, {VK_CONTROL, true}},
+            {{WM_KEYDOWN, VK_CONTROL, 0x1D},
+             {WM_SYSKEYDOWN, VK_MENU, 0x38 | KF_ALTDOWN},
+             {WM_KEYDOWN, 'A', 0x1E | KF_ALTDOWN},
+             {WM_KEYUP, 'A', 0x1E | KF_ALTDOWN | KF_REPEAT | KF_UP},
+             {WM_SYSKEYUP, VK_MENU, 0x38 | KF_REPEAT | KF_UP},
+             {WM_KEYUP, VK_CONTROL, 0x1D | KF_REPEAT | KF_UP}}},
+        KeyFlagsCase{"ScanCodeTheInputGives",
+                     {{'A', false, false, 0x5A}, {'A', true, false, 0x5A}},
+                     {{WM_KEYDOWN, 'A', 0x5A}, {WM_KEYUP, 'A', 0x5A | KF_REPEAT | KF_UP}}}),
     RowName());
 
 // A virtual-key code is a WORD, but the key state has a byte per key: a code of 256 or more acts as the key of its
