@@ -134,31 +134,32 @@ void SendNcDestroyPostOrder(HWND hwnd)
 
 using thinwin::CreateTopLevelSurface;
 using thinwin::DefaultMinMaxInfo;
+using thinwin::DefaultPlacement;
 using thinwin::FindClassForCreate;
 using thinwin::FindMenuRecord;
 using thinwin::FindWindowRecord;
 using thinwin::IsChildStyle;
+using thinwin::IsDesktop;
 using thinwin::IsShowing;
 using thinwin::IsTopLevel;
 using thinwin::LeaveFocusAndCapture;
+using thinwin::LinkIntoParent;
 using thinwin::Manager;
 using thinwin::Menu;
+using thinwin::NotifyParents;
 using thinwin::Offset;
 using thinwin::PeekWindowRecord;
 using thinwin::PlacedRect;
 using thinwin::PurgePostedMessages;
 using thinwin::Send;
 using thinwin::SendFirstSizeAndMove;
+using thinwin::SendNcDestroyPostOrder;
 using thinwin::SubtreePreOrder;
 using thinwin::SurfaceCanBeServed;
 using thinwin::TopLevelOf;
 using thinwin::Window;
 using thinwin::WindowClass;
 using thinwin::WindowLayoutChanged;
-using thinwin::DefaultPlacement;
-using thinwin::LinkIntoParent;
-using thinwin::NotifyParents;
-using thinwin::SendNcDestroyPostOrder;
 
 extern "C" {
 
@@ -171,14 +172,18 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     }
 
     const bool isChild = (dwStyle & WS_CHILD) != 0;
+    // A window made below the desktop is one of the top-level windows, owned by nobody; with WS_CHILD it is the
+    // desktop's child, placed in screen coordinates.
+    const bool onDesktop = IsDesktop(hWndParent);
     Window* parent = nullptr;
-    if (hWndParent && hWndParent != HWND_MESSAGE) {
+    if (hWndParent && hWndParent != HWND_MESSAGE && !onDesktop) {
         parent = FindWindowRecord(hWndParent);
         if (!parent) {
             return nullptr;
         }
     }
-    if (isChild && !parent) {
+    const bool topLevel = !isChild || !parent;
+    if (isChild && !parent && !onDesktop) {
         SetLastError(ERROR_TLW_WITH_WSCHILD);
         return nullptr;
     }
@@ -202,7 +207,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.exStyle |= WS_EX_WINDOWEDGE;
     }
     if (isChild) {
-        w.parent = hWndParent;
+        w.parent = parent ? hWndParent : nullptr;
         w.id = reinterpret_cast<LONG_PTR>(hMenu);
     } else {
         if (parent) {
@@ -230,7 +235,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.rect = PlacedRect(x, y, cx, cy);
     }
 
-    if (!isChild && !SurfaceCanBeServed(w.rect)) {
+    if (topLevel && !SurfaceCanBeServed(w.rect)) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -258,7 +263,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
             WindowLayoutChanged();
         }
     }
-    if (!isChild) {
+    if (topLevel) {
         if (Window* still = PeekWindowRecord(hwnd)) {
             CreateTopLevelSurface(*still);
         } else {
@@ -331,6 +336,11 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Window* w = FindWindowRecord(hWnd);
     if (!w) {
+        return FALSE;
+    }
+    if (IsDesktop(hWnd)) {
+        // The desktop is the system's window, and a program destroys only windows of its own thread.
+        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     if (w->destroying) {

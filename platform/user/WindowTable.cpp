@@ -19,7 +19,6 @@ std::uintptr_t ValueOf(HWND hwnd)
     return reinterpret_cast<std::uintptr_t>(hwnd);
 }
 
-
 } // namespace
 
 WindowManager& Manager()
@@ -30,6 +29,9 @@ WindowManager& Manager()
 
 Window* PeekWindowRecord(HWND hwnd)
 {
+    if (IsDesktop(hwnd)) {
+        return &DesktopRecord();
+    }
     return Table().Find(ValueOf(hwnd));
 }
 
@@ -78,11 +80,16 @@ bool IsChildStyle(const Window& w)
 
 bool IsTopLevel(const Window& w)
 {
-    return w.parent == nullptr;
+    return w.parent == nullptr && !IsDesktop(w.handle);
 }
 
 void SetOwner(Window& w, HWND owner)
 {
+    // The desktop owns no window: named as the owner, it leaves the window unowned, as it does when it is the
+    // parent a top-level window is made with.
+    if (IsDesktop(owner)) {
+        owner = nullptr;
+    }
     if (Window* previous = PeekWindowRecord(w.owner)) {
         previous->ownedWindows--;
     }

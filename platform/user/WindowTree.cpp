@@ -36,6 +36,7 @@ std::vector<HWND> SubtreePreOrder(HWND hwnd)
 
 using thinwin::FindWindowRecord;
 using thinwin::IsChildStyle;
+using thinwin::IsDesktop;
 using thinwin::Manager;
 using thinwin::PeekWindowRecord;
 using thinwin::TopLevelOf;
@@ -62,9 +63,10 @@ HWND WINAPI GetParent(HWND hWnd)
     if (!w) {
         return nullptr;
     }
-    // A child answers its parent; of top-level windows only a pop-up answers its owner.
+    // A child answers its parent; of top-level windows only a pop-up answers its owner. A child without a parent
+    // window is the desktop's (made so, or given WS_CHILD once top-level).
     if (IsChildStyle(*w)) {
-        return w->parent;
+        return w->parent ? w->parent : GetDesktopWindow();
     }
     return (w->style & WS_POPUP) ? w->owner : nullptr;
 }
@@ -73,6 +75,10 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags)
 {
     Window* w = FindWindowRecord(hwnd);
     if (!w) {
+        return nullptr;
+    }
+    if (IsDesktop(hwnd)) {
+        // The desktop is the root of the tree: it has no ancestor of any kind.
         return nullptr;
     }
     switch (gaFlags) {
@@ -96,7 +102,9 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
         return nullptr;
     }
     if (uCmd == GW_CHILD) {
-        return w->children.empty() ? nullptr : w->children.front();
+        // The desktop's children are the top-level windows.
+        const WindowList& children = IsDesktop(hWnd) ? Manager().topLevels : w->children;
+        return children.empty() ? nullptr : children.front();
     }
     if (uCmd == GW_OWNER) {
         return w->owner;
@@ -113,12 +121,6 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
     case GW_HWNDPREV: return at == siblings.begin() ? nullptr : *(at - 1);
     default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
     }
-}
-
-HWND WINAPI GetDesktopWindow(void)
-{
-    // The desktop is the screen itself; it has no record, so this value is only ever compared.
-    return reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x00010010));
 }
 
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)
