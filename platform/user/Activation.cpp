@@ -162,6 +162,11 @@ HWND WINAPI SetActiveWindow(HWND hWnd)
     if (!w) {
         return nullptr;
     }
+    if (IsDesktop(hWnd)) {
+        // Only a window attached to the program's queue becomes its active window.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
     const HWND previous = Manager().active;
     ActivateWindow(TopLevelOf(*w)->handle, WA_ACTIVE);
     return previous;

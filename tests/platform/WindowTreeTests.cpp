@@ -132,6 +132,8 @@ const DesktopCall kDesktopCalls[] = {
      DesktopCall::Zero, ERROR_ACCESS_DENIED},
     {"NoFocus", [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(SetFocus(d)); }, DesktopCall::Zero,
      ERROR_ACCESS_DENIED},
+    {"NotActivated", [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(SetActiveWindow(d)); },
+     DesktopCall::Zero, ERROR_ACCESS_DENIED},
     {"NoCapture", [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(SetCapture(d)); }, DesktopCall::Zero,
      ERROR_ACCESS_DENIED},
     {"ContextReadsTheScreen",
