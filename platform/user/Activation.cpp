@@ -121,6 +121,11 @@ HWND WINAPI SetFocus(HWND hWnd)
     if (!w) {
         return nullptr;
     }
+    if (IsDesktop(hWnd)) {
+        // The desktop is not attached to the program's queue, so it cannot take the program's keyboard focus.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
     if (m.focus == hWnd) {
         return hWnd;
     }
@@ -157,6 +162,11 @@ HWND WINAPI SetActiveWindow(HWND hWnd)
     if (!w) {
         return nullptr;
     }
+    if (IsDesktop(hWnd)) {
+        // Only a window attached to the program's queue becomes its active window.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
     const HWND previous = Manager().active;
     ActivateWindow(TopLevelOf(*w)->handle, WA_ACTIVE);
     return previous;
@@ -186,6 +196,11 @@ HWND WINAPI SetCapture(HWND hWnd)
 {
     WindowManager& m = Manager();
     if (hWnd && !FindWindowRecord(hWnd)) {
+        return nullptr;
+    }
+    if (IsDesktop(hWnd)) {
+        // Only a window of the program's own thread takes the mouse; the desktop is the system's.
+        SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
     const HWND previous = m.capture;

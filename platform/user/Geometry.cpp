@@ -140,6 +140,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     if (!w) {
         return FALSE;
     }
+    if (IsDesktop(hWnd)) {
+        // The desktop is where the screen is; the system places it, not the program.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     // The window to go behind is checked like the window itself, unless the order is to stay as it is.
     const bool placeInOrder = hWndInsertAfter == HWND_TOP || hWndInsertAfter == HWND_BOTTOM ||
                               hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST;
@@ -302,6 +307,10 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
     Window* w = FindWindowRecord(hWnd);
     if (!w) {
         return FALSE;
+    }
+    if (IsDesktop(hWnd)) {
+        // The desktop stays on the screen, and it was visible before.
+        return TRUE;
     }
     if (nCmdShow < SW_HIDE || nCmdShow > SW_MAX) {
         SetLastError(ERROR_INVALID_SHOWWIN_COMMAND);

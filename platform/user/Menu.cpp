@@ -230,6 +230,11 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (IsDesktop(hWnd)) {
+        // The desktop is the system's window; a program gives menu bars only to windows of its own.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     Menu* menu = nullptr;
     if (hMenu && !(menu = FindWithError(hMenu))) {
         return FALSE;

@@ -373,7 +373,8 @@ extern "C" {
 
 HDC WINAPI GetDC(HWND hWnd)
 {
-    if (!hWnd) {
+    // The desktop covers the screen: its context is the screen's.
+    if (!hWnd || IsDesktop(hWnd)) {
         Surface& screen = ScreenSurface();
         ComposeScreen(screen);
         DeviceContext dc;
@@ -386,7 +387,7 @@ HDC WINAPI GetDC(HWND hWnd)
 
 HDC WINAPI GetWindowDC(HWND hWnd)
 {
-    if (!hWnd) {
+    if (!hWnd || IsDesktop(hWnd)) {
         return GetDC(nullptr);
     }
     Window* w = FindWindowRecord(hWnd);

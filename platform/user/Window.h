@@ -106,7 +106,13 @@ std::size_t LiveWindowCount();
 // Calls a window's procedure. Invalid handles answer 0 with ERROR_INVALID_WINDOW_HANDLE.
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
+// The desktop window covers the screen and belongs to the system, not to the program. Its record answers the
+// queries, but it is in no window list: nothing that walks the program's top-level windows meets it.
+bool IsDesktop(HWND hwnd);
+Window& DesktopRecord();
+
 bool IsChildStyle(const Window& w);
+// One of the program's windows without a parent; the desktop, which has none either, is not one of them.
 bool IsTopLevel(const Window& w);
 // Visible itself and all its ancestors visible: the window can show on the screen.
 bool IsShowing(const Window& w);

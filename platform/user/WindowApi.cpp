@@ -59,6 +59,11 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
     if (!GetWord(w, index, previous)) {
         return false;
     }
+    if (IsDesktop(hwnd)) {
+        // The desktop is a window of the system's, and a program changes only words of its own windows.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     switch (index) {
     case GWLP_WNDPROC: w.proc = reinterpret_cast<WNDPROC>(value); return true;
     case GWLP_HINSTANCE: w.instance = reinterpret_cast<HINSTANCE>(value); return true;

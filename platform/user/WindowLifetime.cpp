@@ -1,225 +1,13 @@
-// Window: the window table, the tree helpers, and creating and destroying windows in the platform's order.
+// WindowLifetime: creating and destroying windows, with their messages in the platform's order.
 #include "user/Window.h"
 
-#include "core/HandleTable.h"
 #include "user/Internal.h"
 #include "user/Menu.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace thinwin {
-namespace {
-
-using WindowTable = HandleTable<Window, HandleKind::Window>;
-
-WindowTable& Table()
-{
-    static WindowTable table;
-    return table;
-}
-
-std::uintptr_t ValueOf(HWND hwnd)
-{
-    return reinterpret_cast<std::uintptr_t>(hwnd);
-}
-
-std::uint64_t g_layoutEpoch = 1;
-
-const Window::Layout& LayoutOf(const Window& w)
-{
-    if (w.layout.epoch == g_layoutEpoch) {
-        return w.layout;
-    }
-    Window::Layout layout;
-    layout.epoch = g_layoutEpoch;
-    if (const Window* parent = PeekWindowRecord(w.parent)) {
-        const Window::Layout& above = LayoutOf(*parent);
-        layout.topLevel = above.topLevel;
-        layout.screenOrigin = POINT{above.screenOrigin.x + parent->client.left + w.rect.left,
-                                    above.screenOrigin.y + parent->client.top + w.rect.top};
-        layout.surfaceOrigin = POINT{above.surfaceOrigin.x + parent->client.left + w.rect.left,
-                                     above.surfaceOrigin.y + parent->client.top + w.rect.top};
-        const RECT parentClient = Offset(parent->client, above.surfaceOrigin.x, above.surfaceOrigin.y);
-        layout.ancestorsClip =
-            above.topLevel == parent->handle ? parentClient : Intersect(above.ancestorsClip, parentClient);
-        layout.showing = above.showing && (w.style & WS_VISIBLE);
-    } else {
-        layout.showing = (w.style & WS_VISIBLE) != 0;
-        layout.topLevel = w.handle;
-        layout.screenOrigin = POINT{w.rect.left, w.rect.top};
-    }
-    w.layout = layout;
-    return w.layout;
-}
-
-// A rectangle in the window's own coordinates, moved into its top-level window's surface and cut by the client
-// area of every ancestor.
-RECT VisibleInSurface(const Window& w, RECT visible)
-{
-    const Window::Layout& layout = LayoutOf(w);
-    if (layout.topLevel == w.handle) {
-        return visible;
-    }
-    return Intersect(Offset(visible, layout.surfaceOrigin.x, layout.surfaceOrigin.y), layout.ancestorsClip);
-}
-
-void PreOrder(HWND hwnd, std::vector<HWND>& out)
-{
-    Window* w = PeekWindowRecord(hwnd);
-    if (!w) {
-        return;
-    }
-    out.push_back(hwnd);
-    const std::vector<HWND> children = w->children;
-    for (HWND child : children) {
-        PreOrder(child, out);
-    }
-}
-
-} // namespace
-
-WindowManager& Manager()
-{
-    static WindowManager manager;
-    return manager;
-}
-
-Window* PeekWindowRecord(HWND hwnd)
-{
-    return Table().Find(ValueOf(hwnd));
-}
-
-Window* FindWindowRecord(HWND hwnd)
-{
-    Window* w = PeekWindowRecord(hwnd);
-    if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    }
-    return w;
-}
-
-HWND InsertWindowRecord(std::unique_ptr<Window> window)
-{
-    Window* record = window.get();
-    const HWND hwnd = reinterpret_cast<HWND>(Table().Insert(std::move(window)));
-    if (hwnd) {
-        record->handle = hwnd;
-    }
-    return hwnd;
-}
-
-void RemoveWindowRecord(HWND hwnd)
-{
-    Table().Remove(ValueOf(hwnd));
-}
-
-std::size_t LiveWindowCount()
-{
-    return Table().LiveCount();
-}
-
-LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    Window* w = FindWindowRecord(hwnd);
-    if (!w || !w->proc) {
-        return 0;
-    }
-    return w->proc(hwnd, msg, wParam, lParam);
-}
-
-bool IsChildStyle(const Window& w)
-{
-    return (w.style & WS_CHILD) != 0;
-}
-
-bool IsTopLevel(const Window& w)
-{
-    return w.parent == nullptr;
-}
-
-bool IsShowing(const Window& w)
-{
-    return LayoutOf(w).showing;
-}
-
-void WindowLayoutChanged()
-{
-    ++g_layoutEpoch;
-}
-
-std::uint64_t WindowLayoutEpoch()
-{
-    return g_layoutEpoch;
-}
-
-Window* TopLevelOf(Window& w)
-{
-    Window* top = PeekWindowRecord(LayoutOf(w).topLevel);
-    return top ? top : &w;
-}
-
-POINT WindowOrigin(const Window& w)
-{
-    return LayoutOf(w).screenOrigin;
-}
-
-POINT ClientOrigin(const Window& w)
-{
-    const POINT origin = WindowOrigin(w);
-    return POINT{origin.x + w.client.left, origin.y + w.client.top};
-}
-
-RECT ScreenRect(const Window& w)
-{
-    const POINT o = WindowOrigin(w);
-    return RECT{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
-}
-
-RECT ScreenClientRect(const Window& w)
-{
-    const POINT o = ClientOrigin(w);
-    return RECT{o.x, o.y, o.x + (w.client.right - w.client.left), o.y + (w.client.bottom - w.client.top)};
-}
-
-POINT SurfaceOrigin(const Window& w)
-{
-    return LayoutOf(w).surfaceOrigin;
-}
-
-RECT VisibleClientInSurface(const Window& w)
-{
-    return VisibleInSurface(w, w.client);
-}
-
-RECT VisibleWindowInSurface(const Window& w)
-{
-    return VisibleInSurface(w, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
-}
-
-void SetOwner(Window& w, HWND owner)
-{
-    if (Window* previous = PeekWindowRecord(w.owner)) {
-        previous->ownedWindows--;
-    }
-    w.owner = owner;
-    if (Window* next = PeekWindowRecord(owner)) {
-        next->ownedWindows++;
-    }
-}
-
-std::vector<HWND> SubtreePreOrder(HWND hwnd)
-{
-    std::vector<HWND> out;
-    PreOrder(hwnd, out);
-    return out;
-}
-
-} // namespace thinwin
-
-using namespace thinwin;
-
 namespace {
 
 // Where an overlapped window goes when the program lets the system choose: each new window a caption's height
@@ -342,6 +130,36 @@ void SendNcDestroyPostOrder(HWND hwnd)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::CreateTopLevelSurface;
+using thinwin::DefaultMinMaxInfo;
+using thinwin::DefaultPlacement;
+using thinwin::FindClassForCreate;
+using thinwin::FindMenuRecord;
+using thinwin::FindWindowRecord;
+using thinwin::IsChildStyle;
+using thinwin::IsDesktop;
+using thinwin::IsShowing;
+using thinwin::IsTopLevel;
+using thinwin::LeaveFocusAndCapture;
+using thinwin::LinkIntoParent;
+using thinwin::Manager;
+using thinwin::Menu;
+using thinwin::NotifyParents;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::PlacedRect;
+using thinwin::PurgePostedMessages;
+using thinwin::Send;
+using thinwin::SendFirstSizeAndMove;
+using thinwin::SendNcDestroyPostOrder;
+using thinwin::SubtreePreOrder;
+using thinwin::SurfaceCanBeServed;
+using thinwin::TopLevelOf;
+using thinwin::Window;
+using thinwin::WindowClass;
+using thinwin::WindowLayoutChanged;
 
 extern "C" {
 
@@ -354,14 +172,18 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     }
 
     const bool isChild = (dwStyle & WS_CHILD) != 0;
+    // A window made below the desktop is one of the top-level windows, owned by nobody; with WS_CHILD it is the
+    // desktop's child, placed in screen coordinates.
+    const bool onDesktop = IsDesktop(hWndParent);
     Window* parent = nullptr;
-    if (hWndParent && hWndParent != HWND_MESSAGE) {
+    if (hWndParent && hWndParent != HWND_MESSAGE && !onDesktop) {
         parent = FindWindowRecord(hWndParent);
         if (!parent) {
             return nullptr;
         }
     }
-    if (isChild && !parent) {
+    const bool topLevel = !isChild || !parent;
+    if (isChild && !parent && !onDesktop) {
         SetLastError(ERROR_TLW_WITH_WSCHILD);
         return nullptr;
     }
@@ -385,7 +207,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.exStyle |= WS_EX_WINDOWEDGE;
     }
     if (isChild) {
-        w.parent = hWndParent;
+        w.parent = parent ? hWndParent : nullptr;
         w.id = reinterpret_cast<LONG_PTR>(hMenu);
     } else {
         if (parent) {
@@ -413,7 +235,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         w.rect = PlacedRect(x, y, cx, cy);
     }
 
-    if (!isChild && !SurfaceCanBeServed(w.rect)) {
+    if (topLevel && !SurfaceCanBeServed(w.rect)) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -441,7 +263,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
             WindowLayoutChanged();
         }
     }
-    if (!isChild) {
+    if (topLevel) {
         if (Window* still = PeekWindowRecord(hwnd)) {
             CreateTopLevelSurface(*still);
         } else {
@@ -516,6 +338,11 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
     if (!w) {
         return FALSE;
     }
+    if (IsDesktop(hWnd)) {
+        // The desktop is the system's window, and a program destroys only windows of its own thread.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     if (w->destroying) {
         return TRUE;
     }
@@ -567,168 +394,6 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
     }
     SendNcDestroyPostOrder(hWnd);
     return TRUE;
-}
-
-BOOL WINAPI IsWindow(HWND hWnd)
-{
-    return PeekWindowRecord(hWnd) != nullptr;
-}
-
-BOOL WINAPI IsWindowVisible(HWND hWnd)
-{
-    const Window* w = PeekWindowRecord(hWnd);
-    return w && IsShowing(*w);
-}
-
-BOOL WINAPI IsWindowEnabled(HWND hWnd)
-{
-    const Window* w = FindWindowRecord(hWnd);
-    return w && !(w->style & WS_DISABLED);
-}
-
-BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
-{
-    Window* w = FindWindowRecord(hWnd);
-    if (!w) {
-        return FALSE;
-    }
-    const BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
-    if (bEnable && wasDisabled) {
-        w->style &= ~static_cast<DWORD>(WS_DISABLED);
-        Send(hWnd, WM_ENABLE, TRUE, 0);
-    } else if (!bEnable && !wasDisabled) {
-        // A window loses the focus and the capture before it is disabled.
-        w->style |= WS_DISABLED;
-        WindowManager& m = Manager();
-        if (m.focus && (m.focus == hWnd || IsChild(hWnd, m.focus))) {
-            SetFocus(nullptr);
-        }
-        if (m.capture == hWnd) {
-            ReleaseCapture();
-        }
-        Send(hWnd, WM_ENABLE, FALSE, 0);
-    }
-    return wasDisabled;
-}
-
-BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
-{
-    const Window* w = PeekWindowRecord(hWnd);
-    while (w && IsChildStyle(*w)) {
-        if (w->parent == hWndParent) {
-            return TRUE;
-        }
-        w = PeekWindowRecord(w->parent);
-    }
-    return FALSE;
-}
-
-HWND WINAPI GetParent(HWND hWnd)
-{
-    const Window* w = FindWindowRecord(hWnd);
-    if (!w) {
-        return nullptr;
-    }
-    // A child answers its parent; of top-level windows only a pop-up answers its owner.
-    if (IsChildStyle(*w)) {
-        return w->parent;
-    }
-    return (w->style & WS_POPUP) ? w->owner : nullptr;
-}
-
-HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags)
-{
-    Window* w = FindWindowRecord(hwnd);
-    if (!w) {
-        return nullptr;
-    }
-    switch (gaFlags) {
-    case GA_PARENT: return w->parent ? w->parent : GetDesktopWindow();
-    case GA_ROOT: return TopLevelOf(*w)->handle;
-    case GA_ROOTOWNER: {
-        Window* root = TopLevelOf(*w);
-        while (Window* owner = PeekWindowRecord(root->owner)) {
-            root = owner;
-        }
-        return root->handle;
-    }
-    default: return nullptr;
-    }
-}
-
-HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
-{
-    Window* w = FindWindowRecord(hWnd);
-    if (!w) {
-        return nullptr;
-    }
-    if (uCmd == GW_CHILD) {
-        return w->children.empty() ? nullptr : w->children.front();
-    }
-    if (uCmd == GW_OWNER) {
-        return w->owner;
-    }
-    const WindowList& siblings = w->parent ? PeekWindowRecord(w->parent)->children : Manager().topLevels;
-    const auto at = std::find(siblings.begin(), siblings.end(), hWnd);
-    if (at == siblings.end()) {
-        return nullptr;
-    }
-    switch (uCmd) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return at + 1 == siblings.end() ? nullptr : *(at + 1);
-    case GW_HWNDPREV: return at == siblings.begin() ? nullptr : *(at - 1);
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
-    }
-}
-
-HWND WINAPI GetDesktopWindow(void)
-{
-    // The desktop is the screen itself; it has no record, so this value is only ever compared.
-    return reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x00010010));
-}
-
-HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)
-{
-    for (HWND top : Manager().topLevels) {
-        const Window* w = PeekWindowRecord(top);
-        if (!w || w->destroying) {
-            continue;
-        }
-        if (lpClassName) {
-            if (IS_INTRESOURCE(lpClassName)
-                    ? w->windowClass->atom != static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpClassName))
-                    : strcasecmp(w->windowClass->name.c_str(), lpClassName) != 0) {
-                continue;
-            }
-        }
-        if (lpWindowName && w->text != lpWindowName) {
-            continue;
-        }
-        return top;
-    }
-    return nullptr;
-}
-
-int WINAPI GetDlgCtrlID(HWND hWnd)
-{
-    const Window* w = FindWindowRecord(hWnd);
-    return w && IsChildStyle(*w) ? static_cast<int>(w->id) : 0;
-}
-
-HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
-{
-    const Window* w = FindWindowRecord(hDlg);
-    if (!w) {
-        return nullptr;
-    }
-    for (HWND child : w->children) {
-        if (const Window* c = PeekWindowRecord(child); c && static_cast<int>(c->id) == nIDDlgItem) {
-            return child;
-        }
-    }
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
 }
 
 } // extern "C"

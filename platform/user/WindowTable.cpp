@@ -1,0 +1,113 @@
+// WindowTable: the handles of windows and the records behind them, the window manager's shared state, and sending.
+#include "user/Window.h"
+
+#include "core/HandleTable.h"
+
+namespace thinwin {
+namespace {
+
+using WindowTable = HandleTable<Window, HandleKind::Window>;
+
+WindowTable& Table()
+{
+    static WindowTable table;
+    return table;
+}
+
+std::uintptr_t ValueOf(HWND hwnd)
+{
+    return reinterpret_cast<std::uintptr_t>(hwnd);
+}
+
+} // namespace
+
+WindowManager& Manager()
+{
+    static WindowManager manager;
+    return manager;
+}
+
+Window* PeekWindowRecord(HWND hwnd)
+{
+    if (IsDesktop(hwnd)) {
+        return &DesktopRecord();
+    }
+    return Table().Find(ValueOf(hwnd));
+}
+
+Window* FindWindowRecord(HWND hwnd)
+{
+    Window* w = PeekWindowRecord(hwnd);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    }
+    return w;
+}
+
+HWND InsertWindowRecord(std::unique_ptr<Window> window)
+{
+    Window* record = window.get();
+    const HWND hwnd = reinterpret_cast<HWND>(Table().Insert(std::move(window)));
+    if (hwnd) {
+        record->handle = hwnd;
+    }
+    return hwnd;
+}
+
+void RemoveWindowRecord(HWND hwnd)
+{
+    Table().Remove(ValueOf(hwnd));
+}
+
+std::size_t LiveWindowCount()
+{
+    return Table().LiveCount();
+}
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || !w->proc) {
+        return 0;
+    }
+    return w->proc(hwnd, msg, wParam, lParam);
+}
+
+bool IsChildStyle(const Window& w)
+{
+    return (w.style & WS_CHILD) != 0;
+}
+
+bool IsTopLevel(const Window& w)
+{
+    return w.parent == nullptr && !IsDesktop(w.handle);
+}
+
+void SetOwner(Window& w, HWND owner)
+{
+    // The desktop owns no window: named as the owner, it leaves the window unowned, as it does when it is the
+    // parent a top-level window is made with.
+    if (IsDesktop(owner)) {
+        owner = nullptr;
+    }
+    if (Window* previous = PeekWindowRecord(w.owner)) {
+        previous->ownedWindows--;
+    }
+    w.owner = owner;
+    if (Window* next = PeekWindowRecord(owner)) {
+        next->ownedWindows++;
+    }
+}
+
+} // namespace thinwin
+
+using thinwin::PeekWindowRecord;
+
+extern "C" {
+
+BOOL WINAPI IsWindow(HWND hWnd)
+{
+    return PeekWindowRecord(hWnd) != nullptr;
+}
+
+} // extern "C"
