@@ -1,9 +1,10 @@
 // Menu: menu handles and items (CreateMenu, AppendMenuA, SetMenu, DestroyMenu and the queries), and the bar's
-// layout and painting.
+// layout on its window.
 #include "user/Menu.h"
 
 #include "core/HandleTable.h"
 #include "user/Internal.h"
+#include "user/MenuPainter.h"
 #include "user/Window.h"
 
 #include <cctype>
@@ -19,34 +20,6 @@ MenuTable& Table()
 {
     static MenuTable table;
     return table;
-}
-
-// Space on each side of a bar item's text.
-constexpr int kBarItemPadding = 7;
-
-std::string WithoutMarks(const std::string& text)
-{
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-void LayoutBar(Menu& menu, HDC hdc, const RECT& bar)
-{
-    int x = bar.left;
-    for (MenuItem& item : menu.items) {
-        const std::string shown = WithoutMarks(item.text);
-        SIZE extent{};
-        GetTextExtentPoint32A(hdc, shown.c_str(), static_cast<int>(shown.size()), &extent);
-        const int width = extent.cx + 2 * kBarItemPadding;
-        item.rect = RECT{x, bar.top, x + width, bar.bottom};
-        x += width;
-    }
 }
 
 HMENU Handle(std::uintptr_t value)
@@ -74,6 +47,21 @@ Menu* FindWithError(HMENU menu)
     return m;
 }
 
+// The window's bar with its items laid out, and the bar's rectangle in window coordinates; null when the window
+// shows no bar. The items are laid out when the bar is painted; a bar not painted yet is laid out here.
+Menu* LaidOutBar(Window& w, RECT& bar)
+{
+    Menu* menu = FindMenuRecord(w.menu);
+    bar = MenuBarRect(w);
+    if (!menu || IsEmpty(bar)) {
+        return nullptr;
+    }
+    if (!menu->items.empty() && IsEmpty(menu->items.front().rect)) {
+        LayoutMenuBar(*menu, bar);
+    }
+    return menu;
+}
+
 } // namespace
 
 Menu* FindMenuRecord(HMENU menu)
@@ -96,57 +84,22 @@ char MnemonicOf(const MenuItem& item)
     return 0;
 }
 
-void PaintMenuBar(HWND window, HDC hdc, const RECT& bar)
+void RedrawMenuBar(HWND window, HDC windowDC, const RECT& bar)
 {
     Window* w = PeekWindowRecord(window);
     Menu* menu = w ? FindMenuRecord(w->menu) : nullptr;
-    FillRect(hdc, &bar, GetSysColorBrush(COLOR_MENU));
-    if (!menu) {
-        return;
+    if (menu) {
+        LayoutMenuBar(*menu, bar);
     }
-    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-    LayoutBar(*menu, hdc, bar);
-    SetBkMode(hdc, TRANSPARENT);
-    for (std::size_t i = 0; i < menu->items.size(); ++i) {
-        MenuItem& item = menu->items[i];
-        const bool selected = static_cast<int>(i) == menu->highlighted;
-        if (selected) {
-            FillRect(hdc, &item.rect, GetSysColorBrush(COLOR_HIGHLIGHT));
-        }
-        const int textColor = (item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT
-                              : selected                               ? COLOR_HIGHLIGHTTEXT
-                                                                       : COLOR_MENUTEXT;
-        SetTextColor(hdc, GetSysColor(textColor));
-        RECT text = item.rect;
-        DrawTextA(hdc, item.text.c_str(), static_cast<int>(item.text.size()), &text,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
+    PaintMenuBar(windowDC, menu, bar);
 }
 
 int MenuBarItemAt(HWND window, POINT windowPoint)
 {
     Window* w = PeekWindowRecord(window);
-    Menu* menu = w ? FindMenuRecord(w->menu) : nullptr;
-    if (!menu) {
-        return -1;
-    }
-    const RECT bar = MenuBarRect(*w);
-    if (menu->items.empty() || IsEmpty(bar)) {
-        return -1;
-    }
-    // The items are laid out when the bar is painted; a bar not painted yet is laid out here.
-    if (IsEmpty(menu->items.front().rect)) {
-        const HDC hdc = GetWindowDC(window);
-        SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-        LayoutBar(*menu, hdc, bar);
-        ReleaseDC(window, hdc);
-    }
-    for (std::size_t i = 0; i < menu->items.size(); ++i) {
-        if (PtInRect(&menu->items[i].rect, windowPoint)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    RECT bar{};
+    const Menu* menu = w ? LaidOutBar(*w, bar) : nullptr;
+    return menu ? MenuItemAt(*menu, windowPoint) : -1;
 }
 
 void DestroyMenuOf(Window& w)
@@ -160,7 +113,18 @@ void DestroyMenuOf(Window& w)
 
 } // namespace thinwin
 
-using namespace thinwin;
+using thinwin::FindMenuRecord;
+using thinwin::FindWindowRecord;
+using thinwin::FindWithError;
+using thinwin::InvalidateFrame;
+using thinwin::IsChildStyle;
+using thinwin::IsEmpty;
+using thinwin::MakeMenu;
+using thinwin::Menu;
+using thinwin::MenuItem;
+using thinwin::PeekWindowRecord;
+using thinwin::Table;
+using thinwin::Window;
 
 extern "C" {
 

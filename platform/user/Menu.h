@@ -1,4 +1,4 @@
-// Menu: the stand-in's record of a menu, its items, and the menu bar's layout and painting.
+// Menu: the stand-in's record of a menu and its items, and what the rest of the user services ask of menus.
 #pragma once
 
 #include <windows.h>
@@ -30,7 +30,7 @@ Menu* FindMenuRecord(HMENU menu);
 char MnemonicOf(const MenuItem& item);
 
 // Lays out the bar's items in the window's menu bar rectangle (window coordinates) and paints them.
-void PaintMenuBar(HWND window, HDC windowDC, const RECT& bar);
+void RedrawMenuBar(HWND window, HDC windowDC, const RECT& bar);
 // The bar item under a point in window coordinates, or -1.
 int MenuBarItemAt(HWND window, POINT windowPoint);
 

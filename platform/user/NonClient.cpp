@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 struct FrameLayout {
@@ -126,8 +125,6 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
 }
 
 } // namespace
-
-namespace thinwin {
 
 RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 {
@@ -256,7 +253,7 @@ void PaintFrame(HWND hwnd)
     }
     if (l.menu) {
         const RECT bar{r.left, r.top, r.right, r.top + l.menu};
-        PaintMenuBar(hwnd, hdc, bar);
+        RedrawMenuBar(hwnd, hdc, bar);
         r.top += l.menu;
     }
     const DWORD exStyle = w->frameLaidOut ? w->frameExStyle : w->exStyle;
