@@ -1,5 +1,5 @@
-// Menu: menu handles and items (CreateMenu, AppendMenuA, SetMenu, DestroyMenu and the queries), and the bar's
-// layout on its window.
+// Menu: menu handles and items (CreateMenu, AppendMenuA, SetMenu, DestroyMenu and the queries), and where a shown
+// menu's items are on the screen (GetMenuItemRect, GetMenuBarInfo).
 #include "user/Menu.h"
 
 #include "core/HandleTable.h"
@@ -62,6 +62,25 @@ Menu* LaidOutBar(Window& w, RECT& bar)
     return menu;
 }
 
+// Where a menu shows on the screen, with the offset from its items' coordinates to the screen's: a pop-up in its
+// window, a bar in the window it belongs to. False when it shows nowhere.
+bool ShownPlace(HMENU handle, Menu& menu, RECT& whole, POINT& itemOrigin)
+{
+    if (const Window* popupWindow = PeekWindowRecord(WindowShowingPopup(handle))) {
+        whole = ScreenRect(*popupWindow);
+        itemOrigin = POINT{whole.left, whole.top};
+        return true;
+    }
+    Window* owner = PeekWindowRecord(menu.window);
+    RECT bar{};
+    if (!owner || owner->menu != handle || !LaidOutBar(*owner, bar)) {
+        return false;
+    }
+    itemOrigin = WindowOrigin(*owner);
+    whole = Offset(bar, itemOrigin.x, itemOrigin.y);
+    return true;
+}
+
 } // namespace
 
 Menu* FindMenuRecord(HMENU menu)
@@ -119,12 +138,17 @@ using thinwin::FindWithError;
 using thinwin::InvalidateFrame;
 using thinwin::IsChildStyle;
 using thinwin::IsEmpty;
+using thinwin::IsTrackingMenuBar;
 using thinwin::MakeMenu;
 using thinwin::Menu;
 using thinwin::MenuItem;
+using thinwin::Offset;
 using thinwin::PeekWindowRecord;
+using thinwin::PopupMenuShownIn;
+using thinwin::ShownPlace;
 using thinwin::Table;
 using thinwin::Window;
+using thinwin::WindowShowingPopup;
 
 extern "C" {
 
@@ -285,6 +309,80 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
     std::memcpy(lpString, found->text.data(), static_cast<std::size_t>(n));
     lpString[n] = '\0';
     return n;
+}
+
+BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem)
+{
+    Menu* menu = FindWithError(hMenu);
+    if (!menu || (hWnd && !FindWindowRecord(hWnd))) {
+        return FALSE;
+    }
+    RECT whole{};
+    POINT itemOrigin{};
+    // A bar is measured on the window it belongs to; a pop-up's window is found whatever window is named.
+    const bool onOtherWindow = hWnd && !WindowShowingPopup(hMenu) && menu->window != hWnd;
+    if (!lprcItem || uItem >= menu->items.size() || onOtherWindow || !ShownPlace(hMenu, *menu, whole, itemOrigin)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *lprcItem = Offset(menu->items[uItem].rect, itemOrigin.x, itemOrigin.y);
+    return TRUE;
+}
+
+BOOL WINAPI GetMenuBarInfo(HWND hwnd, LONG idObject, LONG idItem, PMENUBARINFO pmbi)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w) {
+        return FALSE;
+    }
+    if (!pmbi || pmbi->cbSize != sizeof(MENUBARINFO) || idItem < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    HMENU handle = nullptr;
+    bool focused = false;
+    switch (idObject) {
+    case OBJID_MENU:
+        handle = IsChildStyle(*w) ? nullptr : w->menu;
+        focused = IsTrackingMenuBar(hwnd);
+        break;
+    case OBJID_CLIENT:
+        handle = PopupMenuShownIn(hwnd);
+        focused = handle != nullptr;
+        break;
+    case OBJID_SYSMENU: break; // the stand-in's windows have no window menu
+    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    }
+    Menu* menu = FindMenuRecord(handle);
+    RECT whole{};
+    POINT itemOrigin{};
+    if (!menu || !ShownPlace(handle, *menu, whole, itemOrigin)) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return FALSE;
+    }
+    if (static_cast<std::size_t>(idItem) > menu->items.size()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const MenuItem* item = idItem > 0 ? &menu->items[static_cast<std::size_t>(idItem - 1)] : nullptr;
+    pmbi->rcBar = item ? Offset(item->rect, itemOrigin.x, itemOrigin.y) : whole;
+    pmbi->hMenu = handle;
+    // The window of the pop-up open from the bar: from the item asked about, or from any of its items for the bar.
+    HWND popupWindow = nullptr;
+    if (idObject == OBJID_MENU && item) {
+        popupWindow = WindowShowingPopup(item->Popup());
+    } else if (idObject == OBJID_MENU) {
+        for (const MenuItem& each : menu->items) {
+            if (const HWND shown = WindowShowingPopup(each.Popup())) {
+                popupWindow = shown;
+            }
+        }
+    }
+    pmbi->hwndMenu = popupWindow;
+    const bool itemFocused = item && focused && menu->highlighted == idItem - 1;
+    pmbi->fBarFocused = focused;
+    pmbi->fFocused = itemFocused;
+    return TRUE;
 }
 
 } // extern "C"

@@ -41,4 +41,10 @@ void TrackMenuBarByKey(HWND window, char mnemonic);
 // The class of the pop-up windows menus open, one of the system classes.
 void RegisterMenuPopupClass();
 
+// What the running menu loop shows, for the calls that report it: the pop-up menu a window shows now, the window
+// a pop-up menu shows in now (null when it is not showing), and whether the window's bar is in its menu loop.
+HMENU PopupMenuShownIn(HWND window);
+HWND WindowShowingPopup(HMENU popup);
+bool IsTrackingMenuBar(HWND window);
+
 } // namespace thinwin

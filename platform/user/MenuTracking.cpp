@@ -47,6 +47,10 @@ public:
     void Run(int firstItem, BarPopup firstPopup, SelectedBy by);
     void PaintPopup(HWND popupWindow, HDC hdc);
 
+    HWND Owner() const { return m_owner; }
+    HMENU ShownPopup() const { return m_popupWindow ? m_popup : nullptr; }
+    HWND ShownPopupWindow() const { return m_popupWindow; }
+
 private:
     Menu* Bar() const { return FindMenuRecord(m_bar); }
     Menu* Popup() const { return FindMenuRecord(m_popup); }
@@ -554,6 +558,21 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
         return;
     }
     tracker.Run(item, mnemonic ? BarPopup::Dropped : BarPopup::Closed, SelectedBy::Keyboard);
+}
+
+HMENU PopupMenuShownIn(HWND window)
+{
+    return g_tracker && window && g_tracker->ShownPopupWindow() == window ? g_tracker->ShownPopup() : nullptr;
+}
+
+HWND WindowShowingPopup(HMENU popup)
+{
+    return g_tracker && popup && g_tracker->ShownPopup() == popup ? g_tracker->ShownPopupWindow() : nullptr;
+}
+
+bool IsTrackingMenuBar(HWND window)
+{
+    return g_tracker && window && g_tracker->Owner() == window;
 }
 
 } // namespace thinwin
