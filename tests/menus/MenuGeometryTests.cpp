@@ -4,6 +4,7 @@
 
 #include "IdleSteps.h"
 #include "MessageLog.h"
+#include "input/ScreenPoints.h"
 #include "input/SendInputHelpers.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,20 @@ TEST_F(MenuGeometryTest, APopupOpenedByKeyReportsItsWindowAndFocusedItem)
     EXPECT_FALSE(second.fFocused);
     // The separator between them: the third item starts 8 pixels below the first one's end.
     EXPECT_EQ(second.rcBar.top - first.rcBar.bottom, 8);
+}
+
+// The input helpers aim where the menus really are: below a separator the items no longer sit on a grid.
+TEST_F(MenuGeometryTest, TheInputHelpersAimAtAnItemBelowASeparator)
+{
+    {
+        IdleSteps idle({[] { input::ClickAt(input::PopupItemCentre(2)); },
+                        [this] { input::ClickAt(OutsideTheMenu()); }});
+        input::ClickAt(input::MenuBarItemCentre(window.Handle(), kEditItem));
+        input::Pump();
+        EXPECT_EQ(idle.StepsRun(), 1u);
+    }
+    input::Pump();
+    EXPECT_EQ(Commands(), std::vector<WORD>{kCut});
 }
 
 struct ErrorCase {
