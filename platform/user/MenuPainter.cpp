@@ -151,7 +151,7 @@ SIZE LayoutPopupMenu(Menu& menu)
     for (MenuItem& item : menu.items) {
         const int height = (item.flags & MF_SEPARATOR) ? kSeparatorHeight : kItemHeight;
         const std::string shortcut = ShortcutOf(item);
-        // The label is measured with its marks, as the pop-up has always been sized.
+        // The label is measured with its '&' marks, which leaves each pop-up a few pixels to spare.
         const int shortcutWidth = shortcut.empty() ? 0 : measure.Width(shortcut) + kTextRight;
         widest = std::max(widest, measure.Width(LabelOf(item)) + shortcutWidth);
         item.rect = RECT{kPopupBorder, y, 0, y + height};

@@ -141,8 +141,7 @@ TEST_P(MenuItemRectTest, AClickOnTheMiddleOfTheReportedRectangleLandsOnThatItem)
     EXPECT_TRUE(duringBar.fFocused);
     ASSERT_TRUE(popupInfoFound) << "no pop-up window under the bar item";
     EXPECT_EQ(duringPopup.hMenu, popup);
-    EXPECT_TRUE(EqualRect(&duringPopup.rcBar, &popupItem))
-        << Describe(duringPopup.rcBar) << " " << Describe(popupItem);
+    EXPECT_TRUE(EqualRect(&duringPopup.rcBar, &popupItem)) << Describe(duringPopup.rcBar) << " " << Describe(popupItem);
     // Closed again, the pop-up has no rectangle.
     RECT after{};
     EXPECT_FALSE(GetMenuItemRect(nullptr, popup, static_cast<UINT>(c.popupItem), &after));
@@ -223,8 +222,8 @@ TEST_F(MenuGeometryTest, APopupOpenedByKeyReportsItsWindowAndFocusedItem)
 TEST_F(MenuGeometryTest, TheInputHelpersAimAtAnItemBelowASeparator)
 {
     {
-        IdleSteps idle({[] { input::ClickAt(input::PopupItemCentre(2)); },
-                        [this] { input::ClickAt(OutsideTheMenu()); }});
+        IdleSteps idle(
+            {[] { input::ClickAt(input::PopupItemCentre(2)); }, [this] { input::ClickAt(OutsideTheMenu()); }});
         input::ClickAt(input::MenuBarItemCentre(window.Handle(), kEditItem));
         input::Pump();
         EXPECT_EQ(idle.StepsRun(), 1u);
@@ -272,8 +271,8 @@ BOOL ItemRect(HWND window, HMENU menu, UINT item)
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, MenuGeometryErrorTest,
     ::testing::Values(
-        ErrorCase{"ItemRectPastTheLastBarItem",
-                  [](const MenuWindow& w) { return ItemRect(w.Handle(), w.Bar(), 4); }, ERROR_INVALID_PARAMETER},
+        ErrorCase{"ItemRectPastTheLastBarItem", [](const MenuWindow& w) { return ItemRect(w.Handle(), w.Bar(), 4); },
+                  ERROR_INVALID_PARAMETER},
         ErrorCase{"ItemRectOfAPopupNotShowing",
                   [](const MenuWindow& w) { return ItemRect(nullptr, GetSubMenu(w.Bar(), 0), 0); },
                   ERROR_INVALID_PARAMETER},
@@ -304,8 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ERROR_INVALID_PARAMETER},
         ErrorCase{"ItemRectOfAForgedMenu", [](const MenuWindow& w) { return ItemRect(w.Handle(), kForgedMenu, 0); },
                   ERROR_INVALID_MENU_HANDLE},
-        ErrorCase{"ItemRectOnAForgedWindow",
-                  [](const MenuWindow& w) { return ItemRect(kForgedWindow, w.Bar(), 0); },
+        ErrorCase{"ItemRectOnAForgedWindow", [](const MenuWindow& w) { return ItemRect(kForgedWindow, w.Bar(), 0); },
                   ERROR_INVALID_WINDOW_HANDLE},
         ErrorCase{"BarInfoWithoutItsSize", [](const MenuWindow& w) { return BarInfo(w.Handle(), OBJID_MENU, 0, 0); },
                   ERROR_INVALID_PARAMETER},
@@ -322,8 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BarInfoOfAnUnknownObject", [](const MenuWindow& w) { return BarInfo(w.Handle(), 7, 0); },
                   ERROR_INVALID_PARAMETER},
         ErrorCase{"PopupInfoOfAWindowShowingNoPopup",
-                  [](const MenuWindow& w) { return BarInfo(w.Handle(), OBJID_CLIENT, 0); },
-                  ERROR_INVALID_MENU_HANDLE},
+                  [](const MenuWindow& w) { return BarInfo(w.Handle(), OBJID_CLIENT, 0); }, ERROR_INVALID_MENU_HANDLE},
         ErrorCase{"WindowMenuInfo", [](const MenuWindow& w) { return BarInfo(w.Handle(), OBJID_SYSMENU, 0); },
                   ERROR_INVALID_MENU_HANDLE},
         ErrorCase{"BarInfoOfAWindowWithNoBar",

@@ -12,14 +12,10 @@ POINT Centre(const RECT& r)
 }
 
 // The window of the pop-up menu showing now: of the top-level windows, the visible one that reports a pop-up menu.
-// The walk starts from the desktop's first child where the desktop has children to walk, from the foreground window
-// otherwise; either way it goes over the whole top-level list.
+// Any top-level window leads to the first of them, and the walk goes over all of them from there.
 HWND ShownPopupMenuWindow()
 {
-    HWND start = GetWindow(GetDesktopWindow(), GW_CHILD);
-    if (start == nullptr) {
-        start = GetForegroundWindow();
-    }
+    const HWND start = FindWindowA(nullptr, nullptr);
     for (HWND w = start ? GetWindow(start, GW_HWNDFIRST) : nullptr; w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
         MENUBARINFO info{};
         info.cbSize = sizeof(info);
