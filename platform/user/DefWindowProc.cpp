@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 void SetText(Window& w, LPCSTR text)
@@ -199,6 +198,27 @@ LRESULT OnGetText(const Window& w, WPARAM size, LPSTR buffer)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::DefaultHitTest;
+using thinwin::FindWindowRecord;
+using thinwin::g_menuKeyAlone;
+using thinwin::IsChildStyle;
+using thinwin::OnCtlColor;
+using thinwin::OnEraseBackground;
+using thinwin::OnGetText;
+using thinwin::OnNcCalcSize;
+using thinwin::OnSetCursor;
+using thinwin::OnSysCommand;
+using thinwin::OnSysKey;
+using thinwin::OnWindowPosChanged;
+using thinwin::OnWindowPosChanging;
+using thinwin::PaintFrame;
+using thinwin::RootOf;
+using thinwin::Send;
+using thinwin::SetText;
+using thinwin::TrackCloseBox;
+using thinwin::Window;
 
 extern "C" {
 

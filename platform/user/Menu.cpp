@@ -1,9 +1,10 @@
-// Menu: menu handles and items (CreateMenu, AppendMenuA, SetMenu, DestroyMenu and the queries), and the bar's
-// layout and painting.
+// Menu: menu handles and items (CreateMenu, AppendMenuA, SetMenu, DestroyMenu and the queries), and where a shown
+// menu's items are on the screen (GetMenuItemRect, GetMenuBarInfo).
 #include "user/Menu.h"
 
 #include "core/HandleTable.h"
 #include "user/Internal.h"
+#include "user/MenuPainter.h"
 #include "user/Window.h"
 
 #include <cctype>
@@ -19,34 +20,6 @@ MenuTable& Table()
 {
     static MenuTable table;
     return table;
-}
-
-// Space on each side of a bar item's text.
-constexpr int kBarItemPadding = 7;
-
-std::string WithoutMarks(const std::string& text)
-{
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-void LayoutBar(Menu& menu, HDC hdc, const RECT& bar)
-{
-    int x = bar.left;
-    for (MenuItem& item : menu.items) {
-        const std::string shown = WithoutMarks(item.text);
-        SIZE extent{};
-        GetTextExtentPoint32A(hdc, shown.c_str(), static_cast<int>(shown.size()), &extent);
-        const int width = extent.cx + 2 * kBarItemPadding;
-        item.rect = RECT{x, bar.top, x + width, bar.bottom};
-        x += width;
-    }
 }
 
 HMENU Handle(std::uintptr_t value)
@@ -74,6 +47,40 @@ Menu* FindWithError(HMENU menu)
     return m;
 }
 
+// The window's bar with its items laid out, and the bar's rectangle in window coordinates; null when the window
+// shows no bar. The items are laid out when the bar is painted; a bar not painted yet is laid out here.
+Menu* LaidOutBar(Window& w, RECT& bar)
+{
+    Menu* menu = FindMenuRecord(w.menu);
+    bar = MenuBarRect(w);
+    if (!menu || IsEmpty(bar)) {
+        return nullptr;
+    }
+    if (!menu->items.empty() && IsEmpty(menu->items.front().rect)) {
+        LayoutMenuBar(*menu, bar);
+    }
+    return menu;
+}
+
+// Where a menu shows on the screen, with the offset from its items' coordinates to the screen's: a pop-up in its
+// window, a bar in the window it belongs to. False when it shows nowhere.
+bool ShownPlace(HMENU handle, Menu& menu, RECT& whole, POINT& itemOrigin)
+{
+    if (const Window* popupWindow = PeekWindowRecord(WindowShowingPopup(handle))) {
+        whole = ScreenRect(*popupWindow);
+        itemOrigin = POINT{whole.left, whole.top};
+        return true;
+    }
+    Window* owner = PeekWindowRecord(menu.window);
+    RECT bar{};
+    if (!owner || owner->menu != handle || !LaidOutBar(*owner, bar)) {
+        return false;
+    }
+    itemOrigin = WindowOrigin(*owner);
+    whole = Offset(bar, itemOrigin.x, itemOrigin.y);
+    return true;
+}
+
 } // namespace
 
 Menu* FindMenuRecord(HMENU menu)
@@ -96,57 +103,22 @@ char MnemonicOf(const MenuItem& item)
     return 0;
 }
 
-void PaintMenuBar(HWND window, HDC hdc, const RECT& bar)
+void RedrawMenuBar(HWND window, HDC windowDC, const RECT& bar)
 {
     Window* w = PeekWindowRecord(window);
     Menu* menu = w ? FindMenuRecord(w->menu) : nullptr;
-    FillRect(hdc, &bar, GetSysColorBrush(COLOR_MENU));
-    if (!menu) {
-        return;
+    if (menu) {
+        LayoutMenuBar(*menu, bar);
     }
-    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-    LayoutBar(*menu, hdc, bar);
-    SetBkMode(hdc, TRANSPARENT);
-    for (std::size_t i = 0; i < menu->items.size(); ++i) {
-        MenuItem& item = menu->items[i];
-        const bool selected = static_cast<int>(i) == menu->highlighted;
-        if (selected) {
-            FillRect(hdc, &item.rect, GetSysColorBrush(COLOR_HIGHLIGHT));
-        }
-        const int textColor = (item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT
-                              : selected                               ? COLOR_HIGHLIGHTTEXT
-                                                                       : COLOR_MENUTEXT;
-        SetTextColor(hdc, GetSysColor(textColor));
-        RECT text = item.rect;
-        DrawTextA(hdc, item.text.c_str(), static_cast<int>(item.text.size()), &text,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
+    PaintMenuBar(windowDC, menu, bar);
 }
 
 int MenuBarItemAt(HWND window, POINT windowPoint)
 {
     Window* w = PeekWindowRecord(window);
-    Menu* menu = w ? FindMenuRecord(w->menu) : nullptr;
-    if (!menu) {
-        return -1;
-    }
-    const RECT bar = MenuBarRect(*w);
-    if (menu->items.empty() || IsEmpty(bar)) {
-        return -1;
-    }
-    // The items are laid out when the bar is painted; a bar not painted yet is laid out here.
-    if (IsEmpty(menu->items.front().rect)) {
-        const HDC hdc = GetWindowDC(window);
-        SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-        LayoutBar(*menu, hdc, bar);
-        ReleaseDC(window, hdc);
-    }
-    for (std::size_t i = 0; i < menu->items.size(); ++i) {
-        if (PtInRect(&menu->items[i].rect, windowPoint)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    RECT bar{};
+    const Menu* menu = w ? LaidOutBar(*w, bar) : nullptr;
+    return menu ? MenuItemAt(*menu, windowPoint) : -1;
 }
 
 void DestroyMenuOf(Window& w)
@@ -160,7 +132,23 @@ void DestroyMenuOf(Window& w)
 
 } // namespace thinwin
 
-using namespace thinwin;
+using thinwin::FindMenuRecord;
+using thinwin::FindWindowRecord;
+using thinwin::FindWithError;
+using thinwin::InvalidateFrame;
+using thinwin::IsChildStyle;
+using thinwin::IsEmpty;
+using thinwin::IsTrackingMenuBar;
+using thinwin::MakeMenu;
+using thinwin::Menu;
+using thinwin::MenuItem;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::PopupMenuShownIn;
+using thinwin::ShownPlace;
+using thinwin::Table;
+using thinwin::Window;
+using thinwin::WindowShowingPopup;
 
 extern "C" {
 
@@ -326,6 +314,80 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
     std::memcpy(lpString, found->text.data(), static_cast<std::size_t>(n));
     lpString[n] = '\0';
     return n;
+}
+
+BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem)
+{
+    Menu* menu = FindWithError(hMenu);
+    if (!menu || (hWnd && !FindWindowRecord(hWnd))) {
+        return FALSE;
+    }
+    RECT whole{};
+    POINT itemOrigin{};
+    // A bar is measured on the window it belongs to; a pop-up's window is found whatever window is named.
+    const bool onOtherWindow = hWnd && !WindowShowingPopup(hMenu) && menu->window != hWnd;
+    if (!lprcItem || uItem >= menu->items.size() || onOtherWindow || !ShownPlace(hMenu, *menu, whole, itemOrigin)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *lprcItem = Offset(menu->items[uItem].rect, itemOrigin.x, itemOrigin.y);
+    return TRUE;
+}
+
+BOOL WINAPI GetMenuBarInfo(HWND hwnd, LONG idObject, LONG idItem, PMENUBARINFO pmbi)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w) {
+        return FALSE;
+    }
+    if (!pmbi || pmbi->cbSize != sizeof(MENUBARINFO) || idItem < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    HMENU handle = nullptr;
+    bool focused = false;
+    switch (idObject) {
+    case OBJID_MENU:
+        handle = IsChildStyle(*w) ? nullptr : w->menu;
+        focused = IsTrackingMenuBar(hwnd);
+        break;
+    case OBJID_CLIENT:
+        handle = PopupMenuShownIn(hwnd);
+        focused = handle != nullptr;
+        break;
+    case OBJID_SYSMENU: break; // the stand-in's windows have no window menu
+    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    }
+    Menu* menu = FindMenuRecord(handle);
+    RECT whole{};
+    POINT itemOrigin{};
+    if (!menu || !ShownPlace(handle, *menu, whole, itemOrigin)) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return FALSE;
+    }
+    if (static_cast<std::size_t>(idItem) > menu->items.size()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const MenuItem* item = idItem > 0 ? &menu->items[static_cast<std::size_t>(idItem - 1)] : nullptr;
+    pmbi->rcBar = item ? Offset(item->rect, itemOrigin.x, itemOrigin.y) : whole;
+    pmbi->hMenu = handle;
+    // The window of the pop-up open from the bar: from the item asked about, or from any of its items for the bar.
+    HWND popupWindow = nullptr;
+    if (idObject == OBJID_MENU && item) {
+        popupWindow = WindowShowingPopup(item->Popup());
+    } else if (idObject == OBJID_MENU) {
+        for (const MenuItem& each : menu->items) {
+            if (const HWND shown = WindowShowingPopup(each.Popup())) {
+                popupWindow = shown;
+            }
+        }
+    }
+    pmbi->hwndMenu = popupWindow;
+    const bool itemFocused = item && focused && menu->highlighted == idItem - 1;
+    pmbi->fBarFocused = focused;
+    pmbi->fFocused = itemFocused;
+    return TRUE;
 }
 
 } // extern "C"

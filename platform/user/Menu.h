@@ -1,4 +1,4 @@
-// Menu: the stand-in's record of a menu, its items, and the menu bar's layout and painting.
+// Menu: the stand-in's record of a menu and its items, and what the rest of the user services ask of menus.
 #pragma once
 
 #include <windows.h>
@@ -30,7 +30,7 @@ Menu* FindMenuRecord(HMENU menu);
 char MnemonicOf(const MenuItem& item);
 
 // Lays out the bar's items in the window's menu bar rectangle (window coordinates) and paints them.
-void PaintMenuBar(HWND window, HDC windowDC, const RECT& bar);
+void RedrawMenuBar(HWND window, HDC windowDC, const RECT& bar);
 // The bar item under a point in window coordinates, or -1.
 int MenuBarItemAt(HWND window, POINT windowPoint);
 
@@ -40,5 +40,11 @@ void TrackMenuBarByMouse(HWND window, POINT screen);
 void TrackMenuBarByKey(HWND window, char mnemonic);
 // The class of the pop-up windows menus open, one of the system classes.
 void RegisterMenuPopupClass();
+
+// What the running menu loop shows, for the calls that report it: the pop-up menu a window shows now, the window
+// a pop-up menu shows in now (null when it is not showing), and whether the window's bar is in its menu loop.
+HMENU PopupMenuShownIn(HWND window);
+HWND WindowShowingPopup(HMENU popup);
+bool IsTrackingMenuBar(HWND window);
 
 } // namespace thinwin

@@ -3,6 +3,7 @@
 // WM_EXITMENULOOP, then the chosen command posted as WM_COMMAND.
 #include "user/Internal.h"
 #include "user/Menu.h"
+#include "user/MenuPainter.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -11,32 +12,25 @@
 #include <algorithm>
 #include <cctype>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 // The pop-up window's class, named as the platform names its menu windows.
 constexpr char kPopupClass[] = "#32768";
-constexpr int kPopupBorder = 3; // a raised two-pixel edge and a line of the face colour
-constexpr int kItemHeight = 17;
-constexpr int kSeparatorHeight = 8;
-constexpr int kTextLeft = 18;  // room for a check mark before the text
-constexpr int kTextRight = 18; // room for a sub-menu arrow after it
 
-bool IsSelectable(const MenuItem& item)
-{
-    return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED));
-}
+// Whether the highlighted bar item shows its pop-up.
+enum class BarPopup { Closed, Dropped };
+// Whether a pop-up opens with its first selectable item highlighted, as the keyboard opens it.
+enum class PopupStart { Unhighlighted, FirstHighlighted };
+// What moved the highlight: WM_MENUSELECT says so with MF_MOUSESELECT.
+enum class SelectedBy { Keyboard, Mouse };
+// Whether closing a pop-up tells the owner at once with WM_UNINITMENUPOPUP.
+enum class Announce { No, Yes };
 
-std::string LabelOf(const MenuItem& item)
+UINT SelectFlags(const MenuItem& item, SelectedBy by)
 {
-    return item.text.substr(0, item.text.find('\t'));
-}
-
-std::string ShortcutOf(const MenuItem& item)
-{
-    const std::size_t tab = item.text.find('\t');
-    return tab == std::string::npos ? std::string() : item.text.substr(tab + 1);
+    return (item.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP)) | MF_HILITE |
+           (by == SelectedBy::Mouse ? MF_MOUSESELECT : 0);
 }
 
 class MenuTracker;
@@ -50,8 +44,12 @@ public:
     {
     }
 
-    void Run(int firstItem, bool openFirst, bool byMouse);
+    void Run(int firstItem, BarPopup firstPopup, SelectedBy by);
     void PaintPopup(HWND popupWindow, HDC hdc);
+
+    HWND Owner() const { return m_owner; }
+    HMENU ShownPopup() const { return m_popupWindow ? m_popup : nullptr; }
+    HWND ShownPopupWindow() const { return m_popupWindow; }
 
 private:
     Menu* Bar() const { return FindMenuRecord(m_bar); }
@@ -62,10 +60,10 @@ private:
         return !IsWindow(m_owner) || !Bar() || GetMenu(m_owner) != m_bar || GetCapture() != m_owner;
     }
 
-    void SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse);
-    void OpenPopup(bool selectFirst);
-    void ClosePopup(bool announce);
-    void SelectPopupItem(int index, bool byMouse);
+    void SelectBarItem(int index, BarPopup popup, PopupStart start, SelectedBy by);
+    void OpenPopup(PopupStart start);
+    void ClosePopup(Announce announce);
+    void SelectPopupItem(int index, SelectedBy by);
     void Choose(const MenuItem& item);
     void RedrawBar();
     void HandleMouse(const MSG& msg);
@@ -109,7 +107,7 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
+void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
 {
     Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
     SetCapture(m_owner);
@@ -119,7 +117,8 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
     if (!Abandoned()) {
         g_tracker = this;
         GetCursorPos(&m_pointer);
-        SelectBarItem(firstItem, openFirst, !byMouse, byMouse);
+        const PopupStart start = by == SelectedBy::Keyboard ? PopupStart::FirstHighlighted : PopupStart::Unhighlighted;
+        SelectBarItem(firstItem, firstPopup, start, by);
     } else {
         m_done = true;
     }
@@ -158,7 +157,7 @@ void MenuTracker::Run(int firstItem, bool openFirst, bool byMouse)
 
     const HMENU popup = m_popup;
     // The last pop-up is announced once the capture is released, as the menu's ending goes.
-    ClosePopup(false);
+    ClosePopup(Announce::No);
     if (Menu* bar = Bar()) {
         bar->highlighted = -1;
     }
@@ -188,43 +187,43 @@ void MenuTracker::RedrawBar()
         return;
     }
     const HDC hdc = GetWindowDC(m_owner);
-    PaintMenuBar(m_owner, hdc, MenuBarRect(*w));
+    RedrawMenuBar(m_owner, hdc, MenuBarRect(*w));
     ReleaseDC(m_owner, hdc);
 }
 
-void MenuTracker::SelectBarItem(int index, bool openPopup, bool selectFirst, bool byMouse)
+void MenuTracker::SelectBarItem(int index, BarPopup popup, PopupStart start, SelectedBy by)
 {
     Menu* bar = Bar();
     if (!bar || index < 0 || index >= static_cast<int>(bar->items.size())) {
         return;
     }
+    const bool dropping = popup == BarPopup::Dropped;
     const MenuItem& next = bar->items[static_cast<std::size_t>(index)];
-    const bool showsPopup = openPopup && next.Popup() && IsSelectable(next);
-    if (index == m_barItem && openPopup == m_dropped && (m_popupWindow != nullptr) == showsPopup) {
+    const bool showsPopup = dropping && next.Popup() && IsSelectable(next);
+    if (index == m_barItem && dropping == m_dropped && (m_popupWindow != nullptr) == showsPopup) {
         return;
     }
-    ClosePopup(true);
+    ClosePopup(Announce::Yes);
     // The owner heard of the closing pop-up and may have changed the bar meanwhile.
     bar = Bar();
     if (!bar || index >= static_cast<int>(bar->items.size()) || !IsWindow(m_owner)) {
         return;
     }
-    m_dropped = openPopup;
+    m_dropped = dropping;
     m_barItem = index;
     bar->highlighted = index;
     RedrawBar();
     const MenuItem item = bar->items[static_cast<std::size_t>(index)];
     // A pop-up item is named by its place, a command by its identifier.
-    const UINT flags = (item.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP)) | MF_HILITE | (byMouse ? MF_MOUSESELECT : 0);
     const WORD idOrIndex = item.Popup() ? static_cast<WORD>(index) : static_cast<WORD>(item.id);
-    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(idOrIndex, flags), reinterpret_cast<LPARAM>(m_bar));
-    if (openPopup && item.Popup() && IsSelectable(item) && IsWindow(m_owner)) {
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(idOrIndex, SelectFlags(item, by)), reinterpret_cast<LPARAM>(m_bar));
+    if (dropping && item.Popup() && IsSelectable(item) && IsWindow(m_owner)) {
         m_popup = item.Popup();
-        OpenPopup(selectFirst);
+        OpenPopup(start);
     }
 }
 
-void MenuTracker::OpenPopup(bool selectFirst)
+void MenuTracker::OpenPopup(PopupStart start)
 {
     Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(m_barItem, FALSE));
     Menu* popup = Popup();
@@ -233,29 +232,7 @@ void MenuTracker::OpenPopup(bool selectFirst)
     if (!popup || !owner || !bar) {
         return;
     }
-
-    const HDC measure = GetDC(nullptr);
-    SelectObject(measure, GetStockObject(DEFAULT_GUI_FONT));
-    int widest = 0;
-    int y = kPopupBorder;
-    for (MenuItem& item : popup->items) {
-        const int height = (item.flags & MF_SEPARATOR) ? kSeparatorHeight : kItemHeight;
-        const std::string label = LabelOf(item);
-        const std::string shortcut = ShortcutOf(item);
-        SIZE labelSize{};
-        SIZE shortcutSize{};
-        GetTextExtentPoint32A(measure, label.c_str(), static_cast<int>(label.size()), &labelSize);
-        GetTextExtentPoint32A(measure, shortcut.c_str(), static_cast<int>(shortcut.size()), &shortcutSize);
-        widest = std::max<int>(widest, labelSize.cx + (shortcut.empty() ? 0 : shortcutSize.cx + kTextRight));
-        item.rect = RECT{kPopupBorder, y, 0, y + height};
-        y += height;
-    }
-    ReleaseDC(nullptr, measure);
-    const int width = kPopupBorder * 2 + kTextLeft + widest + kTextRight;
-    const int height = y + kPopupBorder;
-    for (MenuItem& item : popup->items) {
-        item.rect.right = width - kPopupBorder;
-    }
+    const SIZE size = LayoutPopupMenu(*popup);
 
     // Below its bar item, kept on the screen.
     const RECT barItem = bar->items[static_cast<std::size_t>(m_barItem)].rect;
@@ -263,22 +240,22 @@ void MenuTracker::OpenPopup(bool selectFirst)
     const SIZE screen = CurrentBackend().ScreenSize();
     int x = origin.x + barItem.left;
     int top = origin.y + barItem.bottom;
-    x = std::max(0, std::min<int>(x, screen.cx - width));
-    if (top + height > screen.cy) {
-        top = std::max(0, origin.y + barItem.top - height);
+    x = std::max(0, std::min<int>(x, screen.cx - size.cx));
+    if (top + size.cy > screen.cy) {
+        top = std::max(0, origin.y + barItem.top - size.cy);
     }
 
-    popup->highlighted = selectFirst ? NextSelectable(*popup, -1, 1) : -1;
-    m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, width, height,
-                                    m_owner, nullptr, nullptr, nullptr);
+    popup->highlighted = start == PopupStart::FirstHighlighted ? NextSelectable(*popup, -1, 1) : -1;
+    m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, size.cx,
+                                    size.cy, m_owner, nullptr, nullptr, nullptr);
     ShowWindow(m_popupWindow, SW_SHOWNA);
     UpdateWindow(m_popupWindow);
     if (popup->highlighted >= 0) {
-        SelectPopupItem(popup->highlighted, false);
+        SelectPopupItem(popup->highlighted, SelectedBy::Keyboard);
     }
 }
 
-void MenuTracker::ClosePopup(bool announce)
+void MenuTracker::ClosePopup(Announce announce)
 {
     if (m_popupWindow) {
         const HWND window = m_popupWindow;
@@ -290,12 +267,12 @@ void MenuTracker::ClosePopup(bool announce)
     }
     const HMENU closed = m_popup;
     m_popup = nullptr;
-    if (closed && announce && IsWindow(m_owner)) {
+    if (closed && announce == Announce::Yes && IsWindow(m_owner)) {
         Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(closed), 0);
     }
 }
 
-void MenuTracker::SelectPopupItem(int index, bool byMouse)
+void MenuTracker::SelectPopupItem(int index, SelectedBy by)
 {
     Menu* popup = Popup();
     if (!popup) {
@@ -308,8 +285,8 @@ void MenuTracker::SelectPopupItem(int index, bool byMouse)
         return;
     }
     const MenuItem& item = popup->items[static_cast<std::size_t>(index)];
-    const UINT flags = (item.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP)) | MF_HILITE | (byMouse ? MF_MOUSESELECT : 0);
-    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), flags), reinterpret_cast<LPARAM>(m_popup));
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), SelectFlags(item, by)),
+         reinterpret_cast<LPARAM>(m_popup));
 }
 
 void MenuTracker::Choose(const MenuItem& item)
@@ -333,13 +310,8 @@ int MenuTracker::PopupItemAt(POINT screen) const
     if (!PtInRect(&r, screen)) {
         return -2;
     }
-    const POINT local{screen.x - r.left, screen.y - r.top};
-    for (std::size_t i = 0; i < popup->items.size(); ++i) {
-        if (PtInRect(&popup->items[i].rect, local)) {
-            return IsSelectable(popup->items[i]) ? static_cast<int>(i) : -1;
-        }
-    }
-    return -1;
+    const int at = MenuItemAt(*popup, POINT{screen.x - r.left, screen.y - r.top});
+    return at >= 0 && IsSelectable(popup->items[static_cast<std::size_t>(at)]) ? at : -1;
 }
 
 int MenuTracker::NextSelectable(const Menu& menu, int from, int step) const
@@ -369,7 +341,7 @@ void MenuTracker::HandleMouse(const MSG& msg)
     if (inPopup != -2) {
         const Menu* popup = Popup();
         if (msg.message == WM_MOUSEMOVE && inPopup != popup->highlighted) {
-            SelectPopupItem(inPopup, true);
+            SelectPopupItem(inPopup, SelectedBy::Mouse);
         } else if (msg.message == WM_LBUTTONUP && inPopup >= 0) {
             Choose(popup->items[static_cast<std::size_t>(inPopup)]);
         }
@@ -383,7 +355,7 @@ void MenuTracker::HandleMouse(const MSG& msg)
         case WM_MOUSEMOVE:
             // A press on the bar drops the menu, so a button held since then needs no check of its own.
             if (onBar != m_barItem && m_dropped) {
-                SelectBarItem(onBar, true, false, true);
+                SelectBarItem(onBar, BarPopup::Dropped, PopupStart::Unhighlighted, SelectedBy::Mouse);
             }
             break;
         case WM_LBUTTONDOWN:
@@ -391,7 +363,7 @@ void MenuTracker::HandleMouse(const MSG& msg)
             if (onBar == m_barItem && m_popupWindow) {
                 m_done = true;
             } else {
-                SelectBarItem(onBar, true, false, true);
+                SelectBarItem(onBar, BarPopup::Dropped, PopupStart::Unhighlighted, SelectedBy::Mouse);
             }
             break;
         case WM_LBUTTONUP:
@@ -407,7 +379,7 @@ void MenuTracker::HandleMouse(const MSG& msg)
     if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) {
         m_done = true;
     } else if (msg.message == WM_MOUSEMOVE && m_popupWindow && Popup() && Popup()->highlighted >= 0) {
-        SelectPopupItem(-1, true);
+        SelectPopupItem(-1, SelectedBy::Mouse);
     }
 }
 
@@ -428,8 +400,10 @@ void MenuTracker::HandleKey(const MSG& msg)
     case VK_LEFT:
     case VK_RIGHT:
         if (barCount > 0) {
-            SelectBarItem(((m_barItem + (msg.wParam == VK_LEFT ? -1 : 1)) % barCount + barCount) % barCount, m_dropped,
-                          true, false);
+            const int step = msg.wParam == VK_LEFT ? -1 : 1;
+            SelectBarItem(((m_barItem + step) % barCount + barCount) % barCount,
+                          m_dropped ? BarPopup::Dropped : BarPopup::Closed, PopupStart::FirstHighlighted,
+                          SelectedBy::Keyboard);
         }
         break;
     case VK_DOWN:
@@ -437,10 +411,10 @@ void MenuTracker::HandleKey(const MSG& msg)
         if (Menu* popup = Popup()) {
             const int next = NextSelectable(*popup, popup->highlighted, msg.wParam == VK_DOWN ? 1 : -1);
             if (next >= 0) {
-                SelectPopupItem(next, false);
+                SelectPopupItem(next, SelectedBy::Keyboard);
             }
         } else if (bar && m_barItem >= 0 && bar->items[static_cast<std::size_t>(m_barItem)].Popup()) {
-            SelectBarItem(m_barItem, true, true, false);
+            SelectBarItem(m_barItem, BarPopup::Dropped, PopupStart::FirstHighlighted, SelectedBy::Keyboard);
         }
         break;
     case VK_RETURN:
@@ -451,7 +425,7 @@ void MenuTracker::HandleKey(const MSG& msg)
         } else if (bar && m_barItem >= 0) {
             const MenuItem& item = bar->items[static_cast<std::size_t>(m_barItem)];
             if (item.Popup()) {
-                SelectBarItem(m_barItem, true, true, false);
+                SelectBarItem(m_barItem, BarPopup::Dropped, PopupStart::FirstHighlighted, SelectedBy::Keyboard);
             } else {
                 Choose(item);
             }
@@ -461,9 +435,9 @@ void MenuTracker::HandleKey(const MSG& msg)
         // Escape closes an open pop-up back to the bar first; a second one leaves the menu.
         if (m_popupWindow) {
             const int item = m_barItem;
-            ClosePopup(true);
+            ClosePopup(Announce::Yes);
             m_barItem = -1;
-            SelectBarItem(item, false, false, false);
+            SelectBarItem(item, BarPopup::Closed, PopupStart::Unhighlighted, SelectedBy::Keyboard);
         } else {
             m_done = true;
         }
@@ -478,7 +452,7 @@ void MenuTracker::HandleCharacter(char typed)
     if (Menu* popup = Popup()) {
         for (std::size_t i = 0; i < popup->items.size(); ++i) {
             if (MnemonicOf(popup->items[i]) == wanted && IsSelectable(popup->items[i])) {
-                SelectPopupItem(static_cast<int>(i), false);
+                SelectPopupItem(static_cast<int>(i), SelectedBy::Keyboard);
                 if (Menu* still = Popup()) {
                     Choose(still->items[i]);
                 }
@@ -489,7 +463,8 @@ void MenuTracker::HandleCharacter(char typed)
     if (Menu* bar = Bar()) {
         for (std::size_t i = 0; i < bar->items.size(); ++i) {
             if (MnemonicOf(bar->items[i]) == wanted) {
-                SelectBarItem(static_cast<int>(i), true, true, false);
+                SelectBarItem(static_cast<int>(i), BarPopup::Dropped, PopupStart::FirstHighlighted,
+                              SelectedBy::Keyboard);
                 if (Menu* still = Bar(); still && !still->items[i].Popup()) {
                     Choose(still->items[i]);
                 }
@@ -502,41 +477,9 @@ void MenuTracker::HandleCharacter(char typed)
 
 void MenuTracker::PaintPopup(HWND popupWindow, HDC hdc)
 {
-    Menu* popup = Popup();
     RECT client;
     GetClientRect(popupWindow, &client);
-    FillRect(hdc, &client, GetSysColorBrush(COLOR_MENU));
-    DrawEdge(hdc, &client, EDGE_RAISED, BF_RECT);
-    if (!popup) {
-        return;
-    }
-    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(hdc, TRANSPARENT);
-    for (std::size_t i = 0; i < popup->items.size(); ++i) {
-        const MenuItem& item = popup->items[i];
-        if (item.flags & MF_SEPARATOR) {
-            const int middle = (item.rect.top + item.rect.bottom) / 2;
-            const RECT shadow{item.rect.left + 1, middle - 1, item.rect.right - 1, middle};
-            const RECT light{item.rect.left + 1, middle, item.rect.right - 1, middle + 1};
-            FillRect(hdc, &shadow, GetSysColorBrush(COLOR_BTNSHADOW));
-            FillRect(hdc, &light, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
-            continue;
-        }
-        const bool selected = static_cast<int>(i) == popup->highlighted;
-        if (selected) {
-            FillRect(hdc, &item.rect, GetSysColorBrush(COLOR_HIGHLIGHT));
-        }
-        const int color = !IsSelectable(item) ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
-        SetTextColor(hdc, GetSysColor(color));
-        RECT text{item.rect.left + kTextLeft, item.rect.top, item.rect.right - kTextRight, item.rect.bottom};
-        const std::string label = LabelOf(item);
-        DrawTextA(hdc, label.c_str(), static_cast<int>(label.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        const std::string shortcut = ShortcutOf(item);
-        if (!shortcut.empty()) {
-            DrawTextA(hdc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
-                      DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-        }
-    }
+    PaintPopupMenu(hdc, Popup(), client);
 }
 
 HMENU BarOf(HWND window)
@@ -549,8 +492,6 @@ HMENU BarOf(HWND window)
 }
 
 } // namespace
-
-namespace thinwin {
 
 void RegisterMenuPopupClass()
 {
@@ -574,7 +515,7 @@ void TrackMenuBarByMouse(HWND window, POINT screen)
     if (item < 0) {
         return;
     }
-    MenuTracker(window, bar).Run(item, true, true);
+    MenuTracker(window, bar).Run(item, BarPopup::Dropped, SelectedBy::Mouse);
 }
 
 void TrackMenuBarByKey(HWND window, char mnemonic)
@@ -616,7 +557,22 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
                      MAKEWPARAM(static_cast<WORD>(menu->items[static_cast<std::size_t>(item)].id), 0), 0);
         return;
     }
-    tracker.Run(item, mnemonic != 0, false);
+    tracker.Run(item, mnemonic ? BarPopup::Dropped : BarPopup::Closed, SelectedBy::Keyboard);
+}
+
+HMENU PopupMenuShownIn(HWND window)
+{
+    return g_tracker && window && g_tracker->ShownPopupWindow() == window ? g_tracker->ShownPopup() : nullptr;
+}
+
+HWND WindowShowingPopup(HMENU popup)
+{
+    return g_tracker && popup && g_tracker->ShownPopup() == popup ? g_tracker->ShownPopupWindow() : nullptr;
+}
+
+bool IsTrackingMenuBar(HWND window)
+{
+    return g_tracker && window && g_tracker->Owner() == window;
 }
 
 } // namespace thinwin

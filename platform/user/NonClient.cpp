@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 struct FrameLayout {
@@ -22,17 +21,32 @@ struct FrameLayout {
     int edge = 0;    // client edge width inside all of the above
 };
 
-bool StandInDrawsFrame(DWORD style, bool isChild)
+// Whether the frame has a menu bar row, and whether the window is a child: what a frame's layout depends on beyond
+// its styles.
+enum class MenuRow { None, Shown };
+enum class Nesting { TopLevel, Child };
+
+MenuRow MenuRowFor(bool hasMenu)
+{
+    return hasMenu ? MenuRow::Shown : MenuRow::None;
+}
+
+Nesting NestingOf(bool isChild)
+{
+    return isChild ? Nesting::Child : Nesting::TopLevel;
+}
+
+bool StandInDrawsFrame(DWORD style, Nesting nesting)
 {
     // A window manager draws top-level frames and captions itself, but leaves bare pop-ups alone; children are
     // always ours.
-    return isChild || CurrentBackend().DrawsFrames() || IsBareTopLevelStyle(style);
+    return nesting == Nesting::Child || CurrentBackend().DrawsFrames() || IsBareTopLevelStyle(style);
 }
 
-FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
+FrameLayout LayoutFor(DWORD style, DWORD exStyle, MenuRow menuRow, Nesting nesting)
 {
     FrameLayout l;
-    const bool ours = StandInDrawsFrame(style, isChild);
+    const bool ours = StandInDrawsFrame(style, nesting);
     if (!ours) {
         l.wm = CurrentBackend().FrameInsets(style);
     }
@@ -49,7 +63,7 @@ FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
                 (exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
         }
     }
-    if (hasMenu && !isChild) {
+    if (menuRow == MenuRow::Shown && nesting == Nesting::TopLevel) {
         l.menu = GetSystemMetrics(SM_CYMENU);
     }
     if (exStyle & WS_EX_CLIENTEDGE) {
@@ -64,9 +78,9 @@ FrameLayout LayoutFor(DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 FrameLayout LayoutOf(const Window& w)
 {
     if (w.frameLaidOut) {
-        return LayoutFor(w.frameStyle, w.frameExStyle, w.frameHasMenu, IsChildStyle(w));
+        return LayoutFor(w.frameStyle, w.frameExStyle, MenuRowFor(w.frameHasMenu), NestingOf(IsChildStyle(w)));
     }
-    return LayoutFor(w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
+    return LayoutFor(w.style, w.exStyle, MenuRowFor(w.menu != nullptr), NestingOf(IsChildStyle(w)));
 }
 
 // The part of a window rectangle inside the window manager's frame: what the host window shows.
@@ -127,11 +141,9 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
 
 } // namespace
 
-namespace thinwin {
-
 RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
 {
-    const FrameLayout l = LayoutFor(style, exStyle, hasMenu, isChild);
+    const FrameLayout l = LayoutFor(style, exStyle, MenuRowFor(hasMenu), NestingOf(isChild));
     RECT r = InsideWindowManagerFrame(l, windowRect);
     r.left += l.frame + l.edge;
     r.right -= l.frame + l.edge;
@@ -230,7 +242,7 @@ void PaintFrame(HWND hwnd)
         return;
     }
     const FrameLayout l = LayoutOf(*w);
-    const bool drawsOuter = StandInDrawsFrame(w->frameLaidOut ? w->frameStyle : w->style, IsChildStyle(*w));
+    const bool drawsOuter = StandInDrawsFrame(w->frameLaidOut ? w->frameStyle : w->style, NestingOf(IsChildStyle(*w)));
     if (!drawsOuter && !l.edge && !l.menu) {
         return;
     }
@@ -256,7 +268,7 @@ void PaintFrame(HWND hwnd)
     }
     if (l.menu) {
         const RECT bar{r.left, r.top, r.right, r.top + l.menu};
-        PaintMenuBar(hwnd, hdc, bar);
+        RedrawMenuBar(hwnd, hdc, bar);
         r.top += l.menu;
     }
     const DWORD exStyle = w->frameLaidOut ? w->frameExStyle : w->exStyle;
