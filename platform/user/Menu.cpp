@@ -137,6 +137,7 @@ using thinwin::FindWindowRecord;
 using thinwin::FindWithError;
 using thinwin::InvalidateFrame;
 using thinwin::IsChildStyle;
+using thinwin::IsDesktop;
 using thinwin::IsEmpty;
 using thinwin::IsTrackingMenuBar;
 using thinwin::MakeMenu;
