@@ -32,8 +32,8 @@ public:
     };
 
     // Starts empty with a block of initialCapacity cells that grows by delta cells at a time. Either argument
-    // that is 0 or negative is taken as 16: 0 asks for the default, and a negative block or step could never be
-    // allocated or grown.
+    // that is 0 or negative is taken as 16: 0 asks for the default, a block of negative size cannot be allocated,
+    // and a negative step would never make room for another entry.
     TIntegerList(std::int32_t initialCapacity, std::int32_t delta);
     ~TIntegerList() override;
 
