@@ -19,9 +19,10 @@ std::int32_t SizeOrDefault(std::int32_t size)
 } // namespace
 
 TIntegerList::TIntegerList(std::int32_t initialCapacity, std::int32_t delta)
-    : m_items(static_cast<std::size_t>(SizeOrDefault(initialCapacity)))
-    , m_delta(SizeOrDefault(delta))
-    , m_initialCapacity(SizeOrDefault(initialCapacity))
+    : Items(std::vector<LONG_PTR>(static_cast<std::size_t>(SizeOrDefault(initialCapacity))))
+    , Capacity(SizeOrDefault(initialCapacity))
+    , Delta(SizeOrDefault(delta))
+    , InitialCapacity(SizeOrDefault(initialCapacity))
 {
 }
 
@@ -30,33 +31,35 @@ TIntegerList::~TIntegerList() = default;
 void TIntegerList::Clear()
 {
     // A fresh block, so that a list that once grew gives its memory back.
-    std::vector<LONG_PTR>(static_cast<std::size_t>(m_initialCapacity)).swap(m_items);
-    m_lastIndex = -1;
+    std::vector<LONG_PTR>(static_cast<std::size_t>(InitialCapacity)).swap(Items.m_value);
+    Capacity.m_value = InitialCapacity;
+    LastIndex.m_value = -1;
 }
 
 void TIntegerList::Add(LONG_PTR value)
 {
-    GrowToHold(m_lastIndex + 1);
-    ++m_lastIndex;
-    m_items[static_cast<std::size_t>(m_lastIndex)] = value;
+    GrowToHold(LastIndex + 1);
+    ++LastIndex.m_value;
+    Items.m_value[static_cast<std::size_t>(LastIndex.m_value)] = value;
 }
 
 void TIntegerList::Delete(std::int32_t index)
 {
-    if (index < 0 || index > m_lastIndex) {
+    if (index < 0 || index > LastIndex) {
         return;
     }
-    const auto first = m_items.begin() + index;
-    std::copy(first + 1, m_items.begin() + m_lastIndex + 1, first);
-    --m_lastIndex;
+    std::vector<LONG_PTR>& items = Items.m_value;
+    const auto first = items.begin() + index;
+    std::copy(first + 1, items.begin() + LastIndex.m_value + 1, first);
+    --LastIndex.m_value;
 }
 
 LONG_PTR TIntegerList::Get(std::int32_t index) const
 {
-    if (index < 0 || index > m_lastIndex) {
+    if (index < 0 || index > LastIndex) {
         return 0;
     }
-    return m_items[static_cast<std::size_t>(index)];
+    return Items.m_value[static_cast<std::size_t>(index)];
 }
 
 void TIntegerList::Put(std::int32_t index, LONG_PTR value)
@@ -65,26 +68,28 @@ void TIntegerList::Put(std::int32_t index, LONG_PTR value)
         return;
     }
     GrowToHold(index);
-    if (index > m_lastIndex + 1) {
+    std::vector<LONG_PTR>& items = Items.m_value;
+    if (index > LastIndex + 1) {
         // Cells above the last entry may still hold what Delete moved away from them.
-        std::fill(m_items.begin() + m_lastIndex + 1, m_items.begin() + index, 0);
+        std::fill(items.begin() + LastIndex.m_value + 1, items.begin() + index, 0);
     }
-    m_items[static_cast<std::size_t>(index)] = value;
-    if (index > m_lastIndex) {
-        m_lastIndex = index;
+    items[static_cast<std::size_t>(index)] = value;
+    if (index > LastIndex) {
+        LastIndex.m_value = index;
     }
 }
 
 std::int32_t TIntegerList::Count() const
 {
-    return m_lastIndex + 1;
+    return LastIndex + 1;
 }
 
 std::int32_t TIntegerList::IndexOf(LONG_PTR value) const
 {
-    const auto end = m_items.begin() + m_lastIndex + 1;
-    const auto found = std::find(m_items.begin(), end, value);
-    return found == end ? -1 : static_cast<std::int32_t>(found - m_items.begin());
+    const std::vector<LONG_PTR>& items = Items;
+    const auto end = items.begin() + LastIndex.m_value + 1;
+    const auto found = std::find(items.begin(), end, value);
+    return found == end ? -1 : static_cast<std::int32_t>(found - items.begin());
 }
 
 void TIntegerList::CopyTo(TIntegerList& destination) const
@@ -93,21 +98,22 @@ void TIntegerList::CopyTo(TIntegerList& destination) const
         return;
     }
     destination.Clear();
-    for (std::int32_t i = 0; i <= m_lastIndex; ++i) {
-        destination.Put(i, m_items[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = 0; i <= LastIndex; ++i) {
+        destination.Put(i, Items.m_value[static_cast<std::size_t>(i)]);
     }
 }
 
 void TIntegerList::GrowToHold(std::int32_t index)
 {
-    const std::int64_t capacity = Capacity();
+    const std::int64_t capacity = Capacity;
     if (index < capacity) {
         return;
     }
-    const std::int64_t steps = (index - capacity) / m_delta + 1;
-    const std::int64_t grown = capacity + steps * m_delta;
+    const std::int64_t steps = (index - capacity) / Delta + 1;
+    const std::int64_t grown = capacity + steps * Delta;
     if (grown > std::numeric_limits<std::int32_t>::max()) {
         throw std::length_error("TIntegerList: capacity beyond 32 bits");
     }
-    m_items.resize(static_cast<std::size_t>(grown));
+    Items.m_value.resize(static_cast<std::size_t>(grown));
+    Capacity.m_value = static_cast<std::int32_t>(grown);
 }

@@ -6,12 +6,34 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TIntegerList final : public TObject {
 public:
-    // Starts empty with a block of initialCapacity cells that grows by delta cells at a time; 0 or a negative
-    // value for either takes the default of 16.
+    // A field that every caller reads as it reads any public field, and that only the list writes. Items,
+    // LastIndex and Capacity change together on every growth and removal; a write from outside to any one of them
+    // would leave an entry without a cell, and the next Add or Put would write past the block.
+    template <typename T>
+    class ReadOnly {
+    public:
+        operator const T&() const { return m_value; }
+        ReadOnly(const ReadOnly&) = delete;
+        ReadOnly& operator=(const ReadOnly&) = delete;
+
+    private:
+        friend class TIntegerList;
+        explicit ReadOnly(T value)
+            : m_value(std::move(value))
+        {
+        }
+
+        T m_value;
+    };
+
+    // Starts empty with a block of initialCapacity cells that grows by delta cells at a time. Either argument
+    // that is 0 or negative is taken as 16: 0 asks for the default, a block of negative size cannot be allocated,
+    // and a negative step would never make room for another entry.
     TIntegerList(std::int32_t initialCapacity, std::int32_t delta);
     ~TIntegerList() override;
 
@@ -31,18 +53,17 @@ public:
     // Replaces the destination's entries with these; copying a list onto itself keeps it as it is.
     void CopyTo(TIntegerList& destination) const;
 
-    std::int32_t LastIndex() const { return m_lastIndex; }
-    std::int32_t Capacity() const { return static_cast<std::int32_t>(m_items.size()); }
-    std::int32_t Delta() const { return m_delta; }
-    std::int32_t InitialCapacity() const { return m_initialCapacity; }
+    // The block of Capacity cells; cells above LastIndex hold no meaningful value.
+    ReadOnly<std::vector<LONG_PTR>> Items;
+    // -1 when the list is empty.
+    ReadOnly<std::int32_t> LastIndex{-1};
+    ReadOnly<std::int32_t> Capacity;
+    // Fixed at creation, like the handle of a subclass object: the block grows in steps of Delta and Clear goes
+    // back to InitialCapacity, so that Capacity is always InitialCapacity plus whole steps.
+    const std::int32_t Delta;
+    const std::int32_t InitialCapacity;
 
 private:
     // Grows the block in whole steps of Delta until it has a cell for index.
     void GrowToHold(std::int32_t index);
-
-    // The block: its size is the capacity, and cells above m_lastIndex hold no meaningful value.
-    std::vector<LONG_PTR> m_items;
-    std::int32_t m_lastIndex = -1;
-    std::int32_t m_delta = 0;
-    std::int32_t m_initialCapacity = 0;
 };

@@ -152,7 +152,7 @@ void TMessageDispatcher::RemoveSubClass(TSubClass* object)
     const LONG_PTR cell = Cell(object);
     SubClasses.Delete(SubClasses.IndexOf(cell));
     // From the end, so that deleting an entry leaves the ones not yet visited where they are.
-    for (std::int32_t i = Handlers.LastIndex(); i >= 0; --i) {
+    for (std::int32_t i = Handlers.LastIndex; i >= 0; --i) {
         if (Handlers.Get(i) == cell) {
             Handlers.Delete(i);
             MsgIds.Delete(i);

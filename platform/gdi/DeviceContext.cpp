@@ -111,10 +111,6 @@ RECT ToSurface(const DeviceContext& dc, const RECT& logical)
                      dc.clip);
 }
 
-} // namespace thinwin
-
-using namespace thinwin;
-
 namespace {
 
 template <typename T, typename Get>
@@ -131,6 +127,25 @@ T SwapState(HDC hdc, T invalid, Get member, T value)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::BrushColor;
+using thinwin::ColorFromPixel;
+using thinwin::Contains;
+using thinwin::DeviceContext;
+using thinwin::Intersect;
+using thinwin::IsEmpty;
+using thinwin::LookupDC;
+using thinwin::LookupDrawingDC;
+using thinwin::MarkDrawn;
+using thinwin::Pixel;
+using thinwin::PixelFromColor;
+using thinwin::Saturate;
+using thinwin::Surface;
+using thinwin::SurfaceX;
+using thinwin::SurfaceY;
+using thinwin::SwapState;
+using thinwin::ToSurface;
 
 extern "C" {
 

@@ -162,7 +162,17 @@ void CountDeviceContext(int delta)
 
 } // namespace thinwin
 
-using namespace thinwin;
+using thinwin::DeviceContext;
+using thinwin::GdiObject;
+using thinwin::GdiObjectType;
+using thinwin::InsertObject;
+using thinwin::LiveGdiObjectCount;
+using thinwin::LookupDC;
+using thinwin::LookupGdiObject;
+using thinwin::MakeBrush;
+using thinwin::MakeStock;
+using thinwin::State;
+using thinwin::ToValue;
 
 extern "C" {
 

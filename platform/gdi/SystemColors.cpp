@@ -5,6 +5,7 @@
 
 #include <array>
 
+namespace thinwin {
 namespace {
 
 // The classic "Windows Standard" scheme: grey faces, navy captions, a teal desktop.
@@ -44,22 +45,28 @@ constexpr std::array<COLORREF, 31> kClassicScheme = {
 
 } // namespace
 
-bool thinwin::IsSysColorIndex(int index)
+bool IsSysColorIndex(int index)
 {
     return index >= 0 && index < static_cast<int>(kClassicScheme.size());
 }
+
+} // namespace thinwin
+
+using thinwin::IsSysColorIndex;
+using thinwin::kClassicScheme;
+using thinwin::SysColorBrush;
 
 extern "C" {
 
 DWORD WINAPI GetSysColor(int nIndex)
 {
     // Indices outside the scheme answer 0, as the platform does for colours it does not know.
-    return thinwin::IsSysColorIndex(nIndex) ? kClassicScheme[static_cast<std::size_t>(nIndex)] : 0;
+    return IsSysColorIndex(nIndex) ? kClassicScheme[static_cast<std::size_t>(nIndex)] : 0;
 }
 
 HBRUSH WINAPI GetSysColorBrush(int nIndex)
 {
-    return thinwin::IsSysColorIndex(nIndex) ? thinwin::SysColorBrush(nIndex) : nullptr;
+    return IsSysColorIndex(nIndex) ? SysColorBrush(nIndex) : nullptr;
 }
 
 } // extern "C"

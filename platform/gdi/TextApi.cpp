@@ -71,14 +71,34 @@ DeviceContext* FindDC(HDC hdc)
 } // namespace
 } // namespace thinwin
 
+using thinwin::ClampCoordinate;
+using thinwin::ClampRect;
+using thinwin::DeviceContext;
+using thinwin::DrawFontLines;
+using thinwin::FillClipped;
+using thinwin::FindDC;
 using thinwin::FontEngine;
+using thinwin::Intersect;
+using thinwin::IsBadString;
+using thinwin::IsEmpty;
+using thinwin::LookupDrawingDC;
+using thinwin::MarkDrawn;
+using thinwin::Pixel;
+using thinwin::PixelFromColor;
+using thinwin::Saturate;
+using thinwin::SaturatedRect;
+using thinwin::Surface;
+using thinwin::SurfaceX;
+using thinwin::SurfaceY;
+using thinwin::TextLayout;
+using thinwin::Union;
 
 extern "C" {
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
 {
-    thinwin::Surface* target;
-    thinwin::DeviceContext* dc = thinwin::LookupDrawingDC(hdc, target);
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
     if (!dc) {
         return 0;
     }
@@ -90,8 +110,8 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     const std::string_view text = length ? std::string_view(lpchText, length) : std::string_view();
 
     const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
-    const RECT rect = thinwin::ClampRect(*lprc);
-    const thinwin::TextLayout layout(text, rect, format, face, face.Metrics());
+    const RECT rect = ClampRect(*lprc);
+    const TextLayout layout(text, rect, format, face, face.Metrics());
     const UINT applied = layout.Format();
     if (applied & DT_CALCRECT) {
         lprc->right = layout.Bounds().right;
@@ -99,63 +119,62 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         return layout.Result();
     }
 
-    thinwin::Surface& surface = *target;
+    Surface& surface = *target;
     // The layout stays within the clamped range, but the viewport origin may be anywhere: surface positions are
     // taken in 64 bits and held to the coordinate range.
-    const long long dx = thinwin::SurfaceX(*dc, 0);
-    const long long dy = thinwin::SurfaceY(*dc, 0);
+    const long long dx = SurfaceX(*dc, 0);
+    const long long dy = SurfaceY(*dc, 0);
     auto at = [dx, dy](long long left, long long top, long long right, long long bottom) {
-        return thinwin::SaturatedRect(left + dx, top + dy, right + dx, bottom + dy);
+        return SaturatedRect(left + dx, top + dy, right + dx, bottom + dy);
     };
     RECT clip = dc->clip;
     if (!(applied & DT_NOCLIP)) {
-        clip = thinwin::Intersect(clip, at(rect.left, rect.top, rect.right, rect.bottom));
+        clip = Intersect(clip, at(rect.left, rect.top, rect.right, rect.bottom));
     }
-    const thinwin::Pixel ink = thinwin::PixelFromColor(dc->textColor);
+    const Pixel ink = PixelFromColor(dc->textColor);
     const int lineHeight = layout.LineHeight();
     RECT touched{};
 
     if (layout.DrawsText()) {
         if (dc->bkMode == OPAQUE) {
-            const thinwin::Pixel paper = thinwin::PixelFromColor(dc->bkColor);
+            const Pixel paper = PixelFromColor(dc->bkColor);
             for (const auto& line : layout.Lines()) {
-                thinwin::FillClipped(surface,
-                                     at(line.x, line.y, static_cast<long long>(line.x) + line.width,
-                                        static_cast<long long>(line.y) + lineHeight),
-                                     clip, paper, touched);
+                FillClipped(surface,
+                            at(line.x, line.y, static_cast<long long>(line.x) + line.width,
+                               static_cast<long long>(line.y) + lineHeight),
+                            clip, paper, touched);
             }
         }
         const std::string_view all(layout.Text());
         for (const auto& run : layout.Runs()) {
-            touched =
-                thinwin::Union(touched, face.Draw(surface, thinwin::Saturate(run.x + dx), thinwin::Saturate(run.y + dy),
-                                                  all.substr(run.start, run.length), ink, clip));
+            touched = Union(touched, face.Draw(surface, Saturate(run.x + dx), Saturate(run.y + dy),
+                                               all.substr(run.start, run.length), ink, clip));
         }
         for (const auto& line : layout.Lines()) {
-            thinwin::DrawFontLines(face, surface, line.x + dx, line.y + dy, line.width, clip, ink, touched);
+            DrawFontLines(face, surface, line.x + dx, line.y + dy, line.width, clip, ink, touched);
         }
     }
     const int underlineTop = face.UnderlineTop();
     const int thickness = face.LineThickness();
     for (const auto& mark : layout.Underlines()) {
         const long long top = static_cast<long long>(mark.y) + underlineTop;
-        thinwin::FillClipped(surface, at(mark.x, top, static_cast<long long>(mark.x) + mark.width, top + thickness),
-                             clip, ink, touched);
+        FillClipped(surface, at(mark.x, top, static_cast<long long>(mark.x) + mark.width, top + thickness), clip, ink,
+                    touched);
     }
-    if (!thinwin::IsEmpty(touched)) {
-        thinwin::MarkDrawn(*dc, touched);
+    if (!IsEmpty(touched)) {
+        MarkDrawn(*dc, touched);
     }
     return layout.Result();
 }
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
 {
-    thinwin::Surface* target;
-    thinwin::DeviceContext* dc = thinwin::LookupDrawingDC(hdc, target);
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
     if (!dc) {
         return FALSE;
     }
-    if (thinwin::IsBadString(lpString, c)) {
+    if (IsBadString(lpString, c)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -169,8 +188,8 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     const int width = face.Width(text);
     // The reference point is where the alignment puts it on the text's cell; TA_UPDATECP has no current position
     // to follow here, so the given point always applies.
-    long long left = thinwin::ClampCoordinate(x);
-    long long top = thinwin::ClampCoordinate(y);
+    long long left = ClampCoordinate(x);
+    long long top = ClampCoordinate(y);
     const UINT align = dc->textAlign;
     if ((align & TA_CENTER) == TA_CENTER) {
         left -= width / 2;
@@ -182,32 +201,31 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     } else if (align & TA_BOTTOM) {
         top -= tm.tmHeight;
     }
-    const long long sx = thinwin::SurfaceX(*dc, left);
-    const long long sy = thinwin::SurfaceY(*dc, top);
+    const long long sx = SurfaceX(*dc, left);
+    const long long sy = SurfaceY(*dc, top);
 
-    thinwin::Surface& surface = *target;
-    const thinwin::Pixel ink = thinwin::PixelFromColor(dc->textColor);
+    Surface& surface = *target;
+    const Pixel ink = PixelFromColor(dc->textColor);
     RECT touched{};
     if (dc->bkMode == OPAQUE) {
-        thinwin::FillClipped(surface, thinwin::SaturatedRect(sx, sy, sx + width, sy + tm.tmHeight), dc->clip,
-                             thinwin::PixelFromColor(dc->bkColor), touched);
+        FillClipped(surface, SaturatedRect(sx, sy, sx + width, sy + tm.tmHeight), dc->clip, PixelFromColor(dc->bkColor),
+                    touched);
     }
-    touched =
-        thinwin::Union(touched, face.Draw(surface, thinwin::Saturate(sx), thinwin::Saturate(sy), text, ink, dc->clip));
-    thinwin::DrawFontLines(face, surface, sx, sy, width, dc->clip, ink, touched);
-    if (!thinwin::IsEmpty(touched)) {
-        thinwin::MarkDrawn(*dc, touched);
+    touched = Union(touched, face.Draw(surface, Saturate(sx), Saturate(sy), text, ink, dc->clip));
+    DrawFontLines(face, surface, sx, sy, width, dc->clip, ink, touched);
+    if (!IsEmpty(touched)) {
+        MarkDrawn(*dc, touched);
     }
     return TRUE;
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 {
-    thinwin::DeviceContext* dc = thinwin::FindDC(hdc);
+    DeviceContext* dc = FindDC(hdc);
     if (!dc) {
         return FALSE;
     }
-    if (!psizl || thinwin::IsBadString(lpString, c)) {
+    if (!psizl || IsBadString(lpString, c)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -219,7 +237,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm)
 {
-    thinwin::DeviceContext* dc = thinwin::FindDC(hdc);
+    DeviceContext* dc = FindDC(hdc);
     if (!dc) {
         return FALSE;
     }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
+namespace thinwin {
 namespace {
 
 thread_local DWORD t_lastError = ERROR_SUCCESS;
@@ -17,6 +18,10 @@ thread_local DWORD t_lastError = ERROR_SUCCESS;
 HANDLE const kCurrentProcess = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1));
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::kCurrentProcess;
+using thinwin::t_lastError;
 
 extern "C" {
 

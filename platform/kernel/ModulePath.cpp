@@ -55,15 +55,19 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b)
 
 } // namespace thinwin
 
+using thinwin::kProgramModule;
+using thinwin::ProgramPath;
+using thinwin::SameNameIgnoringCase;
+
 extern "C" {
 
 DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
 {
-    if (hModule && hModule != thinwin::kProgramModule) {
+    if (hModule && hModule != kProgramModule) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return 0;
     }
-    const std::string& path = thinwin::ProgramPath();
+    const std::string& path = ProgramPath();
     if (path.empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return 0;
@@ -86,16 +90,16 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
 {
     if (!lpModuleName) {
-        return thinwin::kProgramModule;
+        return kProgramModule;
     }
     // The program's own file name, with or without its folder and extension, names the program's module.
     std::string wanted = lpModuleName;
-    const std::string& path = thinwin::ProgramPath();
+    const std::string& path = ProgramPath();
     const std::string fileName = path.substr(path.find_last_of('\\') + 1);
     const std::string stem = fileName.substr(0, fileName.rfind('.'));
-    if (thinwin::SameNameIgnoringCase(wanted, path) || thinwin::SameNameIgnoringCase(wanted, fileName) ||
-        thinwin::SameNameIgnoringCase(wanted, stem)) {
-        return thinwin::kProgramModule;
+    if (SameNameIgnoringCase(wanted, path) || SameNameIgnoringCase(wanted, fileName) ||
+        SameNameIgnoringCase(wanted, stem)) {
+        return kProgramModule;
     }
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;

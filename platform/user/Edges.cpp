@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+namespace thinwin {
 namespace {
 
 struct RingColors {
@@ -37,7 +38,6 @@ void Ring(HDC hdc, const RECT& r, RingColors colors, UINT sides, bool mono)
     const long long y0 = r.top;
     const long long x1 = r.right;
     const long long y1 = r.bottom;
-    using thinwin::SaturatedRect;
     const RECT top = SaturatedRect(x0, y0, x1 - 1, y0 + 1);
     const RECT left = SaturatedRect(x0, y0, x0 + 1, y1 - 1);
     const RECT bottom = SaturatedRect(x0, y1 - 1, x1, y1);
@@ -58,7 +58,6 @@ void Ring(HDC hdc, const RECT& r, RingColors colors, UINT sides, bool mono)
 
 void Shrink(RECT& r, UINT sides)
 {
-    using thinwin::Saturate;
     if (sides & BF_LEFT) {
         r.left = Saturate(static_cast<long long>(r.left) + 1);
     }
@@ -74,13 +73,20 @@ void Shrink(RECT& r, UINT sides)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::ColorsOf;
+using thinwin::LookupDrawingDC;
+using thinwin::Ring;
+using thinwin::Shrink;
+using thinwin::Surface;
 
 extern "C" {
 
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
 {
-    thinwin::Surface* surface;
-    if (!thinwin::LookupDrawingDC(hdc, surface) || !qrc) {
+    Surface* surface;
+    if (!LookupDrawingDC(hdc, surface) || !qrc) {
         return FALSE;
     }
     RECT r = *qrc;

@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 // The box's class, named as the platform names its dialog windows.
@@ -71,8 +70,6 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-namespace thinwin {
-
 void RegisterMessageBoxClass()
 {
     WNDCLASSA info{};
@@ -95,6 +92,16 @@ SIZE MeasureText(const char* text, UINT format, int widthLimit)
 }
 
 } // namespace thinwin
+
+using thinwin::BoxState;
+using thinwin::CurrentBackend;
+using thinwin::FindWindowRecord;
+using thinwin::kBoxClass;
+using thinwin::kButtonHeight;
+using thinwin::kButtonWidth;
+using thinwin::kMargin;
+using thinwin::kTextId;
+using thinwin::MeasureText;
 
 extern "C" {
 

@@ -5,8 +5,7 @@
 
 #include <deque>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 // The platform's limit on posted messages waiting in one queue; input and the quit flag are kept apart from it.
@@ -106,8 +105,6 @@ bool FilterWindowIsBad(HWND filter)
 
 } // namespace
 
-namespace thinwin {
-
 void PostInputCharacter(HWND hwnd, UINT message, WPARAM character, LPARAM keyData)
 {
     TheQueue().posted.push_back(Stamp(hwnd, message, character, keyData));
@@ -122,6 +119,18 @@ void PurgePostedMessages(HWND hwnd)
 }
 
 } // namespace thinwin
+
+using thinwin::CurrentBackend;
+using thinwin::FilterWindowIsBad;
+using thinwin::FindWindowRecord;
+using thinwin::kPostedMessageQuota;
+using thinwin::Look;
+using thinwin::Manager;
+using thinwin::PresentAll;
+using thinwin::Queue;
+using thinwin::Stamp;
+using thinwin::TheQueue;
+using thinwin::Window;
 
 extern "C" {
 

@@ -5,8 +5,7 @@
 #include <cctype>
 #include <string>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 // Property names are atoms on the platform, and atom names compare without regard to case.
@@ -25,6 +24,11 @@ bool KeyOf(LPCSTR name, std::string& key)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::FindWindowRecord;
+using thinwin::KeyOf;
+using thinwin::Window;
 
 extern "C" {
 

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+using thinwin::Intersect;
 using thinwin::IsEmpty;
+using thinwin::Union;
 using thinwin::Wrap;
 
 extern "C" {
@@ -70,7 +72,7 @@ BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprc
     if (!lprcDst || !lprcSrc1 || !lprcSrc2) {
         return FALSE;
     }
-    *lprcDst = thinwin::Intersect(*lprcSrc1, *lprcSrc2);
+    *lprcDst = Intersect(*lprcSrc1, *lprcSrc2);
     return !IsEmpty(*lprcDst);
 }
 
@@ -79,7 +81,7 @@ BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2
     if (!lprcDst || !lprcSrc1 || !lprcSrc2) {
         return FALSE;
     }
-    *lprcDst = thinwin::Union(*lprcSrc1, *lprcSrc2);
+    *lprcDst = Union(*lprcSrc1, *lprcSrc2);
     return !IsEmpty(*lprcDst);
 }
 

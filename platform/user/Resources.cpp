@@ -86,23 +86,28 @@ int CursorResourceId(HCURSOR cursor)
 
 } // namespace thinwin
 
+using thinwin::Beeps;
+using thinwin::CurrentBackend;
+using thinwin::Images;
+using thinwin::LoadShared;
+
 extern "C" {
 
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
 {
-    return static_cast<HICON>(thinwin::LoadShared(hInstance, lpIconName, true));
+    return static_cast<HICON>(LoadShared(hInstance, lpIconName, true));
 }
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
 {
-    return static_cast<HCURSOR>(thinwin::LoadShared(hInstance, lpCursorName, false));
+    return static_cast<HCURSOR>(LoadShared(hInstance, lpCursorName, false));
 }
 
 // Every image is a shared standard one, which stays: destroying it is allowed and does nothing. Cursors and icons
 // are one kind of object, so either call takes either.
 BOOL WINAPI DestroyCursor(HCURSOR hCursor)
 {
-    if (!thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hCursor))) {
+    if (!Images().table.Find(reinterpret_cast<std::uintptr_t>(hCursor))) {
         SetLastError(ERROR_INVALID_CURSOR_HANDLE);
         return FALSE;
     }
@@ -111,7 +116,7 @@ BOOL WINAPI DestroyCursor(HCURSOR hCursor)
 
 BOOL WINAPI DestroyIcon(HICON hIcon)
 {
-    if (!thinwin::Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon))) {
+    if (!Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon))) {
         SetLastError(ERROR_INVALID_ICON_HANDLE);
         return FALSE;
     }
@@ -120,8 +125,8 @@ BOOL WINAPI DestroyIcon(HICON hIcon)
 
 BOOL WINAPI MessageBeep(UINT uType)
 {
-    thinwin::Beeps().push_back(uType);
-    thinwin::CurrentBackend().Beep();
+    Beeps().push_back(uType);
+    CurrentBackend().Beep();
     return TRUE;
 }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+using thinwin::CurrentBackend;
+
 extern "C" {
 
 int WINAPI GetSystemMetrics(int nIndex)
@@ -12,10 +14,10 @@ int WINAPI GetSystemMetrics(int nIndex)
     switch (nIndex) {
     case SM_CXSCREEN:
     case SM_CXFULLSCREEN:
-    case SM_CXVIRTUALSCREEN: return thinwin::CurrentBackend().ScreenSize().cx;
+    case SM_CXVIRTUALSCREEN: return CurrentBackend().ScreenSize().cx;
     case SM_CYSCREEN:
-    case SM_CYVIRTUALSCREEN: return thinwin::CurrentBackend().ScreenSize().cy;
-    case SM_CYFULLSCREEN: return thinwin::CurrentBackend().ScreenSize().cy - 19;
+    case SM_CYVIRTUALSCREEN: return CurrentBackend().ScreenSize().cy;
+    case SM_CYFULLSCREEN: return CurrentBackend().ScreenSize().cy - 19;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 16;
     case SM_CYCAPTION: return 19;
@@ -47,9 +49,9 @@ int WINAPI GetSystemMetrics(int nIndex)
     case SM_CYSMICON: return 16;
     case SM_CYSMCAPTION: return 15;
     case SM_CXMAXTRACK:
-    case SM_CXMAXIMIZED: return thinwin::CurrentBackend().ScreenSize().cx + 2 * kFrame;
+    case SM_CXMAXIMIZED: return CurrentBackend().ScreenSize().cx + 2 * kFrame;
     case SM_CYMAXTRACK:
-    case SM_CYMAXIMIZED: return thinwin::CurrentBackend().ScreenSize().cy + 2 * kFrame;
+    case SM_CYMAXIMIZED: return CurrentBackend().ScreenSize().cy + 2 * kFrame;
     case SM_CMONITORS: return 1;
     default: return 0;
     }

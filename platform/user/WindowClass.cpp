@@ -120,7 +120,14 @@ void RegisterSystemClass(const WNDCLASSA& info)
 
 } // namespace thinwin
 
-using namespace thinwin;
+using thinwin::Classes;
+using thinwin::EnsureSystemClasses;
+using thinwin::FindClass;
+using thinwin::FindWindowRecord;
+using thinwin::kMaxExtraBytes;
+using thinwin::Register;
+using thinwin::Window;
+using thinwin::WindowClass;
 
 extern "C" {
 

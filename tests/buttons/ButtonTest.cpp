@@ -30,11 +30,10 @@ RECT InsideFace(HWND window)
 
 void ButtonTest::SetUp()
 {
-    m_gdiObjects.Start();
-    m_className = UniqueClassName("ButtonTestParent");
-    ASSERT_NE(RegisterRecordingClass(m_className, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)), 0);
-    parent = CreateWindowExA(0, m_className.c_str(), "buttons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HeadlessWindowTest::SetUp();
+    const char* className = TrackClass(UniqueClassName("ButtonTestParent"));
+    ASSERT_NE(RegisterRecordingClass(className, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)), 0);
+    parent = OpenTopLevel(className, "buttons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
     ASSERT_NE(parent, nullptr);
     DispatchPending();
     log.Name(parent, "parent");
@@ -49,13 +48,7 @@ void ButtonTest::TearDown()
     if (GetKeyState(VK_LBUTTON) & 0x8000) {
         input::ReleaseAt(POINT{0, 0});
     }
-    if (IsWindow(parent)) {
-        DestroyWindow(parent);
-    }
-    DispatchPending();
-    TakeQuit();
-    EXPECT_TRUE(UnregisterClassA(m_className.c_str(), GetModuleHandleA(nullptr)));
-    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
+    HeadlessWindowTest::TearDown();
 }
 
 HWND ButtonTest::CreateButton(const char* caption, DWORD buttonStyle, int id)

@@ -1,7 +1,7 @@
 // ButtonTest: the fixture of the "BUTTON" tests: a recording parent window, buttons on it, input and pixels.
 #pragma once
 
-#include "GdiObjectCheck.h"
+#include "HeadlessWindowTest.h"
 #include "MessageLog.h"
 #include "RowName.h"
 
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace thinwin::test {
@@ -21,7 +20,7 @@ struct Ink {
     RECT box{}; // empty when count is 0
 };
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public HeadlessWindowTest {
 public:
     // Every button the fixture makes has this id and size; tables of cases use them too.
     static constexpr int kButtonId = 101;
@@ -60,10 +59,6 @@ protected:
 
     MessageLog log;
     HWND parent = nullptr;
-
-private:
-    std::string m_className;
-    GdiObjectCheck m_gdiObjects;
 };
 
 template <typename Keep>

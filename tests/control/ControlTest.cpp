@@ -4,7 +4,6 @@
 #include "util/StartupValues.h"
 
 #include <optional>
-#include <ranges>
 #include <utility>
 
 namespace thinwin::test {
@@ -61,7 +60,7 @@ void TRecorder::HandleMessage(TMessageRec& message)
 
 void ControlTest::SetUp()
 {
-    m_gdiObjectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    HeadlessWindowTest::SetUp();
     Events().clear();
     m_subClassesAtStart = CountOr0(&TMessageDispatcher::SubClasses);
     m_handlesAtStart = CountOr0(&TMessageDispatcher::Handles);
@@ -78,28 +77,19 @@ void ControlTest::SetUp()
 
 void ControlTest::TearDown()
 {
-    for (HWND window : std::views::reverse(m_windows)) {
-        if (IsWindow(window)) {
-            DestroyWindow(window);
-        }
-    }
-    DispatchPending();
-    for (const std::string& name : m_classes) {
-        UnregisterClassA(name.c_str(), Startup().Instance);
-    }
+    CloseWindows();
     EXPECT_EQ(CountOr0(&TMessageDispatcher::SubClasses), m_subClassesAtStart) << "attached objects outlived the test";
     EXPECT_EQ(CountOr0(&TMessageDispatcher::Handles), m_handlesAtStart) << "windows stayed subclassed";
     EXPECT_EQ(CountOr0(&TMessageDispatcher::OldProcs), m_handlesAtStart) << "Handles and OldProcs out of step";
     EXPECT_EQ(CountOr0(&TMessageDispatcher::MsgIds), m_registrationsAtStart) << "registrations outlived the test";
     EXPECT_EQ(CountOr0(&TMessageDispatcher::Handlers), m_registrationsAtStart) << "MsgIds and Handlers out of step";
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), m_gdiObjectsAtStart)
-        << "GDI objects left behind by the test";
+    HeadlessWindowTest::TearDown();
 }
 
 std::string ControlTest::NewClass()
 {
     std::string name = "ControlTest" + std::to_string(++g_serial);
-    m_classes.push_back(name);
+    TrackClass(name, ClassAtEnd::UnregisterIfThere);
     return name;
 }
 
@@ -112,10 +102,8 @@ HWND ControlTest::OpenParent(int width, int height)
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name.c_str();
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, name.c_str(), name.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, width,
-                                  height, nullptr, nullptr, Startup().Instance, nullptr);
+    HWND window = OpenTopLevel(name.c_str(), name.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, width, height);
     EXPECT_NE(window, nullptr);
-    m_windows.push_back(window);
     return window;
 }
 
@@ -130,7 +118,7 @@ HWND ControlTest::OpenChild(HWND parent)
     HWND window = CreateWindowExA(0, name.c_str(), "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent, nullptr,
                                   Startup().Instance, nullptr);
     EXPECT_NE(window, nullptr);
-    m_windows.push_back(window);
+    Track(window);
     return window;
 }
 
@@ -141,7 +129,7 @@ TSDIMainWindow* ControlTest::OpenMainWindow()
         ADD_FAILURE() << "the main window could not be created";
         return nullptr;
     }
-    m_windows.push_back(object->Handle);
+    Track(object->Handle);
     return object;
 }
 

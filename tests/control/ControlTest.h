@@ -1,6 +1,7 @@
 // ControlTest: the fixture of the subclassing and group tests, with a handler object that records what it hears.
 #pragma once
 
+#include "HeadlessWindowTest.h"
 #include "MessageLog.h"
 #include "control/TSubClass.h"
 #include "window/TSDIMainWindow.h"
@@ -45,12 +46,11 @@ private:
     std::string m_name;
 };
 
-class ControlTest : public ::testing::Test {
+class ControlTest : public HeadlessWindowTest {
 protected:
     void SetUp() override;
-    // Destroys the test's windows, which frees every object attached to them, empties the queue, unregisters
-    // the classes, and checks that the dispatcher's tables hold exactly what they held before the test and that
-    // no GDI object outlived it.
+    // Closes the test's windows, which frees every object attached to them, and checks that the dispatcher's
+    // tables hold exactly what they held before the test; then the common end of a test.
     void TearDown() override;
 
     // A visible top-level window of a class of its own whose procedure records into Log() and answers kProbe.
@@ -66,12 +66,9 @@ private:
     std::string NewClass();
 
     MessageLog m_log;
-    std::vector<HWND> m_windows;
-    std::vector<std::string> m_classes;
     std::int32_t m_subClassesAtStart = 0;
     std::int32_t m_handlesAtStart = 0;
     std::int32_t m_registrationsAtStart = 0;
-    DWORD m_gdiObjectsAtStart = 0;
 };
 
 // A child window's position in its parent's client area and its size, as the platform holds them.

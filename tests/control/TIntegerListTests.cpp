@@ -7,9 +7,23 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// Every field reads from outside, and none can be written there: Items, LastIndex and Capacity must move together,
+// and Delta and InitialCapacity never change after creation.
+template <typename Field, typename Value>
+constexpr bool kWritableFromOutside = std::is_assignable_v<Field&, Value> || std::is_assignable_v<Field&, const Field&>;
+
+static_assert(std::is_convertible_v<const decltype(TIntegerList::Items)&, const std::vector<LONG_PTR>&>);
+static_assert(std::is_convertible_v<const decltype(TIntegerList::LastIndex)&, std::int32_t>);
+static_assert(!kWritableFromOutside<decltype(TIntegerList::Items), std::vector<LONG_PTR>>);
+static_assert(!kWritableFromOutside<decltype(TIntegerList::LastIndex), std::int32_t>);
+static_assert(!kWritableFromOutside<decltype(TIntegerList::Capacity), std::int32_t>);
+static_assert(!kWritableFromOutside<decltype(TIntegerList::Delta), std::int32_t>);
+static_assert(!kWritableFromOutside<decltype(TIntegerList::InitialCapacity), std::int32_t>);
 
 std::vector<LONG_PTR> Entries(const TIntegerList& list)
 {
@@ -48,11 +62,11 @@ TEST_P(CreateTest, StartsEmptyWithDefaultsForZeroAndNegativeSizes)
 {
     const CreateRow& row = GetParam();
     TIntegerList list(row.initialCapacity, row.delta);
-    EXPECT_EQ(list.InitialCapacity(), row.expectedInitial);
-    EXPECT_EQ(list.Delta(), row.expectedDelta);
-    EXPECT_EQ(list.Capacity(), row.expectedInitial);
+    EXPECT_EQ(list.InitialCapacity, row.expectedInitial);
+    EXPECT_EQ(list.Delta, row.expectedDelta);
+    EXPECT_EQ(list.Capacity, row.expectedInitial);
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.LastIndex(), -1);
+    EXPECT_EQ(list.LastIndex, -1);
     EXPECT_EQ(list.Get(0), 0);
     EXPECT_EQ(list.IndexOf(0), -1);
     EXPECT_EQ(list.IndexOf(7), -1);
@@ -85,7 +99,7 @@ TEST_P(AddGrowthTest, GrowsByOneDeltaWhenFullAndKeepsEveryEntry)
     const GrowthRow& row = GetParam();
     TIntegerList list(row.initialCapacity, row.delta);
     Fill(list, row.adds);
-    EXPECT_EQ(list.Capacity(), row.expectedCapacity);
+    EXPECT_EQ(list.Capacity, row.expectedCapacity);
     ASSERT_EQ(list.Count(), row.adds);
     for (std::int32_t i = 0; i < row.adds; ++i) {
         EXPECT_EQ(list.Get(i), 100 + i) << "entry " << i;
@@ -121,7 +135,7 @@ TEST_P(PutBeyondEndTest, GrowsJustEnoughAndSkippedCellsReadZero)
     TIntegerList list(16, row.delta);
     Fill(list, 16);
     list.Put(row.index, 7);
-    EXPECT_EQ(list.Capacity(), row.expectedCapacity);
+    EXPECT_EQ(list.Capacity, row.expectedCapacity);
     EXPECT_EQ(list.Count(), row.expectedCount);
     EXPECT_EQ(list.Get(row.index), 7);
     for (std::int32_t i = 16; i < row.index; ++i) {
@@ -156,7 +170,7 @@ TEST(TIntegerList, PutInsideOverwritesWithoutChangingCount)
     Fill(list, 3);
     list.Put(1, 55);
     EXPECT_EQ(Entries(list), (std::vector<LONG_PTR>{100, 55, 102}));
-    EXPECT_EQ(list.Capacity(), 16);
+    EXPECT_EQ(list.Capacity, 16);
 }
 
 TEST(TIntegerList, PutWithNegativeIndexChangesNothing)
@@ -166,7 +180,7 @@ TEST(TIntegerList, PutWithNegativeIndexChangesNothing)
     list.Put(-1, 55);
     list.Put(std::numeric_limits<std::int32_t>::min(), 55);
     EXPECT_EQ(Entries(list), (std::vector<LONG_PTR>{100, 101, 102}));
-    EXPECT_EQ(list.Capacity(), 16);
+    EXPECT_EQ(list.Capacity, 16);
 }
 
 struct DeleteRow {
@@ -191,7 +205,7 @@ TEST_P(DeleteTest, RemovesOneEntryAndMovesTheTailDown)
     list.Add('c');
     list.Delete(row.index);
     EXPECT_EQ(Entries(list), row.expected);
-    EXPECT_EQ(list.Capacity(), 16);
+    EXPECT_EQ(list.Capacity, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(TIntegerList, DeleteTest,
@@ -251,10 +265,10 @@ TEST(TIntegerList, ClearGoesBackToTheInitialBlock)
 {
     TIntegerList list(16, 16);
     Fill(list, 40);
-    ASSERT_EQ(list.Capacity(), 48);
+    ASSERT_EQ(list.Capacity, 48);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.Capacity(), 16);
+    EXPECT_EQ(list.Capacity, 16);
     EXPECT_EQ(list.Get(0), 0);
     EXPECT_EQ(list.IndexOf(100), -1);
     list.Add(5);
@@ -268,7 +282,7 @@ TEST(TIntegerList, CopyToFromAnEmptyListEmptiesTheDestination)
     Fill(destination, 30);
     source.CopyTo(destination);
     EXPECT_EQ(destination.Count(), 0);
-    EXPECT_EQ(destination.Capacity(), 16);
+    EXPECT_EQ(destination.Capacity, 16);
 }
 
 TEST(TIntegerList, CopyToGrowsTheDestinationInItsOwnSteps)
@@ -279,7 +293,7 @@ TEST(TIntegerList, CopyToGrowsTheDestinationInItsOwnSteps)
     destination.Add(999);
     source.CopyTo(destination);
     EXPECT_EQ(Entries(destination), Entries(source));
-    EXPECT_EQ(destination.Capacity(), 26);
+    EXPECT_EQ(destination.Capacity, 26);
     EXPECT_EQ(source.Count(), 20);
 }
 

@@ -8,7 +8,6 @@
 #include "demo/DemoSetup.h"
 #include "demo/DemoState.h"
 #include "demo/RandomColor.h"
-#include "util/StartupValues.h"
 
 namespace thinwin::test {
 namespace {
@@ -26,28 +25,26 @@ void DemoTest::SetUp()
     BackBrush = nullptr;
     BorderOn = false;
     EdgeOn = false;
-    m_gdiObjects.Start();
+    HeadlessWindowTest::SetUp();
 
+    // Execute registers the class, unless it fails before it gets that far.
+    TrackClass(kClassName, ClassAtEnd::UnregisterIfThere);
     MainWindow = new TSDIMainWindow(nullptr, kClassName);
     MainWindow->OnCreate = MainCreate;
     MainWindow->OnDestroy = MainDestroy;
     MainWindow->OnCommand = MainCommand;
     ASSERT_TRUE(MainWindow->Execute());
     m_main = MainWindow->Handle;
+    Track(m_main);
     Pump();
 }
 
 void DemoTest::TearDown()
 {
-    if (IsWindow(m_main)) {
-        DestroyWindow(m_main);
-    }
-    DispatchPending();
-    TakeQuit();
+    CloseWindows();
     MainWindow = nullptr;
     ReplaceColorDraw({});
-    UnregisterClassA(kClassName, Startup().Instance);
-    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
+    HeadlessWindowTest::TearDown();
 }
 
 HWND DemoTest::Button(int index) const

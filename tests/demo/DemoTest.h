@@ -1,7 +1,7 @@
 // DemoTest: the fixture of the demonstration's tests, a main window built by the program's own hooks.
 #pragma once
 
-#include "GdiObjectCheck.h"
+#include "HeadlessWindowTest.h"
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ namespace thinwin::test {
 // attached. The demonstration's globals are process-wide, so they are put back to their values at process start
 // before the window is made; the colour draws are put back to the generator afterwards, and the test fails if it
 // left a GDI object behind.
-class DemoTest : public ::testing::Test {
+class DemoTest : public HeadlessWindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -42,7 +42,6 @@ protected:
 
 private:
     HWND m_main = nullptr;
-    GdiObjectCheck m_gdiObjects;
     std::vector<std::uint8_t> m_draws;
     std::size_t m_nextDraw = 0;
 };

@@ -11,16 +11,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace thinwin::model {
 namespace {
 
 // Enough steps to build a tree, dirty it and take it apart, few enough that every input runs quickly.
 constexpr int kMaxSteps = 400;
 
 } // namespace
+} // namespace thinwin::model
+
+using thinwin::SelectBackend;
+using thinwin::model::ApiModel;
+using thinwin::model::ApiOperation;
+using thinwin::model::ByteSource;
+using thinwin::model::DecodeOperation;
+using thinwin::model::Describe;
+using thinwin::model::kMaxSteps;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!thinwin::SelectBackend("headless")) {
+    if (!SelectBackend("headless")) {
         std::fprintf(stderr, "ApiFuzzer: the headless backend is not available\n");
         std::exit(1);
     }
@@ -29,7 +39,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace thinwin::model;
     ByteSource bytes(data, size);
     ApiModel model;
     for (int step = 0; step < kMaxSteps && !bytes.Exhausted(); ++step) {

@@ -3,31 +3,15 @@
 
 #include "RecordingClass.h"
 
-#include <ranges>
 #include <string>
+#include <utility>
 
 namespace thinwin::test {
-
-void PlatformTest::SetUp()
-{
-    m_gdiObjects.Start();
-}
 
 void PlatformTest::TearDown()
 {
     log.SetHandler(nullptr);
-    // Later windows first: a window made after another may be its child or its owned popup.
-    for (HWND window : std::views::reverse(m_windows)) {
-        if (IsWindow(window)) {
-            DestroyWindow(window);
-        }
-    }
-    DispatchPending();
-    TakeQuit();
-    for (const std::string& name : m_classes) {
-        EXPECT_TRUE(UnregisterClassA(name.c_str(), GetModuleHandleA(nullptr))) << "class " << name;
-    }
-    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
+    HeadlessWindowTest::TearDown();
 }
 
 const char* PlatformTest::RegisterTestClass(HBRUSH background, HCURSOR cursor, UINT style, int windowExtra)
@@ -35,8 +19,7 @@ const char* PlatformTest::RegisterTestClass(HBRUSH background, HCURSOR cursor, U
     std::string name = UniqueClassName("PlatformTestClass");
     EXPECT_NE(RegisterRecordingClass(name, background, cursor, style, windowExtra), 0)
         << "RegisterClassA " << name << " error " << GetLastError();
-    m_classes.push_back(name);
-    return m_classes.back().c_str();
+    return TrackClass(std::move(name));
 }
 
 const char* PlatformTest::DefaultClass()
@@ -49,10 +32,8 @@ const char* PlatformTest::DefaultClass()
 
 HWND PlatformTest::CreateTopLevel(DWORD style, int x, int y, int width, int height, DWORD exStyle, const char* title)
 {
-    HWND window = CreateWindowExA(exStyle, DefaultClass(), title, style, x, y, width, height, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+    HWND window = OpenTopLevel(DefaultClass(), title, style, x, y, width, height, exStyle);
     EXPECT_NE(window, nullptr) << "CreateWindowExA error " << GetLastError();
-    Track(window);
     return window;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CheckedInput.h"
-#include "GdiObjectCheck.h"
+#include "HeadlessWindowTest.h"
 #include "MessageLog.h"
 #include "RowName.h"
 
@@ -10,17 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
-#include <vector>
 
 namespace thinwin::test {
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public HeadlessWindowTest {
 protected:
-    void SetUp() override;
-    // Destroys what the test left, empties the queue and unregisters the classes, then checks that no GDI object
-    // outlived the test: all tests share one process, so a leak would show up as another test's failure.
+    // Stops the log's handler, then closes what the test left as every suite's fixture does.
     void TearDown() override;
 
     // A class recording into the log; unregistered at the end of the test. Answers the class name.
@@ -32,9 +28,6 @@ protected:
                         int height = 400, DWORD exStyle = 0, const char* title = "test");
     HWND CreateChild(HWND parent, int id, DWORD style = WS_CHILD | WS_VISIBLE, int x = 10, int y = 10, int width = 100,
                      int height = 50, DWORD exStyle = 0);
-    // Any window made otherwise that the test wants destroyed at the end.
-    void Track(HWND window) { m_windows.push_back(window); }
-
     const char* DefaultClass();
 
     // The colour GetPixel reads at a client point through GetDC.
@@ -43,10 +36,7 @@ protected:
     MessageLog log;
 
 private:
-    std::deque<std::string> m_classes; // a deque keeps the names in place for the pointers handed out
-    std::vector<HWND> m_windows;
     std::string m_defaultClass;
-    GdiObjectCheck m_gdiObjects;
 };
 
 } // namespace thinwin::test

@@ -24,9 +24,9 @@ void ForEachClientPixel(HWND window, Visit&& visit)
 
 void StaticTest::SetUp()
 {
-    m_gdiObjects.Start();
-    m_parentClass = UniqueClassName("StaticTestParent");
-    ASSERT_NE(RegisterRecordingClass(m_parentClass, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1)), 0);
+    HeadlessWindowTest::SetUp();
+    const char* parentClass = TrackClass(UniqueClassName("StaticTestParent"));
+    ASSERT_NE(RegisterRecordingClass(parentClass, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1)), 0);
     log.SetHandler([this](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (hwnd != parent || message != WM_CTLCOLORSTATIC || m_answer == Answer::PassOn) {
             return std::nullopt;
@@ -37,10 +37,8 @@ void StaticTest::SetUp()
         AnswerCtlColor(reinterpret_cast<HDC>(wParam));
         return reinterpret_cast<LRESULT>(m_brush);
     });
-    parent = CreateWindowExA(0, m_parentClass.c_str(), "statics", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    parent = OpenTopLevel(parentClass, "statics", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
     ASSERT_NE(parent, nullptr);
-    m_windows.push_back(parent);
     log.Name(parent, "parent");
     DispatchPending();
     log.Clear();
@@ -49,21 +47,14 @@ void StaticTest::SetUp()
 void StaticTest::TearDown()
 {
     log.SetHandler(nullptr);
-    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
-        if (IsWindow(*it)) {
-            DestroyWindow(*it);
-        }
-    }
-    DispatchPending();
-    TakeQuit();
+    CloseWindows();
     if (m_brush) {
         EXPECT_TRUE(DeleteObject(m_brush));
     }
     if (m_bigFont) {
         EXPECT_TRUE(DeleteObject(m_bigFont));
     }
-    EXPECT_TRUE(UnregisterClassA(m_parentClass.c_str(), GetModuleHandleA(nullptr)));
-    EXPECT_TRUE(m_gdiObjects.NoneLeftBehind());
+    HeadlessWindowTest::TearDown();
 }
 
 void StaticTest::AnswerColors(COLORREF text, COLORREF back, COLORREF brushColor, int bkMode)
@@ -101,7 +92,7 @@ HWND StaticTest::CreateStatic(const char* text, DWORD style, int x, int y, int w
         CreateWindowExA(exStyle, "STATIC", text, style, x, y, width, height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(control, nullptr) << "CreateWindowExA error " << GetLastError();
-    m_windows.push_back(control);
+    Track(control);
     log.Name(control, "static");
     DispatchPending();
     return control;

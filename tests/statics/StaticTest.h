@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CheckedInput.h"
-#include "GdiObjectCheck.h"
+#include "HeadlessWindowTest.h"
 #include "MessageLog.h"
 #include "RowName.h"
 
@@ -11,20 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace thinwin::test {
 
-class StaticTest : public ::testing::Test {
+class StaticTest : public HeadlessWindowTest {
 protected:
     static constexpr int kId = 12345;
     // The parent's own background, unlike every colour a control draws here.
     static constexpr COLORREF kParentColor = RGB(0, 128, 128);
 
     void SetUp() override;
-    // Destroys the windows, empties the queue, deletes the brush, unregisters the parent's class and checks that
-    // the GDI object count is back where it started: every test shares the process.
+    // Closes the windows, deletes the brush and the font, then unregisters the parent's class and checks the GDI
+    // object count as every suite's fixture does.
     void TearDown() override;
 
     // From now on the parent answers WM_CTLCOLORSTATIC by setting these colours and mode on the control's context
@@ -55,8 +52,6 @@ protected:
     // A large bold font whose glyphs have pixels wholly covered, so that text colours show unblended; deleted
     // after the windows at the end of the test.
     HFONT BigFont();
-    // Any window made otherwise that the test wants destroyed at the end.
-    void Track(HWND window) { m_windows.push_back(window); }
 
     MessageLog log;
     HWND parent = nullptr;
@@ -64,8 +59,6 @@ protected:
 private:
     void AnswerCtlColor(HDC hdc);
 
-    std::vector<HWND> m_windows;
-    std::string m_parentClass;
     HBRUSH m_brush = nullptr;
     HFONT m_bigFont = nullptr;
     enum class Answer { PassOn, Nothing, Colors };
@@ -73,7 +66,6 @@ private:
     COLORREF m_text = 0;
     COLORREF m_back = 0;
     int m_mode = OPAQUE;
-    GdiObjectCheck m_gdiObjects;
 };
 
 } // namespace thinwin::test

@@ -114,7 +114,7 @@ TEST_F(MessageTableTest, ATableBeyondItsFirstBlockKeepsEveryPair)
     HWND window = Open(object);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(object->MsgCount, kPairs);
-    EXPECT_EQ(object->MsgIds.Capacity(), 48);
+    EXPECT_EQ(object->MsgIds.Capacity, 48);
     for (int i = 0; i < kPairs; ++i) {
         EXPECT_EQ(SendMessageA(window, WM_USER + i, 0, 0), i + 1) << "message WM_USER+" << i;
     }

@@ -1,6 +1,7 @@
 // WindowObjectTest: the fixture of the window-object tests, and a probe that watches one object's life.
 #pragma once
 
+#include "HeadlessWindowTest.h"
 #include "window/TAPIWindow.h"
 
 #include <windows.h>
@@ -49,17 +50,13 @@ private:
     Probe& m_probe;
 };
 
-class WindowObjectTest : public ::testing::Test {
+class WindowObjectTest : public HeadlessWindowTest {
 protected:
-    void SetUp() override;
-    // Destroys the windows the test opened, which frees their objects, empties the queue, unregisters the
-    // classes and checks that no GDI object outlived the test.
-    void TearDown() override;
-
     // A window-class name no other test uses.
     std::string UniqueName();
 
-    // Runs Execute, which must succeed; the window is destroyed at the end of the test. Answers the handle.
+    // Runs Execute, which must succeed; the window is destroyed at the end of the test, which frees its object.
+    // Answers the handle.
     HWND Open(TAPIWindow* object);
     // Marks a window (and its class) for clean-up at the end of the test.
     void Track(HWND window, std::string className);
@@ -68,9 +65,6 @@ protected:
 
 private:
     std::deque<Probe> m_probes;
-    std::vector<HWND> m_windows;
-    std::vector<std::string> m_classes;
-    DWORD m_gdiObjectsAtStart = 0;
 };
 
 } // namespace thinwin::test
