@@ -1,4 +1,5 @@
 // Geometry: showing, moving and sizing windows with the platform's messages, and mapping coordinates.
+#include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "user/Internal.h"
 #include "user/Window.h"

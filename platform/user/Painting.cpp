@@ -1,4 +1,5 @@
 // Painting: update regions, device contexts for windows and the screen, the paint cycle, and presenting.
+#include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
 #include "user/Internal.h"
@@ -189,7 +190,14 @@ void CreateTopLevelSurface(Window& w)
     const SIZE size = BoundedSurfaceSize(w.rect);
     w.top = std::make_unique<TopLevelSurface>();
     w.top->surface = Surface(size.cx, size.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
-    w.top->host = CurrentBackend().CreateHostWindow(w.handle);
+    HostWindowDescription description;
+    description.window = w.handle;
+    description.style = w.style;
+    description.exStyle = w.exStyle;
+    description.className = w.windowClass->name;
+    description.owner = w.owner;
+    description.outer = ScreenRect(w);
+    w.top->host = CurrentBackend().CreateHostWindow(description);
     w.top->host->SetBounds(ScreenRect(w));
 }
 

@@ -2,6 +2,7 @@
 #include "user/Window.h"
 
 #include "core/HandleTable.h"
+#include "core/RectArithmetic.h"
 #include "user/Internal.h"
 #include "user/Menu.h"
 #include "user/WindowClass.h"

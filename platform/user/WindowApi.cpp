@@ -50,6 +50,9 @@ void ChangeStyle(HWND hwnd, int index, DWORD newStyle)
     }
     // The frame keeps its old size until it is next recalculated, as the platform caches it.
     (index == GWL_STYLE ? w->style : w->exStyle) = change.styleNew;
+    if (w->top) {
+        w->top->host->SetStyle(w->style, w->exStyle);
+    }
     WindowLayoutChanged();
     Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
 }
@@ -68,6 +71,9 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
             return false;
         }
         SetOwner(w, reinterpret_cast<HWND>(value));
+        if (w.top) {
+            w.top->host->SetOwner(w.owner);
+        }
         return true;
     case GWLP_ID:
         if (IsChildStyle(w)) {
