@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-using namespace thinwin;
-
 namespace thinwin {
 namespace {
 
@@ -53,8 +51,6 @@ RECT PlacedRect(long long x, long long y, long long cx, long long cy)
                              static_cast<LONG>(std::clamp<long long>(cy, 0, kMaxWindowCoordinate))};
     return RECT{placed.left, placed.top, placed.left + placed.right, placed.top + placed.bottom};
 }
-
-} // namespace thinwin
 
 namespace {
 
@@ -132,6 +128,35 @@ bool IsActivatingCommand(int command)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::ActivateNextAfter;
+using thinwin::ActivateWindow;
+using thinwin::ClientOrigin;
+using thinwin::ClientRectForStyle;
+using thinwin::FindWindowRecord;
+using thinwin::HoldToWindowRange;
+using thinwin::InvalidateFrame;
+using thinwin::InvalidateResizedClient;
+using thinwin::InvalidateUncovered;
+using thinwin::InvalidateWindow;
+using thinwin::IsActivatingCommand;
+using thinwin::IsChildStyle;
+using thinwin::IsShowing;
+using thinwin::IsTopLevel;
+using thinwin::LeaveFocusAndCapture;
+using thinwin::Manager;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::Reorder;
+using thinwin::ResizeTopLevelSurface;
+using thinwin::ScreenRect;
+using thinwin::Send;
+using thinwin::SendFirstSizeAndMove;
+using thinwin::Window;
+using thinwin::WindowLayoutChanged;
+using thinwin::WindowManager;
+using thinwin::Wrap;
 
 extern "C" {
 

@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 RECT ClientBounds(const Window& w)
@@ -176,8 +175,6 @@ SIZE BoundedSurfaceSize(const RECT& windowRect)
 }
 
 } // namespace
-
-namespace thinwin {
 
 bool SurfaceCanBeServed(const RECT& windowRect)
 {
@@ -376,6 +373,37 @@ HDC WindowDC(Window& w, bool wholeWindow)
 }
 
 } // namespace thinwin
+
+using thinwin::ComposeScreen;
+using thinwin::CreateDeviceContext;
+using thinwin::DeviceContext;
+using thinwin::FindWindowRecord;
+using thinwin::ForgetFrameNeeded;
+using thinwin::HasFrame;
+using thinwin::InPaintOrder;
+using thinwin::Intersect;
+using thinwin::InvalidateFrame;
+using thinwin::InvalidateWindow;
+using thinwin::IsEmpty;
+using thinwin::IsShowing;
+using thinwin::LookupDC;
+using thinwin::Manager;
+using thinwin::MarkFrameNeeded;
+using thinwin::NoteDrawn;
+using thinwin::NoteWaiting;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::ReleaseDeviceContext;
+using thinwin::ScreenSurface;
+using thinwin::Send;
+using thinwin::SendFrameIfPending;
+using thinwin::Surface;
+using thinwin::SurfaceOrigin;
+using thinwin::TopLevelOf;
+using thinwin::Validate;
+using thinwin::VisibleClientInSurface;
+using thinwin::Window;
+using thinwin::WindowDC;
 
 extern "C" {
 

@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 // Word-sized values kept in the window's extra bytes, as the class asked for them.
@@ -105,6 +104,17 @@ bool IsPointerIndex(int index)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::ExtraSlot;
+using thinwin::FindWindowRecord;
+using thinwin::GetWord;
+using thinwin::IsPointerIndex;
+using thinwin::Manager;
+using thinwin::PeekWindowRecord;
+using thinwin::Send;
+using thinwin::SetWord;
+using thinwin::Window;
 
 extern "C" {
 
