@@ -14,6 +14,8 @@
 namespace thinwin {
 
 // What a host window is told of its window when it is made; SetStyle, SetOwner and SetBounds keep it up to date.
+// The style's WS_VISIBLE and WS_DISABLED bits are not followed: SetVisible says the one, and a backend asks
+// BackendEvents::IsEnabled for the other when it needs it.
 struct HostWindowDescription {
     HWND window = nullptr;
     DWORD style = 0;

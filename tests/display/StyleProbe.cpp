@@ -13,7 +13,8 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_CHAR && (wParam == 'r' || wParam == 'R') && hwnd != g_owner) {
         const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
-        SetWindowLongPtrA(hwnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+        SetWindowLongPtrA(hwnd, GWL_STYLE,
+                          style & ~static_cast<LONG_PTR>(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
         SetWindowLongPtrA(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(g_owner));
         RECT rect{};
         GetWindowRect(hwnd, &rect);
@@ -45,8 +46,8 @@ int main()
     g_owner = CreateWindowExA(0, wc.lpszClassName, "StyleOwner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 40, 300, 200,
                               nullptr, nullptr, wc.hInstance, nullptr);
     // Shown last, so it is the active window and takes the keys.
-    if (!g_owner || !CreateWindowExA(0, wc.lpszClassName, "StyleWindow", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 40,
-                                     300, 200, nullptr, nullptr, wc.hInstance, nullptr)) {
+    if (!g_owner || !CreateWindowExA(0, wc.lpszClassName, "StyleWindow", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 40, 300,
+                                     200, nullptr, nullptr, wc.hInstance, nullptr)) {
         return 4;
     }
 
