@@ -102,7 +102,8 @@ Backend& CurrentBackend()
                 std::fprintf(stderr, "thinwin: cannot open the display backend \"%s\"%s\n", s.name.c_str(),
                              IsKnown(s.name) ? "" : " named by THINWIN_BACKEND (this build knows: headless, x11)");
             }
-            ExitProcess(2);
+            std::fflush(nullptr);
+            std::exit(2);
         }
     }
     return *s.backend;

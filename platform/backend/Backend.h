@@ -1,7 +1,8 @@
 // Backend: the seam between the stand-in and a display: screen, host windows, cursor, bell and waiting.
 #pragma once
 
-#include "gdi/Surface.h"
+#include "backend/BackendEvents.h"
+#include "core/Surface.h"
 
 #include <windows.h>
 
@@ -12,13 +13,30 @@
 
 namespace thinwin {
 
+// What a host window is told of its window when it is made; SetStyle, SetOwner and SetBounds keep it up to date.
+// The style's WS_VISIBLE and WS_DISABLED bits are not followed: SetVisible says the one, and a backend asks
+// BackendEvents::IsEnabled for the other when it needs it.
+struct HostWindowDescription {
+    HWND window = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string className;
+    HWND owner = nullptr;
+    RECT outer{}; // in screen coordinates
+};
+
 // The backend's side of one top-level window.
 class HostWindow {
 public:
     virtual ~HostWindow() = default;
     virtual void SetVisible(bool visible) = 0;
+    // The window's outer rectangle, in screen coordinates, whenever it moves or changes size.
     virtual void SetBounds(const RECT& screenRect) = 0;
     virtual void SetTitle(const std::string& title) = 0;
+    // The style changed; the host shows it at the next SetVisible or SetBounds, as the platform shows a change of
+    // frame only once the window is moved or its frame recalculated.
+    virtual void SetStyle(DWORD style, DWORD exStyle) = 0;
+    virtual void SetOwner(HWND owner) = 0;
     // Shows the given rectangle of the window's surface; the rest of the surface is what was shown before.
     virtual void Present(const Surface& surface, const RECT& dirty) = 0;
 };
@@ -40,14 +58,15 @@ public:
     // outer rectangle includes them and the host window shows the rest of its surface; all 0 where the stand-in
     // draws the frame.
     virtual RECT FrameInsets(DWORD) const { return RECT{}; }
-    virtual std::unique_ptr<HostWindow> CreateHostWindow(HWND window) = 0;
+    virtual std::unique_ptr<HostWindow> CreateHostWindow(const HostWindowDescription& description) = 0;
     // Shows the standard cursor of that resource number (32512 for the arrow), or none for 0.
     virtual void ShowCursorShape(int cursorId) = 0;
     virtual void Beep() = 0;
-    // Takes host events that are already there, without waiting, and turns them into input.
-    virtual void PollEvents() = 0;
-    // Waits until something may have arrived for the queue, or the deadline passes.
-    virtual void WaitForEvents(Deadline deadline) = 0;
+    // Takes host events that are already there, without waiting, and reports them.
+    virtual void PollEvents(BackendEvents& events) = 0;
+    // Waits until something may have arrived for the queue, or the deadline passes; what the services changed since
+    // the last wait (the active window, the capture) reaches the display first.
+    virtual void WaitForEvents(Deadline deadline, BackendEvents& events) = 0;
 };
 
 // The backend in use, started on first use as the selection says; a backend that cannot start ends the program

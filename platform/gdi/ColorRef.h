@@ -1,7 +1,7 @@
 // ColorRef: what pixel a COLORREF draws as: an RGB value, or a palette or colour-table index by its high byte.
 #pragma once
 
-#include "gdi/Surface.h"
+#include "core/Surface.h"
 
 #include <windows.h>
 

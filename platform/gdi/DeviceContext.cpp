@@ -2,6 +2,7 @@
 #include "gdi/DeviceContext.h"
 
 #include "core/HandleTable.h"
+#include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
 

@@ -1,7 +1,7 @@
 // DeviceContext: the drawing state behind an HDC: target surface, origin, clip, colours and selected objects.
 #pragma once
 
-#include "gdi/Surface.h"
+#include "core/Surface.h"
 
 #include <windows.h>
 

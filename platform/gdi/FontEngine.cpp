@@ -2,6 +2,7 @@
 #include "gdi/FontEngine.h"
 
 #include "core/CodePage.h"
+#include "core/RectArithmetic.h"
 #include "gdi/GdiObjects.h"
 
 #include <fontconfig/fontconfig.h>

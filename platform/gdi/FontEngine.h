@@ -1,7 +1,7 @@
 // FontEngine: the faces behind logical fonts, found through fontconfig, rasterised by FreeType and cached.
 #pragma once
 
-#include "gdi/Surface.h"
+#include "core/Surface.h"
 #include "gdi/TextLayout.h"
 
 #include <windows.h>

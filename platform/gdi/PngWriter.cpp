@@ -1,6 +1,8 @@
 // PngWriter: libpng with its errors caught through setjmp, and the file closed on every path.
 #include "gdi/PngWriter.h"
 
+#include "core/RectArithmetic.h"
+
 #include <png.h>
 
 #include <csetjmp>

@@ -1,7 +1,7 @@
 // PngWriter: saving part of a surface as an 8-bit RGB PNG file.
 #pragma once
 
-#include "gdi/Surface.h"
+#include "core/Surface.h"
 
 #include <windows.h>
 

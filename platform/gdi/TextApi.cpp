@@ -1,4 +1,5 @@
 // TextApi: DrawTextA, TextOutA, GetTextExtentPoint32A and GetTextMetricsA over the font engine.
+#include "core/RectArithmetic.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/ColorRef.h"
 #include "gdi/FontEngine.h"

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 bool IsInSubtree(HWND root, HWND hwnd)
@@ -25,8 +24,6 @@ void BringToTop(HWND hwnd)
 }
 
 } // namespace
-
-namespace thinwin {
 
 void ActivateWindow(HWND hwnd, WORD how)
 {
@@ -103,6 +100,16 @@ void LeaveFocusAndCapture(HWND hwnd)
 }
 
 } // namespace thinwin
+
+using thinwin::ActivateWindow;
+using thinwin::FindWindowRecord;
+using thinwin::IsDesktop;
+using thinwin::Manager;
+using thinwin::PeekWindowRecord;
+using thinwin::Send;
+using thinwin::TopLevelOf;
+using thinwin::Window;
+using thinwin::WindowManager;
 
 extern "C" {
 

@@ -1,4 +1,5 @@
 // Edges: DrawEdge, the three-dimensional borders that frames, buttons and menus are drawn with.
+#include "core/RectArithmetic.h"
 #include "gdi/DeviceContext.h"
 
 #include <windows.h>

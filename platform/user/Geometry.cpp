@@ -1,12 +1,11 @@
 // Geometry: showing, moving and sizing windows with the platform's messages, and mapping coordinates.
+#include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "user/Internal.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
-
-using namespace thinwin;
 
 namespace thinwin {
 namespace {
@@ -52,8 +51,6 @@ RECT PlacedRect(long long x, long long y, long long cx, long long cy)
                              static_cast<LONG>(std::clamp<long long>(cy, 0, kMaxWindowCoordinate))};
     return RECT{placed.left, placed.top, placed.left + placed.right, placed.top + placed.bottom};
 }
-
-} // namespace thinwin
 
 namespace {
 
@@ -131,6 +128,36 @@ bool IsActivatingCommand(int command)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::ActivateNextAfter;
+using thinwin::ActivateWindow;
+using thinwin::ClientOrigin;
+using thinwin::ClientRectForStyle;
+using thinwin::FindWindowRecord;
+using thinwin::HoldToWindowRange;
+using thinwin::InvalidateFrame;
+using thinwin::InvalidateResizedClient;
+using thinwin::InvalidateUncovered;
+using thinwin::InvalidateWindow;
+using thinwin::IsActivatingCommand;
+using thinwin::IsChildStyle;
+using thinwin::IsDesktop;
+using thinwin::IsShowing;
+using thinwin::IsTopLevel;
+using thinwin::LeaveFocusAndCapture;
+using thinwin::Manager;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::Reorder;
+using thinwin::ResizeTopLevelSurface;
+using thinwin::ScreenRect;
+using thinwin::Send;
+using thinwin::SendFirstSizeAndMove;
+using thinwin::Window;
+using thinwin::WindowLayoutChanged;
+using thinwin::WindowManager;
+using thinwin::Wrap;
 
 extern "C" {
 

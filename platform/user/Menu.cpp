@@ -3,6 +3,7 @@
 #include "user/Menu.h"
 
 #include "core/HandleTable.h"
+#include "core/RectArithmetic.h"
 #include "user/Internal.h"
 #include "user/MenuPainter.h"
 #include "user/Window.h"

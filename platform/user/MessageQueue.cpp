@@ -1,4 +1,5 @@
 // MessageQueue: posted messages, input, the quit flag and WM_PAINT, taken in the platform's order.
+#include "user/BackendEventHandler.h"
 #include "user/Internal.h"
 #include "user/InputQueue.h"
 #include "user/Window.h"
@@ -120,6 +121,7 @@ void PurgePostedMessages(HWND hwnd)
 
 } // namespace thinwin
 
+using thinwin::BackendEventHandler;
 using thinwin::CurrentBackend;
 using thinwin::FilterWindowIsBad;
 using thinwin::FindWindowRecord;
@@ -143,7 +145,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
     if (FilterWindowIsBad(hWnd)) {
         return FALSE;
     }
-    CurrentBackend().PollEvents();
+    CurrentBackend().PollEvents(BackendEventHandler::Instance());
     MSG msg;
     if (!Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) {
         PresentAll();
@@ -165,7 +167,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         if (FilterWindowIsBad(hWnd)) {
             return -1;
         }
-        CurrentBackend().PollEvents();
+        CurrentBackend().PollEvents(BackendEventHandler::Instance());
         MSG msg;
         if (Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
             *lpMsg = msg;
@@ -175,7 +177,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         }
         // Everything drawn is shown before the program goes idle.
         PresentAll();
-        CurrentBackend().WaitForEvents(std::nullopt);
+        CurrentBackend().WaitForEvents(std::nullopt, BackendEventHandler::Instance());
     }
 }
 
@@ -185,7 +187,7 @@ BOOL WINAPI WaitMessage(void)
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         return TRUE;
     }
-    CurrentBackend().WaitForEvents(std::nullopt);
+    CurrentBackend().WaitForEvents(std::nullopt, BackendEventHandler::Instance());
     return TRUE;
 }
 

@@ -1,6 +1,6 @@
 // NonClient: the frame's widths, hit-testing and painting (border, edges, caption and close box), and the
 // tracking of a press on the close box.
-#include "gdi/Surface.h"
+#include "core/RectArithmetic.h"
 #include "user/Internal.h"
 #include "user/Menu.h"
 #include "user/Window.h"

@@ -1,4 +1,5 @@
 // Painting: update regions, device contexts for windows and the screen, the paint cycle, and presenting.
+#include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
 #include "user/Internal.h"
@@ -7,8 +8,7 @@
 
 #include <algorithm>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 RECT ClientBounds(const Window& w)
@@ -176,8 +176,6 @@ SIZE BoundedSurfaceSize(const RECT& windowRect)
 
 } // namespace
 
-namespace thinwin {
-
 bool SurfaceCanBeServed(const RECT& windowRect)
 {
     const SIZE size = BoundedSurfaceSize(windowRect);
@@ -189,7 +187,14 @@ void CreateTopLevelSurface(Window& w)
     const SIZE size = BoundedSurfaceSize(w.rect);
     w.top = std::make_unique<TopLevelSurface>();
     w.top->surface = Surface(size.cx, size.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
-    w.top->host = CurrentBackend().CreateHostWindow(w.handle);
+    HostWindowDescription description;
+    description.window = w.handle;
+    description.style = w.style;
+    description.exStyle = w.exStyle;
+    description.className = w.windowClass->name;
+    description.owner = w.owner;
+    description.outer = ScreenRect(w);
+    w.top->host = CurrentBackend().CreateHostWindow(description);
     w.top->host->SetBounds(ScreenRect(w));
 }
 
@@ -368,6 +373,38 @@ HDC WindowDC(Window& w, bool wholeWindow)
 }
 
 } // namespace thinwin
+
+using thinwin::ComposeScreen;
+using thinwin::CreateDeviceContext;
+using thinwin::DeviceContext;
+using thinwin::FindWindowRecord;
+using thinwin::ForgetFrameNeeded;
+using thinwin::HasFrame;
+using thinwin::InPaintOrder;
+using thinwin::Intersect;
+using thinwin::InvalidateFrame;
+using thinwin::InvalidateWindow;
+using thinwin::IsDesktop;
+using thinwin::IsEmpty;
+using thinwin::IsShowing;
+using thinwin::LookupDC;
+using thinwin::Manager;
+using thinwin::MarkFrameNeeded;
+using thinwin::NoteDrawn;
+using thinwin::NoteWaiting;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::ReleaseDeviceContext;
+using thinwin::ScreenSurface;
+using thinwin::Send;
+using thinwin::SendFrameIfPending;
+using thinwin::Surface;
+using thinwin::SurfaceOrigin;
+using thinwin::TopLevelOf;
+using thinwin::Validate;
+using thinwin::VisibleClientInSurface;
+using thinwin::Window;
+using thinwin::WindowDC;
 
 extern "C" {
 

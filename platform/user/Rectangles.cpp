@@ -1,5 +1,5 @@
 // Rectangles: the rectangle helpers of the user services.
-#include "gdi/Surface.h"
+#include "core/RectArithmetic.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backend/Backend.h"
-#include "gdi/Surface.h"
+#include "core/Surface.h"
 #include "user/WindowList.h"
 
 #include <windows.h>

@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-using namespace thinwin;
-
+namespace thinwin {
 namespace {
 
 // Word-sized values kept in the window's extra bytes, as the class asked for them.
@@ -50,6 +49,9 @@ void ChangeStyle(HWND hwnd, int index, DWORD newStyle)
     }
     // The frame keeps its old size until it is next recalculated, as the platform caches it.
     (index == GWL_STYLE ? w->style : w->exStyle) = change.styleNew;
+    if (w->top) {
+        w->top->host->SetStyle(w->style, w->exStyle);
+    }
     WindowLayoutChanged();
     Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
 }
@@ -73,6 +75,9 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
             return false;
         }
         SetOwner(w, reinterpret_cast<HWND>(value));
+        if (w.top) {
+            w.top->host->SetOwner(w.owner);
+        }
         return true;
     case GWLP_ID:
         if (IsChildStyle(w)) {
@@ -104,6 +109,17 @@ bool IsPointerIndex(int index)
 }
 
 } // namespace
+} // namespace thinwin
+
+using thinwin::ExtraSlot;
+using thinwin::FindWindowRecord;
+using thinwin::GetWord;
+using thinwin::IsPointerIndex;
+using thinwin::Manager;
+using thinwin::PeekWindowRecord;
+using thinwin::Send;
+using thinwin::SetWord;
+using thinwin::Window;
 
 extern "C" {
 

@@ -1,6 +1,8 @@
 // WindowLayout: where each window lies on the screen and in its surface, and whether it shows, kept until a change.
 #include "user/Window.h"
 
+#include "core/RectArithmetic.h"
+
 namespace thinwin {
 namespace {
 

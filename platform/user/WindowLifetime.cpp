@@ -1,6 +1,8 @@
 // WindowLifetime: creating and destroying windows, with their messages in the platform's order.
 #include "user/Window.h"
 
+#include "core/HandleTable.h"
+#include "core/RectArithmetic.h"
 #include "user/Internal.h"
 #include "user/Menu.h"
 #include "user/WindowClass.h"

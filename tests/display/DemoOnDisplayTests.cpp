@@ -42,6 +42,25 @@ TEST_F(DemoOnDisplay, CloseRequestEndsTheProgramWithCodeZero)
     ExpectEndsWithCode(0);
 }
 
+// While the About box is open its owner is disabled, and a disabled window has no close box, not even the one the
+// window manager draws: that request is dropped. The requests reach the program in the order they were made, so once
+// the box's own has closed the box, the owner's has been answered.
+TEST_F(DemoOnDisplay, CloseRequestReachesOnlyAnEnabledWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDemo());
+    ASSERT_NO_FATAL_FAILURE(WaitForFocus());
+    ASSERT_TRUE(m_client->Keys({"alt", "h", "a"}));
+    const std::optional<XClient::WindowId> about = m_client->WaitForWindow("About ...", kAppear);
+    ASSERT_TRUE(about) << "no window titled \"About ...\" appeared";
+    m_client->RequestClose(m_window);
+    m_client->RequestClose(*about);
+    ASSERT_TRUE(m_client->WaitForNoWindow("About ...", kSettle)) << "the About box's close box did not close it";
+    EXPECT_TRUE(m_demo->Running()) << "the main window closed while the About box disabled it";
+    EXPECT_TRUE(m_client->WaitForWindow("StaticDemo", kSettle));
+    m_client->RequestClose(m_window);
+    ExpectEndsWithCode(0);
+}
+
 TEST_F(DemoOnDisplay, AltF4FromTheKeyboardEndsTheProgramWithCodeZero)
 {
     ASSERT_NO_FATAL_FAILURE(ShowDemo());

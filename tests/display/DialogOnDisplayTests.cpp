@@ -1,6 +1,7 @@
 // DialogOnDisplayTests: what the program's windows tell a window manager of themselves, read from the X server with
 // no window manager running: the About box is a dialog above the main window with neither minimise nor maximise,
-// the main window a normal window with every box.
+// the main window a normal window with every box, and a window whose style and owner change after it shows is
+// told anew when it next moves.
 #include "DemoOnDisplay.h"
 
 namespace display {
@@ -44,6 +45,28 @@ struct WindowCase {
     std::vector<std::string> parts; // the parts of kParts it has; it must lack the others
 };
 
+// What the window tells a window manager: its type, whose it is, and exactly the frame parts it has.
+void ExpectToldToManager(const XClient& client, const WindowCase& each)
+{
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(client.AtomNames(each.window, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{each.type});
+    EXPECT_EQ(client.TransientFor(each.window), each.transientFor);
+
+    const std::vector<long> motif = client.Values(each.window, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u) << "no Motif hints";
+    ASSERT_EQ(motif[0] & (kFunctionsGiven | kDecorationsGiven), kFunctionsGiven | kDecorationsGiven);
+    const long functions = motif[1];
+    const long decorations = motif[2];
+    // With the "all" bit the list would name what is missing, and a window manager would read it so.
+    ASSERT_EQ(functions & kAllExceptListed, 0);
+    ASSERT_EQ(decorations & kAllExceptListed, 0);
+    for (const FramePart& part : kParts) {
+        const bool wanted = std::find(each.parts.begin(), each.parts.end(), part.name) != each.parts.end();
+        EXPECT_EQ((functions & part.function) != 0, wanted) << part.name << " as an action";
+        EXPECT_EQ((decorations & part.decoration) != 0, wanted) << part.name << " on the frame";
+    }
+}
+
 TEST_F(DemoOnDisplay, AboutBoxIsADialogAboveTheMainWindowWithoutMinimiseOrMaximise)
 {
     ASSERT_NO_FATAL_FAILURE(ShowDemo());
@@ -61,26 +84,38 @@ TEST_F(DemoOnDisplay, AboutBoxIsADialogAboveTheMainWindowWithoutMinimiseOrMaximi
          {"minimise", "maximise", "resize", "close and window menu", "move"}},
     };
     for (const WindowCase& each : cases) {
-        SCOPED_TRACE(each.name);
-        EXPECT_EQ(m_client->AtomNames(each.window, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{each.type});
-        EXPECT_EQ(m_client->TransientFor(each.window), each.transientFor);
-
-        const std::vector<long> motif = m_client->Values(each.window, "_MOTIF_WM_HINTS");
-        ASSERT_GE(motif.size(), 3u) << "no Motif hints";
-        ASSERT_EQ(motif[0] & (kFunctionsGiven | kDecorationsGiven), kFunctionsGiven | kDecorationsGiven);
-        const long functions = motif[1];
-        const long decorations = motif[2];
-        // With the "all" bit the list would name what is missing, and a window manager would read it so.
-        ASSERT_EQ(functions & kAllExceptListed, 0);
-        ASSERT_EQ(decorations & kAllExceptListed, 0);
-        for (const FramePart& part : kParts) {
-            const bool wanted = std::find(each.parts.begin(), each.parts.end(), part.name) != each.parts.end();
-            EXPECT_EQ((functions & part.function) != 0, wanted) << part.name << " as an action";
-            EXPECT_EQ((decorations & part.decoration) != 0, wanted) << part.name << " on the frame";
-        }
+        ExpectToldToManager(*m_client, each);
     }
     ASSERT_TRUE(m_client->Keys({"Escape"}));
     EXPECT_TRUE(m_client->WaitForNoWindow("About ...", kSettle));
+}
+
+// A program that changes a window's style and owner after it shows: the window manager hears of it with the next
+// move, as the platform shows a changed frame once the window is moved or its frame recalculated.
+TEST_F(DemoOnDisplay, StyleAndOwnerChangedAfterShowingReachTheManagerWithTheNextMove)
+{
+    ChildProcess::Options options;
+    options.environment = {"DISPLAY=" + m_server->Name(), "THINWIN_BACKEND="};
+    options.captureOutput = true;
+    options.captureErrors = true;
+    ChildProcess probe({THINWIN_STYLE_PROBE}, options);
+    const std::optional<XClient::WindowId> owner = m_client->WaitForWindow("StyleOwner", kAppear);
+    const std::optional<XClient::WindowId> window = m_client->WaitForWindow("StyleWindow", kAppear);
+    ASSERT_TRUE(owner && window) << "the probe's windows never showed; it wrote: " << probe.Errors();
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectToldToManager(*m_client, {"as made",
+                                        *window,
+                                        "_NET_WM_WINDOW_TYPE_NORMAL",
+                                        std::nullopt,
+                                        {"minimise", "maximise", "resize", "close and window menu", "move"}}));
+
+    ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == window; }, kSettle));
+    ASSERT_TRUE(m_client->Keys({"r"}));
+    ASSERT_TRUE(Eventually([&] { return probe.Output() == "restyled\n"; }, kSettle)) << probe.Output();
+    ASSERT_TRUE(Eventually([&] { return m_client->TransientFor(*window) == owner; }, kSettle))
+        << "the new owner never reached the window manager";
+    ExpectToldToManager(*m_client,
+                        {"restyled", *window, "_NET_WM_WINDOW_TYPE_NORMAL", owner, {"close and window menu", "move"}});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // FontEngineTests: the real default face's metrics, widths and anti-aliased drawing into a surface.
+#include "core/RectArithmetic.h"
 #include "gdi/FontEngine.h"
 
 #include <gtest/gtest.h>

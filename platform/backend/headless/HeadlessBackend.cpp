@@ -15,6 +15,8 @@ public:
     void SetVisible(bool) override {}
     void SetBounds(const RECT&) override {}
     void SetTitle(const std::string&) override {}
+    void SetStyle(DWORD, DWORD) override {}
+    void SetOwner(HWND) override {}
     void Present(const Surface&, const RECT&) override {}
 };
 
@@ -27,12 +29,12 @@ HeadlessBackend::HeadlessBackend(int width, int height, std::function<bool()> id
 {
 }
 
-std::unique_ptr<HostWindow> HeadlessBackend::CreateHostWindow(HWND)
+std::unique_ptr<HostWindow> HeadlessBackend::CreateHostWindow(const HostWindowDescription&)
 {
     return std::make_unique<HeadlessHostWindow>();
 }
 
-void HeadlessBackend::WaitForEvents(Deadline deadline)
+void HeadlessBackend::WaitForEvents(Deadline deadline, BackendEvents&)
 {
     if (m_idleDriver && m_idleDriver()) {
         return;

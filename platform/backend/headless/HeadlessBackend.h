@@ -16,11 +16,11 @@ public:
     const char* Name() const override { return "headless"; }
     SIZE ScreenSize() const override { return m_size; }
     bool DrawsFrames() const override { return true; }
-    std::unique_ptr<HostWindow> CreateHostWindow(HWND window) override;
+    std::unique_ptr<HostWindow> CreateHostWindow(const HostWindowDescription& description) override;
     void ShowCursorShape(int cursorId) override { m_cursorId = cursorId; }
     void Beep() override {}
-    void PollEvents() override {}
-    void WaitForEvents(Deadline deadline) override;
+    void PollEvents(BackendEvents&) override {}
+    void WaitForEvents(Deadline deadline, BackendEvents& events) override;
 
     void SetIdleDriver(std::function<bool()> driver) { m_idleDriver = std::move(driver); }
 

@@ -4,7 +4,6 @@
 #include "backend/x11/X11Display.h"
 #include "backend/x11/X11HostWindow.h"
 #include "backend/x11/X11Input.h"
-#include "user/InputQueue.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -97,9 +96,9 @@ RECT X11Backend::FrameInsets(DWORD style) const
     return IsBareTopLevelStyle(style) ? RECT{} : m_display->ManagedFrame((style & WS_THICKFRAME) != 0);
 }
 
-std::unique_ptr<HostWindow> X11Backend::CreateHostWindow(HWND window)
+std::unique_ptr<HostWindow> X11Backend::CreateHostWindow(const HostWindowDescription& description)
 {
-    return std::make_unique<X11HostWindow>(m_display, window);
+    return std::make_unique<X11HostWindow>(m_display, description);
 }
 
 void X11Backend::ShowCursorShape(int cursorId)
@@ -119,7 +118,7 @@ void X11Backend::Beep()
     XFlush(m_display->Handle());
 }
 
-void X11Backend::PollEvents()
+void X11Backend::PollEvents(BackendEvents& events)
 {
     Display* d = m_display->Handle();
     // A handler may run the program, which may look for messages again: each event is taken before it is handled,
@@ -127,14 +126,14 @@ void X11Backend::PollEvents()
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);
-        Handle(event);
+        Handle(event, events);
     }
 }
 
-void X11Backend::WaitForEvents(Deadline deadline)
+void X11Backend::WaitForEvents(Deadline deadline, BackendEvents& events)
 {
-    FocusActiveWindow();
-    FollowCapture();
+    FocusActiveWindow(events);
+    FollowCapture(events);
     Display* d = m_display->Handle();
     XFlush(d);
     if (XEventsQueued(d, QueuedAlready) > 0) {
@@ -219,7 +218,7 @@ void X11Backend::LearnFrameBeforehand()
     }
 }
 
-void X11Backend::Handle(XEvent& event)
+void X11Backend::Handle(XEvent& event, BackendEvents& events)
 {
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
@@ -233,66 +232,67 @@ void X11Backend::Handle(XEvent& event)
     case KeyPress:
     case KeyRelease:
         m_lastInputTime = event.xkey.time;
-        QueueKeyInput(event.xkey);
+        ReportKeyInput(event.xkey, events);
         break;
     case ButtonPress:
     case ButtonRelease:
         m_lastInputTime = event.xbutton.time;
         m_buttonsHeld = ButtonsAfter(event.xbutton);
-        QueueButtonInput(event.xbutton, m_display->Scale());
+        ReportButtonInput(event.xbutton, m_display->Scale(), events);
         break;
     case MotionNotify:
         // Only where the pointer ended up matters of a run of moves already waiting.
         while (XCheckTypedWindowEvent(m_display->Handle(), event.xany.window, MotionNotify, &event)) {
         }
         m_buttonsHeld = event.xmotion.state & kButtonMasks;
-        QueuePointerMove(m_display->Scale().PointToLogical(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.x,
-                                                           event.xmotion.y));
+        ReportPointerMove(m_display->Scale().PointToLogical(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.x,
+                                                            event.xmotion.y),
+                          events);
         break;
     case EnterNotify:
         // A grab beginning or ending reports the pointer where it rests; only the pointer itself entering is a move.
         if (event.xcrossing.mode == NotifyNormal) {
-            QueuePointerMove(m_display->Scale().PointToLogical(event.xcrossing.x_root, event.xcrossing.y_root,
-                                                               event.xcrossing.x, event.xcrossing.y));
+            ReportPointerMove(m_display->Scale().PointToLogical(event.xcrossing.x_root, event.xcrossing.y_root,
+                                                                event.xcrossing.x, event.xcrossing.y),
+                              events);
         }
         break;
     case Expose: host->OnExpose(event.xexpose); break;
-    case ConfigureNotify: OnConfigure(*host, event); break;
-    case MapNotify: Place(*host, host->OnMapped(event.xmap)); break;
+    case ConfigureNotify: OnConfigure(*host, event, events); break;
+    case MapNotify: Place(*host, host->OnMapped(event.xmap), events); break;
     case UnmapNotify: host->OnUnmapped(); break;
     case PropertyNotify:
         if (event.xproperty.atom == m_display->Atoms().netFrameExtents) {
-            OnFrameExtents(*host);
+            OnFrameExtents(*host, events);
         } else if (event.xproperty.atom == m_display->Atoms().wmState) {
-            host->OnManagerState();
+            host->OnManagerState(events);
         }
         break;
-    case ClientMessage: OnClientMessage(*host, event); break;
-    case FocusIn: OnFocusIn(*host, event); break;
-    case FocusOut: OnFocusOut(event); break;
+    case ClientMessage: OnClientMessage(*host, event, events); break;
+    case FocusIn: OnFocusIn(*host, event, events); break;
+    case FocusOut: OnFocusOut(event, events); break;
     default: break;
     }
 }
 
-void X11Backend::OnConfigure(X11HostWindow& host, XEvent& event)
+void X11Backend::OnConfigure(X11HostWindow& host, XEvent& event, BackendEvents& events)
 {
     // Only the last of the changes already waiting matters.
     while (XCheckTypedWindowEvent(m_display->Handle(), event.xany.window, ConfigureNotify, &event)) {
     }
-    Place(host, host.OnConfigure(event.xconfigure));
+    Place(host, host.OnConfigure(event.xconfigure), events);
 }
 
-void X11Backend::Place(X11HostWindow& host, const std::optional<RECT>& outer)
+void X11Backend::Place(X11HostWindow& host, const std::optional<RECT>& outer, BackendEvents& events)
 {
     if (!outer) {
         return;
     }
     // The window hears of it as of any move: the host then finds its X window already there and asks nothing more.
-    SetWindowPos(host.Window(), nullptr, outer->left, outer->top, outer->right - outer->left,
-                 outer->bottom - outer->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    events.MovedByManager(host.Window(), *outer);
 }
 
-void X11Backend::OnFrameExtents(X11HostWindow& host)
+void X11Backend::OnFrameExtents(X11HostWindow& host, BackendEvents& events)
 {
     RECT frame{};
     if (host.IsBare() || !ReadFrameExtents(*m_display, host.XWindow(), frame)) {
@@ -311,13 +311,11 @@ void X11Backend::OnFrameExtents(X11HostWindow& host)
         if (!each || each->IsBare() || each->IsResizable() != resizable) {
             continue;
         }
-        const RECT outer = each->OuterRect();
-        SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        events.FrameChanged(window, each->OuterRect());
     }
 }
 
-void X11Backend::OnClientMessage(X11HostWindow& host, XEvent& event)
+void X11Backend::OnClientMessage(X11HostWindow& host, XEvent& event, BackendEvents& events)
 {
     const X11Atoms& atoms = m_display->Atoms();
     const XClientMessageEvent& message = event.xclient;
@@ -333,13 +331,12 @@ void X11Backend::OnClientMessage(X11HostWindow& host, XEvent& event)
                    &reply);
         return;
     }
-    // The close box of the window manager's frame is the close box of the window; a disabled window has none.
-    if (protocol == atoms.wmDeleteWindow && IsWindowEnabled(host.Window())) {
-        PostMessageA(host.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (protocol == atoms.wmDeleteWindow) {
+        events.CloseRequested(host.Window());
     }
 }
 
-void X11Backend::OnFocusIn(X11HostWindow& host, XEvent& event)
+void X11Backend::OnFocusIn(X11HostWindow& host, XEvent& event, BackendEvents& events)
 {
     const XFocusChangeEvent& focus = event.xfocus;
     if ((focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) || focus.detail == NotifyPointer ||
@@ -347,21 +344,21 @@ void X11Backend::OnFocusIn(X11HostWindow& host, XEvent& event)
         return;
     }
     const HWND window = host.Window();
-    if (GetActiveWindow() == window) {
+    if (events.ActiveWindow() == window) {
         m_focused = window;
         return;
     }
     // A disabled window, such as the owner of a modal box, does not become active: the focus goes back to the
     // active window at the next wait.
-    if (host.IsBare() || !IsWindowEnabled(window)) {
+    if (host.IsBare() || !events.IsEnabled(window)) {
         m_focused = nullptr;
         return;
     }
     m_focused = window;
-    SetActiveWindow(window);
+    events.FocusGained(window);
 }
 
-void X11Backend::OnFocusOut(XEvent& event)
+void X11Backend::OnFocusOut(XEvent& event, BackendEvents& events)
 {
     const XFocusChangeEvent& focus = event.xfocus;
     if ((focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) || focus.detail == NotifyPointer ||
@@ -370,12 +367,12 @@ void X11Backend::OnFocusOut(XEvent& event)
     }
     // Whatever is held now is released where the keyboard goes next, so it must not stay down here; the window
     // stays active, and gets the focus back when the user comes back to it.
-    ReleaseHeldKeys();
+    events.FocusLost();
 }
 
-void X11Backend::FocusActiveWindow()
+void X11Backend::FocusActiveWindow(BackendEvents& events)
 {
-    const HWND active = GetActiveWindow();
+    const HWND active = events.ActiveWindow();
     if (active == m_focused) {
         return;
     }
@@ -385,12 +382,12 @@ void X11Backend::FocusActiveWindow()
     }
 }
 
-void X11Backend::FollowCapture()
+void X11Backend::FollowCapture(BackendEvents& events)
 {
     // A menu captures the mouse while its pop-up shows, and closes on a click anywhere, outside the program's own
     // windows too; X reports such a click only to a client that holds the pointer.
-    const HWND capture = GetCapture();
-    X11HostWindow* holder = capture ? m_display->HostOf(GetAncestor(capture, GA_ROOT)) : nullptr;
+    const HWND captureTop = events.CaptureTopLevel();
+    X11HostWindow* holder = captureTop ? m_display->HostOf(captureTop) : nullptr;
     bool popupShown = false;
     for (HWND window : m_display->HostedWindows()) {
         if (const X11HostWindow* host = m_display->HostOf(window); host && host->IsBare() && host->IsShown()) {

@@ -26,23 +26,23 @@ public:
     SIZE ScreenSize() const override;
     bool DrawsFrames() const override { return false; }
     RECT FrameInsets(DWORD style) const override;
-    std::unique_ptr<HostWindow> CreateHostWindow(HWND window) override;
+    std::unique_ptr<HostWindow> CreateHostWindow(const HostWindowDescription& description) override;
     void ShowCursorShape(int cursorId) override;
     void Beep() override;
-    void PollEvents() override;
-    void WaitForEvents(Deadline deadline) override;
+    void PollEvents(BackendEvents& events) override;
+    void WaitForEvents(Deadline deadline, BackendEvents& events) override;
 
 private:
     void LearnFrameBeforehand();
-    void Handle(_XEvent& event);
-    void OnConfigure(X11HostWindow& host, _XEvent& event);
-    void Place(X11HostWindow& host, const std::optional<RECT>& outer);
-    void OnFrameExtents(X11HostWindow& host);
-    void OnClientMessage(X11HostWindow& host, _XEvent& event);
-    void OnFocusIn(X11HostWindow& host, _XEvent& event);
-    void OnFocusOut(_XEvent& event);
-    void FocusActiveWindow();
-    void FollowCapture();
+    void Handle(_XEvent& event, BackendEvents& events);
+    void OnConfigure(X11HostWindow& host, _XEvent& event, BackendEvents& events);
+    void Place(X11HostWindow& host, const std::optional<RECT>& outer, BackendEvents& events);
+    void OnFrameExtents(X11HostWindow& host, BackendEvents& events);
+    void OnClientMessage(X11HostWindow& host, _XEvent& event, BackendEvents& events);
+    void OnFocusIn(X11HostWindow& host, _XEvent& event, BackendEvents& events);
+    void OnFocusOut(_XEvent& event, BackendEvents& events);
+    void FocusActiveWindow(BackendEvents& events);
+    void FollowCapture(BackendEvents& events);
 
     std::shared_ptr<X11Display> m_display;
     // The active window the X focus was last given to, or taken from.

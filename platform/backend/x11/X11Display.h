@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backend/x11/X11Scale.h"
-#include "gdi/Surface.h"
+#include "core/Surface.h"
 
 #include <windows.h>
 

@@ -3,6 +3,7 @@
 #include "backend/x11/X11HostWindow.h"
 
 #include "core/CodePage.h"
+#include "core/RectArithmetic.h"
 
 #include <X11/Xatom.h>
 
@@ -74,17 +75,18 @@ RECT WithinX(const RECT& r)
 
 } // namespace
 
-X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
+X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, const HostWindowDescription& description)
     : m_display(std::move(display))
-    , m_window(window)
+    , m_window(description.window)
+    , m_style(description.style)
+    , m_exStyle(description.exStyle)
+    , m_owner(description.owner)
+    , m_recorded(description.outer)
     , m_image(m_display)
 {
     Display* d = m_display->Handle();
-    const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
-    m_bare = IsBareTopLevelStyle(style);
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    m_geometry = Inside(outer, Insets());
+    m_bare = IsBareTopLevelStyle(m_style);
+    m_geometry = Inside(m_recorded, Insets());
 
     // No background: the server leaves what it uncovers for the surface to fill, rather than flashing a colour
     // before the window's own pixels arrive.
@@ -110,11 +112,10 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
         hints->flags = InputHint | StateHint;
         hints->input = True;
         hints->initial_state = NormalState;
-        char className[256] = {};
-        GetClassNameA(window, className, sizeof className);
+        std::string className = description.className;
         XClassHint* classHint = XAllocClassHint();
         classHint->res_name = program_invocation_short_name;
-        classHint->res_class = className;
+        classHint->res_class = className.data();
         XSetWMProperties(d, m_xWindow, nullptr, nullptr, nullptr, 0, nullptr, hints, classHint);
         XFree(classHint);
         XFree(hints);
@@ -126,7 +127,7 @@ X11HostWindow::X11HostWindow(std::shared_ptr<X11Display> display, HWND window)
         const unsigned long pid = static_cast<unsigned long>(getpid());
         XChangeProperty(d, m_xWindow, atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&pid), 1);
-        m_dialogClass = strcasecmp(className, kDialogClass) == 0;
+        m_dialogClass = strcasecmp(className.c_str(), kDialogClass) == 0;
         DeclareToManager();
     }
     m_display->Register(this);
@@ -159,6 +160,7 @@ void X11HostWindow::SetVisible(bool visible)
 
 void X11HostWindow::SetBounds(const RECT& screenRect)
 {
+    m_recorded = screenRect;
     // A change of style or owner after the window shows reaches the host through the move that recalculates the
     // frame.
     if (!m_bare) {
@@ -196,6 +198,17 @@ void X11HostWindow::SetTitle(const std::string& title)
     SetTextProperty(d, m_xWindow, XA_WM_ICON_NAME, XA_STRING, latin1);
     SetTextProperty(d, m_xWindow, atoms.netWmName, atoms.utf8String, utf8);
     SetTextProperty(d, m_xWindow, atoms.netWmIconName, atoms.utf8String, utf8);
+}
+
+void X11HostWindow::SetStyle(DWORD style, DWORD exStyle)
+{
+    m_style = style;
+    m_exStyle = exStyle;
+}
+
+void X11HostWindow::SetOwner(HWND owner)
+{
+    m_owner = owner;
 }
 
 void X11HostWindow::Present(const Surface& surface, const RECT& dirty)
@@ -248,7 +261,7 @@ std::optional<RECT> X11HostWindow::OnMapped(const XMapEvent& event)
     return Placement(event.serial, static_cast<int>(width), static_cast<int>(height));
 }
 
-void X11HostWindow::OnManagerState()
+void X11HostWindow::OnManagerState(BackendEvents& events)
 {
     if (!m_mapped || !IsIconified()) {
         m_askedBack = false;
@@ -258,9 +271,8 @@ void X11HostWindow::OnManagerState()
     // it, and a disabled window, such as the owner of a modal box, takes no clicks on its frame. A window manager
     // may iconify any window all the same, and with a transient window the one it is transient for: mapping an
     // iconic window asks for it back.
-    const auto style = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_STYLE));
     // It is asked once: a window manager that answers by writing the state again would otherwise be asked forever.
-    if (m_askedBack || (X11ManagerHints::HasMinimizeBox(style) && !(style & WS_DISABLED))) {
+    if (m_askedBack || (X11ManagerHints::HasMinimizeBox(m_style) && events.IsEnabled(m_window))) {
         return;
     }
     m_askedBack = true;
@@ -310,9 +322,7 @@ std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, in
     }
     m_geometry = reported;
     const RECT outer = OuterRect();
-    RECT recorded{};
-    GetWindowRect(m_window, &recorded);
-    if (SameRect(outer, recorded)) {
+    if (SameRect(outer, m_recorded)) {
         return std::nullopt;
     }
     return outer;
@@ -359,17 +369,14 @@ void X11HostWindow::ShowCursor(Cursor cursor)
 
 bool X11HostWindow::IsResizable() const
 {
-    return (GetWindowLongPtrA(m_window, GWL_STYLE) & WS_THICKFRAME) != 0;
+    return (m_style & WS_THICKFRAME) != 0;
 }
 
 void X11HostWindow::DeclareToManager()
 {
-    const auto style = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(m_window, GWL_EXSTYLE));
-    const HWND owner = GetWindow(m_window, GW_OWNER);
-    const X11HostWindow* ownerHost = owner ? m_display->HostOf(owner) : nullptr;
+    const X11HostWindow* ownerHost = m_owner ? m_display->HostOf(m_owner) : nullptr;
     const ::Window ownerWindow = ownerHost ? ownerHost->XWindow() : 0;
-    const X11ManagerHints hints = X11ManagerHints::For(style, exStyle, m_dialogClass, owner != nullptr);
+    const X11ManagerHints hints = X11ManagerHints::For(m_style, m_exStyle, m_dialogClass, m_owner != nullptr);
     if (m_declared && *m_declared == hints && m_declaredOwner == ownerWindow) {
         return;
     }
@@ -397,7 +404,7 @@ void X11HostWindow::DeclareToManager()
 
 RECT X11HostWindow::Insets() const
 {
-    // The style is read as it is now, as the stand-in's frame layout reads it.
+    // The style is the one the window has now, as the stand-in's frame layout reads it.
     return m_bare ? RECT{} : m_display->ManagedFrame(IsResizable());
 }
 

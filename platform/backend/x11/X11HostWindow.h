@@ -10,17 +10,20 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace thinwin {
 
 class X11HostWindow final : public HostWindow {
 public:
-    X11HostWindow(std::shared_ptr<X11Display> display, HWND window);
+    X11HostWindow(std::shared_ptr<X11Display> display, const HostWindowDescription& description);
     ~X11HostWindow() override;
 
     void SetVisible(bool visible) override;
     void SetBounds(const RECT& screenRect) override;
     void SetTitle(const std::string& title) override;
+    void SetStyle(DWORD style, DWORD exStyle) override;
+    void SetOwner(HWND owner) override;
     void Present(const Surface& surface, const RECT& dirty) override;
 
     HWND Window() const { return m_window; }
@@ -40,7 +43,7 @@ public:
     void OnUnmapped() { m_onScreen = false; }
     // The window manager changed the window's state; one the user could not have minimised on the platform comes
     // straight back from being iconified.
-    void OnManagerState();
+    void OnManagerState(BackendEvents& events);
     // The outer rectangle around the X window as it stands, with the window manager's frame as it is now.
     RECT OuterRect() const;
     // Resizable windows have a sizing frame, which window managers often draw wider.
@@ -62,6 +65,11 @@ private:
 
     std::shared_ptr<X11Display> m_display;
     HWND m_window;
+    DWORD m_style;
+    DWORD m_exStyle;
+    HWND m_owner;
+    // The window's outer rectangle as the services last gave it.
+    RECT m_recorded;
     ::Window m_xWindow = 0;
     GC m_gc = nullptr;
     X11Image m_image;

@@ -1,8 +1,7 @@
-// X11Input: buttons, wheel, pointer moves and keys from X events into the stand-in's input queue.
+// X11Input: buttons, wheel, pointer moves and keys from X events, reported as raw input.
 #include "backend/x11/X11Input.h"
 
 #include "backend/x11/KeyMapping.h"
-#include "user/InputQueue.h"
 
 #include <X11/Xutil.h>
 
@@ -37,16 +36,16 @@ unsigned CharacterOf(KeySym keySym)
 
 } // namespace
 
-void QueuePointerMove(POINT position)
+void ReportPointerMove(POINT position, BackendEvents& events)
 {
     RawInput move{RawInput::Kind::Move};
     move.position = position;
-    QueueRawInput(move);
+    events.InputArrived(move);
 }
 
-void QueueButtonInput(const XButtonEvent& event, const X11Scale& scale)
+void ReportButtonInput(const XButtonEvent& event, const X11Scale& scale, BackendEvents& events)
 {
-    QueuePointerMove(scale.PointToLogical(event.x_root, event.y_root, event.x, event.y));
+    ReportPointerMove(scale.PointToLogical(event.x_root, event.y_root, event.x, event.y), events);
     const bool down = event.type == ButtonPress;
     RawInput input{down ? RawInput::Kind::ButtonDown : RawInput::Kind::ButtonUp};
     switch (event.button) {
@@ -64,10 +63,10 @@ void QueueButtonInput(const XButtonEvent& event, const X11Scale& scale)
         break;
     default: return;
     }
-    QueueRawInput(input);
+    events.InputArrived(input);
 }
 
-void QueueKeyInput(XKeyEvent& event)
+void ReportKeyInput(XKeyEvent& event, BackendEvents& events)
 {
     RawInput input{RawInput::Kind::Key};
     input.keyUp = event.type == KeyRelease;
@@ -90,7 +89,7 @@ void QueueKeyInput(XKeyEvent& event)
             return;
         }
     }
-    QueueRawInput(input);
+    events.InputArrived(input);
 }
 
 } // namespace thinwin

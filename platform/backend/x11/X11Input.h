@@ -1,6 +1,7 @@
-// X11Input: X pointer and key events as the stand-in's raw input, in screen coordinates and virtual keys.
+// X11Input: X pointer and key events reported as the stand-in's raw input, in screen coordinates and virtual keys.
 #pragma once
 
+#include "backend/BackendEvents.h"
 #include "backend/x11/X11Scale.h"
 
 #include <X11/Xlib.h>
@@ -8,11 +9,11 @@
 namespace thinwin {
 
 // The pointer moves to where the event happened before its button changes, as the platform's input does.
-void QueueButtonInput(const XButtonEvent& event, const X11Scale& scale);
+void ReportButtonInput(const XButtonEvent& event, const X11Scale& scale, BackendEvents& events);
 // A move to that point of the screen, in logical pixels.
-void QueuePointerMove(POINT position);
+void ReportPointerMove(POINT position, BackendEvents& events);
 // A key the platform knows goes as its virtual key; a character the keyboard layout makes on a key the platform's
 // layout lacks goes as that character.
-void QueueKeyInput(XKeyEvent& event);
+void ReportKeyInput(XKeyEvent& event, BackendEvents& events);
 
 } // namespace thinwin
