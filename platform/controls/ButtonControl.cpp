@@ -4,7 +4,6 @@
 #include "controls/ButtonControl.h"
 
 #include "controls/ButtonPainter.h"
-#include "user/WindowClass.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -297,7 +296,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 } // namespace
 
-void RegisterButtonClass()
+WNDCLASSA ButtonClassInfo()
 {
     WNDCLASSA info{};
     // Whole repaints on resizing keep the centred caption and the bevel in place.
@@ -306,7 +305,7 @@ void RegisterButtonClass()
     info.cbWndExtra = sizeof(LONG_PTR);
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.lpszClassName = "BUTTON";
-    RegisterSystemClass(info);
+    return info;
 }
 
 } // namespace thinwin

@@ -2,8 +2,6 @@
 // picks through WM_CTLCOLORSTATIC, transparent to the mouse unless SS_NOTIFY asks for its clicks.
 #include "controls/StaticControl.h"
 
-#include "user/WindowClass.h"
-
 #include <windows.h>
 
 #include <string>
@@ -177,7 +175,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-void RegisterStaticClass()
+WNDCLASSA StaticClassInfo()
 {
     WNDCLASSA info{};
     // No CS_HREDRAW or CS_VREDRAW: a resize repaints only what it uncovers, as the platform's class does.
@@ -186,7 +184,7 @@ void RegisterStaticClass()
     info.cbWndExtra = kExtraBytes;
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.lpszClassName = "STATIC";
-    RegisterSystemClass(info);
+    return info;
 }
 
 } // namespace thinwin

@@ -1,8 +1,11 @@
 // StaticControl: the predefined "STATIC" window class.
 #pragma once
 
+#include <windows.h>
+
 namespace thinwin {
 
-void RegisterStaticClass();
+// The class as the system list registers it.
+WNDCLASSA StaticClassInfo();
 
 } // namespace thinwin

@@ -39,7 +39,7 @@ int MenuBarItemAt(HWND window, POINT windowPoint);
 void TrackMenuBarByMouse(HWND window, POINT screen);
 void TrackMenuBarByKey(HWND window, char mnemonic);
 // The class of the pop-up windows menus open, one of the system classes.
-void RegisterMenuPopupClass();
+WNDCLASSA MenuPopupClassInfo();
 
 // What the running menu loop shows, for the calls that report it: the pop-up menu a window shows now, the window
 // a pop-up menu shows in now (null when it is not showing), and whether the window's bar is in its menu loop.

@@ -5,7 +5,6 @@
 #include "user/Menu.h"
 #include "user/MenuPainter.h"
 #include "user/Window.h"
-#include "user/WindowClass.h"
 
 #include <windowsx.h>
 
@@ -493,14 +492,14 @@ HMENU BarOf(HWND window)
 
 } // namespace
 
-void RegisterMenuPopupClass()
+WNDCLASSA MenuPopupClassInfo()
 {
     WNDCLASSA info{};
     info.style = CS_SAVEBITS;
     info.lpfnWndProc = PopupProc;
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.lpszClassName = kPopupClass;
-    RegisterSystemClass(info);
+    return info;
 }
 
 void TrackMenuBarByMouse(HWND window, POINT screen)

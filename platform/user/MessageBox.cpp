@@ -3,7 +3,6 @@
 #include "user/Internal.h"
 #include "user/MessageBox.h"
 #include "user/Window.h"
-#include "user/WindowClass.h"
 
 #include <algorithm>
 #include <string>
@@ -70,7 +69,7 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-void RegisterMessageBoxClass()
+WNDCLASSA MessageBoxClassInfo()
 {
     WNDCLASSA info{};
     info.lpfnWndProc = BoxProc;
@@ -78,7 +77,7 @@ void RegisterMessageBoxClass()
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     info.lpszClassName = kBoxClass;
-    RegisterSystemClass(info);
+    return info;
 }
 
 SIZE MeasureText(const char* text, UINT format, int widthLimit)

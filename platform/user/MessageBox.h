@@ -4,6 +4,6 @@
 namespace thinwin {
 
 // The dialog class "#32770" the message box's window is of.
-void RegisterMessageBoxClass();
+WNDCLASSA MessageBoxClassInfo();
 
 } // namespace thinwin

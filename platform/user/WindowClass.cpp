@@ -1,7 +1,7 @@
 // WindowClass: RegisterClassA, UnregisterClassA, GetClassInfoA and GetClassNameA over the class list.
 #include "user/WindowClass.h"
 
-#include "controls/SystemClasses.h"
+#include "user/SystemClasses.h"
 #include "user/Window.h"
 
 #include <algorithm>
