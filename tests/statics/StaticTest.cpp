@@ -3,6 +3,8 @@
 
 #include "RecordingClass.h"
 
+#include <ranges>
+
 namespace thinwin::test {
 
 namespace {
@@ -49,9 +51,9 @@ void StaticTest::SetUp()
 void StaticTest::TearDown()
 {
     log.SetHandler(nullptr);
-    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
-        if (IsWindow(*it)) {
-            DestroyWindow(*it);
+    for (HWND window : std::views::reverse(m_windows)) {
+        if (IsWindow(window)) {
+            DestroyWindow(window);
         }
     }
     DispatchPending();
