@@ -76,7 +76,7 @@ void SendClicks(benchmark::State& state, HWND window, HWND button)
 {
     const WPARAM command = MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED);
     const auto sender = reinterpret_cast<LPARAM>(button);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(SendMessageA(window, WM_COMMAND, command, sender));
     }
 }
@@ -152,7 +152,7 @@ void DispatchAmongManySubclassed(benchmark::State& state)
         children.push_back(child);
     }
     g_clicks = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (HWND child : children) {
             benchmark::DoNotOptimize(SendMessageA(child, kCountedMessage, 0, 0));
         }

@@ -24,7 +24,7 @@ void SendMessageToWindowProc(benchmark::State& state)
         return;
     }
     WPARAM value = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         value = static_cast<WPARAM>(SendMessageA(window.Handle(), kBenchMessage, value, 0));
         benchmark::DoNotOptimize(value);
     }
@@ -47,7 +47,7 @@ void PostPeekDispatch(benchmark::State& state)
         DispatchMessageA(&msg);
     }
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PostMessageA(window.Handle(), kBenchMessage, 1, 0);
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.message != kBenchMessage) {
             state.SkipWithError("the posted message did not come out of the queue");

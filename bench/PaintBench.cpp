@@ -39,7 +39,7 @@ void FullRepaint(benchmark::State& state)
     }
 
     g_paints = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         InvalidateRect(window.Handle(), nullptr, TRUE);
         UpdateWindow(window.Handle());
     }
@@ -67,7 +67,7 @@ void HugeFocusRect(benchmark::State& state)
     const LONG reach = static_cast<LONG>(state.range(0));
     const RECT rect{-reach, -reach, kClientWidth + reach, kClientHeight + reach};
     const HDC hdc = GetDC(window.Handle());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(DrawFocusRect(hdc, &rect));
     }
     ReleaseDC(window.Handle(), hdc);

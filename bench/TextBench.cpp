@@ -27,7 +27,7 @@ void LongCaptionFramePaint(benchmark::State& state)
         state.SkipWithError("the caption could not be set");
         return;
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(SendMessageA(window.Handle(), WM_NCPAINT, 1, 0));
     }
     state.SetComplexityN(state.range(0));
@@ -50,7 +50,7 @@ void WrappedRun(benchmark::State& state, char blank)
     const std::string run(static_cast<std::size_t>(state.range(0)), blank);
     const std::string text = "word" + run + "word" + run;
     const HDC hdc = GetDC(window.Handle());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         RECT rect{0, 0, 200, 300};
         benchmark::DoNotOptimize(
             DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &rect, DT_WORDBREAK | DT_EXPANDTABS));

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
     UpdateWindow(window.Handle());
     g_paints = 0;
     MSG msg;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         InvalidateRect(window.Handle(), nullptr, TRUE);
         if (fromQueue) {
             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -105,7 +106,7 @@ void DestroyManyChildren(benchmark::State& state)
         return;
     }
     const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         thinwin::BenchWindow window("ThinwinBenchManyChildren", TreeProc, nullptr, 360, 310, false);
         for (int i = 0; i < count; ++i) {
@@ -135,7 +136,7 @@ void DestroyManyTopLevels(benchmark::State& state)
     }
     const int count = static_cast<int>(state.range(0));
     std::vector<HWND> windows;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         windows.clear();
         for (int i = 0; i < count; ++i) {
@@ -146,8 +147,8 @@ void DestroyManyTopLevels(benchmark::State& state)
             state.SkipWithError("a window could not be created");
         }
         state.ResumeTiming();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            DestroyWindow(*it);
+        for (HWND made : std::views::reverse(windows)) {
+            DestroyWindow(made);
         }
     }
     state.SetComplexityN(state.range(0));
@@ -164,10 +165,11 @@ void ManyProperties(benchmark::State& state)
     }
     const int count = static_cast<int>(state.range(0));
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         names.push_back("Property" + std::to_string(i));
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < count; ++i) {
             SetPropA(window.Handle(), names[i].c_str(), reinterpret_cast<HANDLE>(static_cast<INT_PTR>(i + 1)));
         }
@@ -188,10 +190,10 @@ BENCHMARK(ManyProperties)->RangeMultiplier(4)->Range(256, 65536)->Unit(benchmark
 void AppendMenuItems(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const HMENU menu = CreatePopupMenu();
         for (int i = 0; i < count; ++i) {
-            AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(i + 1), "Item");
+            AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(i) + 1, "Item");
         }
         if (GetMenuItemCount(menu) != count) {
             state.SkipWithError("the menu lost items");

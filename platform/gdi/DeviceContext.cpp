@@ -7,6 +7,7 @@
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace thinwin {
@@ -215,8 +216,8 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     const int height = GetSystemMetrics(SM_CYSCREEN);
     switch (index) {
     case TECHNOLOGY: return DT_RASDISPLAY;
-    case HORZSIZE: return static_cast<int>(width * kMillimetresPerInch / kDotsPerInch + 0.5);
-    case VERTSIZE: return static_cast<int>(height * kMillimetresPerInch / kDotsPerInch + 0.5);
+    case HORZSIZE: return static_cast<int>(std::lround(width * kMillimetresPerInch / kDotsPerInch));
+    case VERTSIZE: return static_cast<int>(std::lround(height * kMillimetresPerInch / kDotsPerInch));
     case HORZRES: return width;
     case VERTRES: return height;
     case BITSPIXEL: return 32;

@@ -35,13 +35,13 @@ HMODULE const kProgramModule = reinterpret_cast<HMODULE>(static_cast<ULONG_PTR>(
 
 const std::string& ProgramPath()
 {
-    static const std::string path = [] {
+    static const std::string kPath = [] {
         std::string target(4096, '\0');
         const ssize_t n = readlink("/proc/self/exe", target.data(), target.size() - 1);
         target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
         return target.empty() ? std::string() : PlatformPathOf(target);
     }();
-    return path;
+    return kPath;
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b)

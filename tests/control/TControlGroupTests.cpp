@@ -28,6 +28,7 @@ HWND ControlAt(const TControlGroup& group, std::int32_t index)
 std::vector<HWND> ControlsOf(const TControlGroup& group)
 {
     std::vector<HWND> controls;
+    controls.reserve(static_cast<std::size_t>(group.Controls.Count()));
     for (std::int32_t i = 0; i < group.Controls.Count(); ++i) {
         controls.push_back(ControlAt(group, i));
     }

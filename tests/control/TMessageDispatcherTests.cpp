@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -297,7 +298,8 @@ TEST_F(DispatcherTest, AnEntryMovedDownByANestedDestroyIsStillVisited)
     // Freed first; destroying the child frees the object at index 0, and "other" moves down under the walk.
     (new TRecorder(parent, "keeper"))->AtDestroy = [child] { DestroyWindow(child); };
 
-    EXPECT_TRUE(DestroyWindow(parent));
+    // The analyzer loses the recorders in the dispatcher's tables, from which destroying their windows frees them.
+    EXPECT_TRUE(DestroyWindow(parent)); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): freed by the dispatcher
     EXPECT_EQ(Events(), (Strings{"prev destroy", "~keeper", "prev destroy", "~child", "prev ncdestroy", "~other",
                                  "prev ncdestroy"}));
     EXPECT_FALSE(IsWindow(child));
@@ -324,10 +326,10 @@ TEST_F(DispatcherTest, ProgramEndFreesTheDispatcherAndGivesHookedWindowsTheirPro
     EXPECT_EQ(Dispatcher, nullptr) << "freeing no dispatcher does nothing";
 
     // The next attached object starts a dispatcher afresh.
-    auto* again = new TRecorder(window, "B");
+    auto again = std::make_unique<TRecorder>(window, "B");
     ASSERT_NE(Dispatcher, nullptr);
     EXPECT_TRUE(Dispatcher->IsSubclassed(window));
-    delete again;
+    again.reset();
 }
 
 } // namespace

@@ -97,7 +97,7 @@ protected:
         StartDemo(environment);
         const std::optional<XClient::WindowId> window = m_client->WaitForWindow("StaticDemo", kAppear);
         ASSERT_TRUE(window) << "no window titled StaticDemo appeared; the program wrote: " << m_demo->Errors();
-        m_window = *window;
+        m_window = *window; // NOLINT(bugprone-unchecked-optional-access): the ASSERT_TRUE above returns when empty
         ASSERT_TRUE(Eventually([&] { return MostlyButtonFace(WindowBox()); }, kSettle))
             << "the window was never painted in the button face colour";
     }
@@ -150,7 +150,7 @@ protected:
     {
         const std::optional<int> code = m_demo->WaitForExit(kEnd);
         ASSERT_TRUE(code) << "the program did not end";
-        EXPECT_EQ(*code, expected) << "the program wrote: " << m_demo->Errors();
+        EXPECT_EQ(code, expected) << "the program wrote: " << m_demo->Errors();
     }
 
     long TicksWhileIdle(std::chrono::milliseconds span)

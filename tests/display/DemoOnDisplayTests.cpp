@@ -125,8 +125,8 @@ TEST_F(DemoOnDisplay, LostConnectionEndsTheProgramWithOneLine)
     m_server->Kill();
     const std::optional<int> code = m_demo->WaitForExit(kEnd);
     ASSERT_TRUE(code) << "the program went on without its display";
-    EXPECT_NE(*code, 0);
-    EXPECT_LT(*code, 128) << "the program died of a signal";
+    EXPECT_NE(code, 0);
+    EXPECT_LT(code, 128) << "the program died of a signal";
     const std::string errors = m_demo->Errors();
     EXPECT_EQ(LineCount(errors), 1) << errors;
     EXPECT_NE(errors.find(m_server->Name()), std::string::npos) << errors;
@@ -142,8 +142,8 @@ TEST(DemoWithoutDisplay, UnreachableDisplayIsReportedOnOneLine)
     ChildProcess demo({THINWIN_STATIC_DEMO}, options);
     const std::optional<int> code = demo.WaitForExit(kEnd);
     ASSERT_TRUE(code) << "the program waited for a display that is not there";
-    EXPECT_NE(*code, 0);
-    EXPECT_LT(*code, 128) << "the program died of a signal";
+    EXPECT_NE(code, 0);
+    EXPECT_LT(code, 128) << "the program died of a signal";
     const std::string errors = demo.Errors();
     EXPECT_EQ(LineCount(errors), 1) << errors;
     EXPECT_NE(errors.find(nowhere), std::string::npos) << errors;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint32_t kProbeColour = Rgb(12, 200, 56);
 // Far more than a 1024 by 768 screen's worth of pixels, far less than a window of the asked size would take.
-constexpr long kResidentAllowanceKb = 200 * 1024;
+constexpr long kResidentAllowanceKb = 200L * 1024;
 
 long ResidentKb(int pid)
 {

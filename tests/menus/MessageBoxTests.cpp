@@ -69,8 +69,8 @@ TEST_P(MessageBoxTest, IsModalOnItsOwnerAndAnswersOkToItsKey)
     // Centred on its owner.
     RECT ownerRect;
     GetWindowRect(owner.Handle(), &ownerRect);
-    EXPECT_NEAR((seen.boxRect.left + seen.boxRect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1);
-    EXPECT_NEAR((seen.boxRect.top + seen.boxRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
+    EXPECT_NEAR((seen.boxRect.left + seen.boxRect.right) / 2.0, (ownerRect.left + ownerRect.right) / 2.0, 1);
+    EXPECT_NEAR((seen.boxRect.top + seen.boxRect.bottom) / 2.0, (ownerRect.top + ownerRect.bottom) / 2.0, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxTest, ::testing::Values(VK_RETURN, VK_ESCAPE, VK_SPACE),

@@ -15,7 +15,7 @@
 namespace thinwin::model {
 namespace {
 
-enum ClassKind { kOwnClass, kButton, kStatic, kClassKinds };
+enum ClassKind { OwnClass, Button, Static, ClassKinds };
 
 // Bounds on what is alive at once keep every step cheap and far below the quotas.
 constexpr std::size_t kMaxWindows = 40;
@@ -358,8 +358,8 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
         DestroyWindowOp(op);
         return;
     }
-    const int classKind = static_cast<int>(op.choice % kClassKinds);
-    const char* className = classKind == kButton ? "BUTTON" : classKind == kStatic ? "STATIC" : m_className.c_str();
+    const int classKind = static_cast<int>(op.choice % ClassKinds);
+    const char* className = classKind == Button ? "BUTTON" : classKind == Static ? "STATIC" : m_className.c_str();
     const bool child = (op.choice >> 2) & 1;
     DWORD style = Style(op.choice >> 3);
     HWND parent = nullptr;
@@ -400,7 +400,7 @@ void ApiModel::CreateWindowOp(const ApiOperation& op)
         Diverge("CreateWindowExA failed with error " + std::to_string(GetLastError()));
         return;
     }
-    if (classKind != kOwnClass) {
+    if (classKind != OwnClass) {
         m_subclassed[hwnd] = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ApiModel::WindowProc)));
     }
@@ -545,7 +545,7 @@ void ApiModel::PlaceOp(const ApiOperation& op, bool moveWindow)
     if (moveWindow) {
         m_call = "MoveWindow(" + Hex(hwnd) + ")";
         SetLastError(0);
-        done = MoveWindow(hwnd, x, y, cx, cy, op.choice & 1);
+        done = MoveWindow(hwnd, x, y, cx, cy, static_cast<BOOL>(op.choice & 1));
     } else {
         constexpr UINT kFlags[] = {SWP_NOMOVE,       SWP_NOSIZE,   SWP_NOZORDER,   SWP_NOACTIVATE,
                                    SWP_FRAMECHANGED, SWP_NOREDRAW, SWP_SHOWWINDOW, SWP_HIDEWINDOW};
@@ -646,7 +646,7 @@ void ApiModel::InvalidateOp(const ApiOperation& op)
     const RECT area{op.values[0], op.values[1], op.values[2], op.values[3]};
     const bool whole = op.choice & 1;
     m_call = "InvalidateRect(" + Hex(hwnd) + ", " + (whole ? std::string("null") : RectText(area)) + ")";
-    const BOOL done = InvalidateRect(hwnd, whole ? nullptr : &area, (op.choice >> 1) & 1);
+    const BOOL done = InvalidateRect(hwnd, whole ? nullptr : &area, static_cast<BOOL>((op.choice >> 1) & 1));
     if (done != (Find(hwnd) != nullptr)) {
         Diverge("InvalidateRect answered " + std::to_string(done));
     }

@@ -53,6 +53,7 @@ TEST_F(DestroyTest, ManyChildrenLeaveTheirParentOneByOneInZOrder)
     constexpr int kChildren = 40;
     HWND parent = CreateTopLevel();
     std::vector<HWND> children;
+    children.reserve(kChildren);
     for (int i = 0; i < kChildren; ++i) {
         children.push_back(CreateChild(parent, i + 1, WS_CHILD | WS_VISIBLE, i, i, 20, 20));
     }
@@ -108,6 +109,7 @@ TEST_F(DestroyTest, OwnerNamedLaterDestroysItsOwnedWindowFirst)
 TEST_F(DestroyTest, TopLevelOrderHoldsThroughDestroysAndMoves)
 {
     std::vector<HWND> made;
+    made.reserve(12);
     for (int i = 0; i < 12; ++i) {
         made.push_back(CreateTopLevel(WS_POPUP, i, i, 10, 10));
     }
@@ -329,6 +331,7 @@ TEST_P(ReentrantDestroyTest, EveryWindowHearsOneDestroyAndOneNcDestroyInOrder)
 {
     const ReentrantCase& c = GetParam();
     std::vector<bool> doomed;
+    doomed.reserve(m_family.size());
     for (HWND w : m_family) {
         doomed.push_back(Doomed(w, {Of(c.start), Of(c.target)}));
     }

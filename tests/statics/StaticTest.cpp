@@ -3,6 +3,7 @@
 
 #include "RecordingClass.h"
 
+
 namespace thinwin::test {
 
 namespace {
