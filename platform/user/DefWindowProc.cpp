@@ -1,8 +1,9 @@
 // DefWindowProc: the default answer to every message a window procedure passes on.
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
-#include "user/Internal.h"
+#include "user/Geometry.h"
 #include "user/Menu.h"
+#include "user/NonClient.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 

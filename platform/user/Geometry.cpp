@@ -1,7 +1,9 @@
 // Geometry: showing, moving and sizing windows with the platform's messages, and mapping coordinates.
 #include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
-#include "user/Internal.h"
+#include "user/Activation.h"
+#include "user/Geometry.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 

@@ -1,8 +1,8 @@
 // KeyboardLayout: the US layout's scan codes and characters, and TranslateMessage, which posts the characters.
 #include "user/KeyboardLayout.h"
 
-#include "user/Internal.h"
 #include "user/KeyboardInput.h"
+#include "user/MessageQueue.h"
 
 #include <array>
 #include <utility>

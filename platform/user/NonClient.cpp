@@ -1,8 +1,8 @@
 // NonClient: the frame's widths, hit-testing and painting (border, edges, caption and close box), and the
 // tracking of a press on the close box.
 #include "core/RectArithmetic.h"
-#include "user/Internal.h"
 #include "user/Menu.h"
+#include "user/NonClient.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 

@@ -2,7 +2,7 @@
 #include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
-#include "user/Internal.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 

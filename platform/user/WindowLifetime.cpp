@@ -3,8 +3,12 @@
 
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
-#include "user/Internal.h"
+#include "user/Activation.h"
+#include "user/Geometry.h"
+#include "user/InputQueue.h"
 #include "user/Menu.h"
+#include "user/MessageQueue.h"
+#include "user/Painting.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
