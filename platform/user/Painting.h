@@ -13,7 +13,10 @@ struct Window;
 bool SurfaceCanBeServed(const RECT& windowRect);
 void CreateTopLevelSurface(Window& w);
 void ResizeTopLevelSurface(Window& w);
-void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren);
+// Whether an invalidation asks for WM_ERASEBKGND, and whether it reaches the children it covers.
+enum class Erase { No, Yes };
+enum class Children { Excluded, Included };
+void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children children);
 void InvalidateFrame(Window& w);
 // Takes the mark off a window's frame: drawn, no longer wanted, or the window going.
 void ForgetFrameNeeded(Window& w);
@@ -23,7 +26,8 @@ void PresentAll();
 // The screen as the windows compose it, bottom to top, over the desktop colour.
 void ComposeScreen(Surface& screen);
 // A context on the window's client area, or on the whole window rectangle.
-HDC WindowDC(Window& w, bool wholeWindow);
+enum class DCArea { Client, WholeWindow };
+HDC WindowDC(Window& w, DCArea area);
 // The first window, in painting order, that waits for WM_PAINT and passes the filter.
 HWND FindWindowToPaint(HWND filter);
 // Sends WM_NCPAINT straight away to windows whose frame alone needs drawing.
