@@ -134,10 +134,10 @@ const LOGFONTA& DefaultDescription()
 
 } // namespace
 
-FontEngine::Face::Face(FT_FaceRec_* face, const LOGFONTA& description, bool embolden, bool oblique)
+FontEngine::Face::Face(FT_FaceRec_* face, const LOGFONTA& description, Embolden embolden, Oblique oblique)
     : m_face(face)
-    , m_embolden(embolden)
-    , m_oblique(oblique)
+    , m_embolden(embolden == Embolden::Yes)
+    , m_oblique(oblique == Oblique::Yes)
 {
     if (m_face) {
         SetMetrics(description);
@@ -450,7 +450,7 @@ const FontEngine::Face& FontEngine::FaceFor(const LOGFONTA& description)
     if (FontEngine* engine = Instance()) {
         return engine->Find(description);
     }
-    static const Face* const kLateFace = new Face(nullptr, DefaultDescription(), false, false);
+    static const Face* const kLateFace = new Face(nullptr, DefaultDescription(), Face::Embolden::No, Face::Oblique::No);
     return *kLateFace;
 }
 
@@ -537,7 +537,7 @@ std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)
         }
     }
     ReportNoUsableFace();
-    return std::make_unique<Face>(nullptr, description, false, false);
+    return std::make_unique<Face>(nullptr, description, Face::Embolden::No, Face::Oblique::No);
 }
 
 std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& description)
@@ -595,7 +595,8 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
             FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic);
             const bool embolden = bold && (synthetic == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
             const bool oblique = italic && slant == FC_SLANT_ROMAN;
-            chosen = std::make_unique<Face>(face, description, embolden, oblique);
+            chosen = std::make_unique<Face>(face, description, embolden ? Face::Embolden::Yes : Face::Embolden::No,
+                                            oblique ? Face::Oblique::Yes : Face::Oblique::No);
         }
         FcPatternDestroy(match);
     }

@@ -27,7 +27,10 @@ public:
     // draws each character as the box a face draws for one it lacks.
     class Face : public TextMeasurer {
     public:
-        Face(FT_FaceRec_* face, const LOGFONTA& description, bool embolden, bool oblique);
+        // Whether the glyphs are made heavier or slanted, for a family without the bold or italic member asked for.
+        enum class Embolden { No, Yes };
+        enum class Oblique { No, Yes };
+        Face(FT_FaceRec_* face, const LOGFONTA& description, Embolden embolden, Oblique oblique);
         ~Face() override;
         Face(const Face&) = delete;
         Face& operator=(const Face&) = delete;

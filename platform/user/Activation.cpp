@@ -1,5 +1,5 @@
 // Activation: the active window, the keyboard focus and the mouse capture, with the platform's messages.
-#include "user/Internal.h"
+#include "user/Activation.h"
 #include "user/Window.h"
 
 #include <algorithm>

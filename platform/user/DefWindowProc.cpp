@@ -1,8 +1,9 @@
 // DefWindowProc: the default answer to every message a window procedure passes on.
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
-#include "user/Internal.h"
+#include "user/Geometry.h"
 #include "user/Menu.h"
+#include "user/NonClient.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -177,7 +178,8 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
     if (!proposed) {
         return 0;
     }
-    *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu != nullptr, IsChildStyle(w));
+    *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu ? MenuRow::Shown : MenuRow::None,
+                                   IsChildStyle(w) ? Nesting::Child : Nesting::TopLevel);
     // The frame is drawn and hit-tested as laid out here until the next time, as the platform caches it.
     w.frameStyle = w.style;
     w.frameExStyle = w.exStyle;

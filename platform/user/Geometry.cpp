@@ -1,7 +1,10 @@
 // Geometry: showing, moving and sizing windows with the platform's messages, and mapping coordinates.
 #include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
-#include "user/Internal.h"
+#include "user/Activation.h"
+#include "user/Geometry.h"
+#include "user/NonClient.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -102,16 +105,16 @@ void InvalidateResizedClient(Window& w, const RECT& oldClient, bool clientMoved)
     const int newH = w.client.bottom - w.client.top;
     const UINT classStyle = w.windowClass->info.style;
     if (clientMoved || (newW != oldW && (classStyle & CS_HREDRAW)) || (newH != oldH && (classStyle & CS_VREDRAW))) {
-        InvalidateWindow(w, nullptr, true, true);
+        InvalidateWindow(w, nullptr, Erase::Yes, Children::Included);
         return;
     }
     if (newW > oldW) {
         const RECT strip{oldW, 0, newW, newH};
-        InvalidateWindow(w, &strip, true, true);
+        InvalidateWindow(w, &strip, Erase::Yes, Children::Included);
     }
     if (newH > oldH) {
         const RECT strip{0, oldH, newW, newH};
-        InvalidateWindow(w, &strip, true, true);
+        InvalidateWindow(w, &strip, Erase::Yes, Children::Included);
     }
 }
 
@@ -132,8 +135,10 @@ bool IsActivatingCommand(int command)
 
 using thinwin::ActivateNextAfter;
 using thinwin::ActivateWindow;
+using thinwin::Children;
 using thinwin::ClientOrigin;
 using thinwin::ClientRectForStyle;
+using thinwin::Erase;
 using thinwin::FindWindowRecord;
 using thinwin::HoldToWindowRange;
 using thinwin::InvalidateFrame;
@@ -147,6 +152,8 @@ using thinwin::IsShowing;
 using thinwin::IsTopLevel;
 using thinwin::LeaveFocusAndCapture;
 using thinwin::Manager;
+using thinwin::MenuRow;
+using thinwin::Nesting;
 using thinwin::Offset;
 using thinwin::PeekWindowRecord;
 using thinwin::Reorder;
@@ -273,14 +280,14 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             }
         } else if (showing) {
             InvalidateFrame(*w);
-            InvalidateWindow(*w, nullptr, true, true);
+            InvalidateWindow(*w, nullptr, Erase::Yes, Children::Included);
         } else if (IsShowing(*w) && (sized || moved || frameChanged)) {
             if (parent) {
                 // A child's pixels live in its parent's surface: its old place shows the parent again, and the
                 // child draws afresh where it now is.
                 InvalidateUncovered(*parent, oldRect);
                 InvalidateFrame(*w);
-                InvalidateWindow(*w, nullptr, true, true);
+                InvalidateWindow(*w, nullptr, Erase::Yes, Children::Included);
             } else {
                 if (sized || frameChanged) {
                     InvalidateFrame(*w);
@@ -473,7 +480,8 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD d
     }
     // The frame's widths do not depend on the size, so measure them on any rectangle large enough.
     const RECT probe{0, 0, 10000, 10000};
-    const RECT client = ClientRectForStyle(probe, dwStyle, dwExStyle, bMenu != FALSE, (dwStyle & WS_CHILD) != 0);
+    const RECT client = ClientRectForStyle(probe, dwStyle, dwExStyle, bMenu != FALSE ? MenuRow::Shown : MenuRow::None,
+                                           (dwStyle & WS_CHILD) ? Nesting::Child : Nesting::TopLevel);
     lpRect->left -= client.left - probe.left;
     lpRect->top -= client.top - probe.top;
     lpRect->right += probe.right - client.right;

@@ -1,8 +1,6 @@
 // InputQueue: raw input waiting to become messages, taken one event at a time, and the messages made from it.
 #include "user/InputQueue.h"
 
-#include "user/InputQueueInternal.h"
-#include "user/Internal.h"
 #include "user/KeyboardInput.h"
 #include "user/MouseInput.h"
 

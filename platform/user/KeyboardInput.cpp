@@ -2,7 +2,6 @@
 #include "user/KeyboardInput.h"
 
 #include "user/InputQueue.h"
-#include "user/InputQueueInternal.h"
 #include "user/Window.h"
 
 namespace thinwin {

@@ -1,8 +1,8 @@
 // KeyboardLayout: the US layout's scan codes and characters, and TranslateMessage, which posts the characters.
 #include "user/KeyboardLayout.h"
 
-#include "user/Internal.h"
 #include "user/KeyboardInput.h"
+#include "user/MessageQueue.h"
 
 #include <array>
 #include <utility>
@@ -10,10 +10,18 @@
 namespace thinwin {
 namespace {
 
+// The keys that change which character a key makes.
+enum class ShiftKey { Up, Down };
+enum class CapsLock { Off, On };
+enum class ControlKey { Up, Down };
+
 // The character a key makes on a US keyboard layout, or 0 for a key that makes none. The layout has no dead keys,
 // so TranslateMessage never posts WM_DEADCHAR or WM_SYSDEADCHAR.
-int CharacterOf(WORD vk, bool shift, bool capsLock, bool control)
+int CharacterOf(WORD vk, ShiftKey shiftKey, CapsLock capsLockState, ControlKey controlKey)
 {
+    const bool shift = shiftKey == ShiftKey::Down;
+    const bool capsLock = capsLockState == CapsLock::On;
+    const bool control = controlKey == ControlKey::Down;
     if (vk >= 'A' && vk <= 'Z') {
         if (control) {
             return vk - 'A' + 1;
@@ -100,11 +108,14 @@ WORD ScanCodeOf(WORD vk)
 
 } // namespace thinwin
 
+using thinwin::CapsLock;
 using thinwin::CharacterOf;
+using thinwin::ControlKey;
 using thinwin::KeyTable;
 using thinwin::kKeyDown;
 using thinwin::kKeyToggled;
 using thinwin::PostInputCharacter;
+using thinwin::ShiftKey;
 
 extern "C" {
 
@@ -125,8 +136,11 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg)
         character = HIWORD(lpMsg->wParam);
     } else {
         const auto& k = KeyTable();
-        character = CharacterOf(static_cast<WORD>(lpMsg->wParam), (k[VK_SHIFT] & kKeyDown) != 0,
-                                (k[VK_CAPITAL] & kKeyToggled) != 0, m == WM_KEYDOWN && (k[VK_CONTROL] & kKeyDown) != 0);
+        const ShiftKey shift = (k[VK_SHIFT] & kKeyDown) ? ShiftKey::Down : ShiftKey::Up;
+        const CapsLock capsLock = (k[VK_CAPITAL] & kKeyToggled) ? CapsLock::On : CapsLock::Off;
+        const ControlKey control =
+            (m == WM_KEYDOWN && (k[VK_CONTROL] & kKeyDown) != 0) ? ControlKey::Down : ControlKey::Up;
+        character = CharacterOf(static_cast<WORD>(lpMsg->wParam), shift, capsLock, control);
     }
     // The character message is posted, so it comes out of the queue after the key message.
     if (character) {

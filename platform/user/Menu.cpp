@@ -4,8 +4,9 @@
 
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
-#include "user/Internal.h"
 #include "user/MenuPainter.h"
+#include "user/NonClient.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 
 #include <cctype>

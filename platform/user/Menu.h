@@ -8,6 +8,8 @@
 
 namespace thinwin {
 
+struct Window;
+
 struct MenuItem {
     UINT flags = 0;
     UINT_PTR id = 0;  // the command identifier; for a pop-up item, the pop-up menu
@@ -46,5 +48,8 @@ WNDCLASSA MenuPopupClassInfo();
 HMENU PopupMenuShownIn(HWND window);
 HWND WindowShowingPopup(HMENU popup);
 bool IsTrackingMenuBar(HWND window);
+
+// A window's menu bar is destroyed with it.
+void DestroyMenuOf(Window& w);
 
 } // namespace thinwin

@@ -1,9 +1,9 @@
 // MenuTracking: the modal loop of a menu bar and its pop-ups, driven by the mouse or the keyboard, with the
 // platform's messages: WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP,
 // WM_EXITMENULOOP, then the chosen command posted as WM_COMMAND.
-#include "user/Internal.h"
 #include "user/Menu.h"
 #include "user/MenuPainter.h"
+#include "user/NonClient.h"
 #include "user/Window.h"
 
 #include <windowsx.h>

@@ -1,6 +1,5 @@
 // MessageBox: MessageBoxA's modal box: its text in a static control, an OK button, centred on its owner, with a
 // loop of its own while the owner is disabled.
-#include "user/Internal.h"
 #include "user/MessageBox.h"
 #include "user/Window.h"
 

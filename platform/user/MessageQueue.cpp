@@ -1,7 +1,8 @@
 // MessageQueue: posted messages, input, the quit flag and WM_PAINT, taken in the platform's order.
 #include "user/BackendEventHandler.h"
-#include "user/Internal.h"
 #include "user/InputQueue.h"
+#include "user/MessageQueue.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 
 #include <deque>

@@ -1,10 +1,11 @@
 // MouseInput: raw pointer input into mouse messages (capture, activation, double clicks), and the cursor.
 #include "user/MouseInput.h"
 
+#include "user/Activation.h"
 #include "user/HitTest.h"
-#include "user/InputQueueInternal.h"
-#include "user/Internal.h"
+#include "user/InputQueue.h"
 #include "user/KeyboardInput.h"
+#include "user/Resources.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 

@@ -1,8 +1,8 @@
 // NonClient: the frame's widths, hit-testing and painting (border, edges, caption and close box), and the
 // tracking of a press on the close box.
 #include "core/RectArithmetic.h"
-#include "user/Internal.h"
 #include "user/Menu.h"
+#include "user/NonClient.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -20,11 +20,6 @@ struct FrameLayout {
     int menu = 0;    // menu bar height
     int edge = 0;    // client edge width inside all of the above
 };
-
-// Whether the frame has a menu bar row, and whether the window is a child: what a frame's layout depends on beyond
-// its styles.
-enum class MenuRow { None, Shown };
-enum class Nesting { TopLevel, Child };
 
 MenuRow MenuRowFor(bool hasMenu)
 {
@@ -141,9 +136,9 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
 
 } // namespace
 
-RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild)
+RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, MenuRow menuRow, Nesting nesting)
 {
-    const FrameLayout l = LayoutFor(style, exStyle, MenuRowFor(hasMenu), NestingOf(isChild));
+    const FrameLayout l = LayoutFor(style, exStyle, menuRow, nesting);
     RECT r = InsideWindowManagerFrame(l, windowRect);
     r.left += l.frame + l.edge;
     r.right -= l.frame + l.edge;

@@ -2,7 +2,7 @@
 #include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
-#include "user/Internal.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -208,7 +208,7 @@ void ResizeTopLevelSurface(Window& w)
     w.top->surface.Resize(size.cx, size.cy, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
 }
 
-void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withChildren)
+void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children children)
 {
     const RECT r = clientRect ? Intersect(*clientRect, ClientBounds(w)) : ClientBounds(w);
     if (IsEmpty(r)) {
@@ -216,11 +216,11 @@ void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withCh
     }
     w.update = Union(w.update, r);
     NoteWaiting(w);
-    if (erase) {
+    if (erase == Erase::Yes) {
         w.eraseNeeded = true;
     }
     // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again after it.
-    if (!withChildren || (w.style & WS_CLIPCHILDREN)) {
+    if (children == Children::Excluded || (w.style & WS_CLIPCHILDREN)) {
         return;
     }
     for (HWND child : w.children) {
@@ -236,7 +236,7 @@ void InvalidateWindow(Window& w, const RECT* clientRect, bool erase, bool withCh
             MarkFrameNeeded(*c);
         }
         const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-        InvalidateWindow(*c, &inChild, erase, true);
+        InvalidateWindow(*c, &inChild, erase, Children::Included);
     }
 }
 
@@ -249,7 +249,7 @@ void InvalidateFrame(Window& w)
 
 void InvalidateUncovered(Window& parent, const RECT& rectInParentClient)
 {
-    InvalidateWindow(parent, &rectInParentClient, true, true);
+    InvalidateWindow(parent, &rectInParentClient, Erase::Yes, Children::Included);
 }
 
 void NoteDrawn(Window& w, const RECT& surfaceRect)
@@ -355,13 +355,13 @@ Surface* TargetSurface(const DeviceContext& dc)
     return &top->top->surface;
 }
 
-HDC WindowDC(Window& w, bool wholeWindow)
+HDC WindowDC(Window& w, DCArea area)
 {
     DeviceContext dc;
     dc.window = w.handle;
     dc.topLevel = TopLevelOf(w)->handle;
     const POINT o = SurfaceOrigin(w);
-    if (wholeWindow) {
+    if (area == DCArea::WholeWindow) {
         dc.origin = o;
         dc.clip = VisibleWindowInSurface(w);
         dc.nonClient = true;
@@ -374,9 +374,12 @@ HDC WindowDC(Window& w, bool wholeWindow)
 
 } // namespace thinwin
 
+using thinwin::Children;
 using thinwin::ComposeScreen;
 using thinwin::CreateDeviceContext;
+using thinwin::DCArea;
 using thinwin::DeviceContext;
+using thinwin::Erase;
 using thinwin::FindWindowRecord;
 using thinwin::ForgetFrameNeeded;
 using thinwin::HasFrame;
@@ -419,7 +422,7 @@ HDC WINAPI GetDC(HWND hWnd)
         return CreateDeviceContext(dc);
     }
     Window* w = FindWindowRecord(hWnd);
-    return w ? WindowDC(*w, false) : nullptr;
+    return w ? WindowDC(*w, DCArea::Client) : nullptr;
 }
 
 HDC WINAPI GetWindowDC(HWND hWnd)
@@ -428,7 +431,7 @@ HDC WINAPI GetWindowDC(HWND hWnd)
         return GetDC(nullptr);
     }
     Window* w = FindWindowRecord(hWnd);
-    return w ? WindowDC(*w, true) : nullptr;
+    return w ? WindowDC(*w, DCArea::WholeWindow) : nullptr;
 }
 
 int WINAPI ReleaseDC(HWND, HDC hDC)
@@ -473,7 +476,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
                 MarkFrameNeeded(*c);
             }
             const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-            InvalidateWindow(*c, &inChild, true, false);
+            InvalidateWindow(*c, &inChild, Erase::Yes, Children::Excluded);
         }
     }
     // The window counts as validated from here on: what it invalidates while painting makes a new WM_PAINT.
@@ -547,7 +550,7 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
         for (HWND top : Manager().topLevels) {
             if (Window* w = PeekWindowRecord(top)) {
                 InvalidateFrame(*w);
-                InvalidateWindow(*w, nullptr, true, true);
+                InvalidateWindow(*w, nullptr, Erase::Yes, Children::Included);
             }
         }
         return TRUE;
@@ -556,7 +559,7 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
     if (!w) {
         return FALSE;
     }
-    InvalidateWindow(*w, lpRect, bErase != FALSE, true);
+    InvalidateWindow(*w, lpRect, bErase != FALSE ? Erase::Yes : Erase::No, Children::Included);
     return TRUE;
 }
 
@@ -607,7 +610,8 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
         }
         const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
         if (flags & RDW_INVALIDATE) {
-            InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) != 0, children);
+            InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) ? Erase::Yes : Erase::No,
+                             children ? Children::Included : Children::Excluded);
         }
         if (flags & RDW_INTERNALPAINT) {
             w->internalPaint = true;

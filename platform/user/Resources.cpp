@@ -1,7 +1,7 @@
 // Resources: the standard icons and cursors behind their shared handles, and the simple beep.
 #include "backend/Backend.h"
 #include "core/HandleTable.h"
-#include "user/Internal.h"
+#include "user/Resources.h"
 
 #include <thinwin/beeps.h>
 

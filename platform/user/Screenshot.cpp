@@ -1,6 +1,6 @@
 // Screenshot: the screen, or one window as it shows on it, written as a PNG file.
 #include "gdi/PngWriter.h"
-#include "user/Internal.h"
+#include "user/Painting.h"
 #include "user/Window.h"
 
 #include <thinwin/screenshot.h>

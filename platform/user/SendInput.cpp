@@ -1,7 +1,6 @@
 // SendInput: a program's mouse and keyboard inputs into raw input on the queue, as a user's would arrive.
 #include "backend/Backend.h"
 #include "user/InputQueue.h"
-#include "user/InputQueueInternal.h"
 #include "user/KeyboardLayout.h"
 #include "user/MouseInput.h"
 

@@ -142,7 +142,4 @@ void SetOwner(Window& w, HWND owner);
 // Every window of the tree below hwnd, parents before children (a snapshot, so windows may die during a walk).
 std::vector<HWND> SubtreePreOrder(HWND hwnd);
 
-// Client rectangle for a window rectangle, as the frame of these styles leaves it.
-RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenu, bool isChild);
-
 } // namespace thinwin

@@ -1,5 +1,4 @@
 // WindowApi: window words, window text, and sending a message to a window procedure.
-#include "user/Internal.h"
 #include "user/Window.h"
 
 #include <cstring>

@@ -3,8 +3,12 @@
 
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
-#include "user/Internal.h"
+#include "user/Activation.h"
+#include "user/Geometry.h"
+#include "user/InputQueue.h"
 #include "user/Menu.h"
+#include "user/MessageQueue.h"
+#include "user/Painting.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
@@ -12,18 +16,22 @@
 namespace thinwin {
 namespace {
 
+// Whether the program gave an overlapped window's position and size, or left them to the system (CW_USEDEFAULT).
+enum class Position { Given, Default };
+enum class Size { Given, Default };
+
 // Where an overlapped window goes when the program lets the system choose: each new window a caption's height
 // below and right of the one before, at three quarters of the screen, starting again near the corner.
-RECT DefaultPlacement(int x, int y, int cx, int cy, bool defaultPosition, bool defaultSize)
+RECT DefaultPlacement(int x, int y, int cx, int cy, Position position, Size size)
 {
     const SIZE screen = CurrentBackend().ScreenSize();
     const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-    if (defaultPosition) {
+    if (position == Position::Default) {
         const int n = Manager().defaultPlacements++ % 8;
         x = step * (n + 1) / 2;
         y = step * (n + 1) / 2;
     }
-    if (defaultSize) {
+    if (size == Size::Default) {
         cx = screen.cx * 3 / 4;
         cy = screen.cy * 3 / 4;
     }
@@ -152,10 +160,12 @@ using thinwin::NotifyParents;
 using thinwin::Offset;
 using thinwin::PeekWindowRecord;
 using thinwin::PlacedRect;
+using thinwin::Position;
 using thinwin::PurgePostedMessages;
 using thinwin::Send;
 using thinwin::SendFirstSizeAndMove;
 using thinwin::SendNcDestroyPostOrder;
+using thinwin::Size;
 using thinwin::SubtreePreOrder;
 using thinwin::SurfaceCanBeServed;
 using thinwin::TopLevelOf;
@@ -227,7 +237,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         if (defaultPosition && Y != CW_USEDEFAULT && Y != 0) {
             showCommand = Y;
         }
-        w.rect = DefaultPlacement(X, defaultPosition ? 0 : Y, nWidth, nHeight, defaultPosition, defaultSize);
+        w.rect = DefaultPlacement(X, defaultPosition ? 0 : Y, nWidth, nHeight,
+                                  defaultPosition ? Position::Default : Position::Given,
+                                  defaultSize ? Size::Default : Size::Given);
     } else {
         // Outside overlapped windows the default means 0.
         const int x = X == CW_USEDEFAULT ? 0 : X;

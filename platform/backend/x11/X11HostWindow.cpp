@@ -376,7 +376,9 @@ void X11HostWindow::DeclareToManager()
 {
     const X11HostWindow* ownerHost = m_owner ? m_display->HostOf(m_owner) : nullptr;
     const ::Window ownerWindow = ownerHost ? ownerHost->XWindow() : 0;
-    const X11ManagerHints hints = X11ManagerHints::For(m_style, m_exStyle, m_dialogClass, m_owner != nullptr);
+    const X11ManagerHints hints = X11ManagerHints::For(
+        m_style, m_exStyle, m_dialogClass ? X11ManagerHints::ClassKind::Dialog : X11ManagerHints::ClassKind::Other,
+        m_owner ? X11ManagerHints::Owner::Owned : X11ManagerHints::Owner::Unowned);
     if (m_declared && *m_declared == hints && m_declaredOwner == ownerWindow) {
         return;
     }

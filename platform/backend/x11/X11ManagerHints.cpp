@@ -8,7 +8,7 @@ bool X11ManagerHints::HasMinimizeBox(DWORD style)
     return (style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX);
 }
 
-X11ManagerHints X11ManagerHints::For(DWORD style, DWORD exStyle, bool dialogClass, bool owned)
+X11ManagerHints X11ManagerHints::For(DWORD style, DWORD exStyle, ClassKind classKind, Owner owner)
 {
     const bool captioned = (style & WS_CAPTION) == WS_CAPTION;
     // The caption's boxes come with its system menu: without WS_SYSMENU there are none, whatever else is set.
@@ -18,8 +18,8 @@ X11ManagerHints X11ManagerHints::For(DWORD style, DWORD exStyle, bool dialogClas
     const bool sizable = (style & WS_THICKFRAME) != 0;
 
     X11ManagerHints hints;
-    hints.dialog = dialogClass || (exStyle & WS_EX_DLGMODALFRAME) ||
-                   (owned && (style & WS_POPUP) && captioned && !minimizeBox && !maximizeBox);
+    hints.dialog = classKind == ClassKind::Dialog || (exStyle & WS_EX_DLGMODALFRAME) ||
+                   (owner == Owner::Owned && (style & WS_POPUP) && captioned && !minimizeBox && !maximizeBox);
     hints.functions = kFunctionMove;
     hints.decorations = kDecorationBorder;
     if (captioned) {

@@ -26,7 +26,9 @@ struct X11ManagerHints {
 
     // A window of the dialog class, with a dialog's frame, or an owned captioned pop-up without minimise and
     // maximise boxes is a dialog; any other managed window is a normal one.
-    static X11ManagerHints For(DWORD style, DWORD exStyle, bool dialogClass, bool owned);
+    enum class ClassKind { Other, Dialog };
+    enum class Owner { Unowned, Owned };
+    static X11ManagerHints For(DWORD style, DWORD exStyle, ClassKind classKind, Owner owner);
     // Whether the caption has a minimise box, which comes with its system menu; the window menu's Minimize follows
     // it.
     static bool HasMinimizeBox(DWORD style);
