@@ -34,6 +34,10 @@ C_KEYWORDS = {
 }
 
 
+C_LIBRARY_HEADERS = ("ctype.h", "math.h", "stdarg.h", "stdio.h", "stdlib.h", "string.h", "time.h", "wchar.h",
+                     "wctype.h")
+
+
 class Api:
     """What the headers under one include folder declare: functions, variables and function macros, per header."""
 
@@ -68,9 +72,10 @@ class Api:
             return os.path.relpath(path, self.include_dir)
         return None
 
-    def _run(self, args, source, suffix):
+    def _run(self, args, source, suffix, after=()):
         with tempfile.NamedTemporaryFile("w", suffix=suffix, delete=False) as unit:
             unit.write("".join('#include "%s"\n' % os.path.join(self.include_dir, h) for h in self.headers))
+            unit.write("".join("#include <%s>\n" % h for h in after))
             name = unit.name
         try:
             done = subprocess.run([self.clang] + args + ["-I", self.include_dir, name], capture_output=True, text=True)
@@ -82,7 +87,10 @@ class Api:
         return done.stdout
 
     def _read_c(self):
-        out = self._run(["-x", "c", "-std=c11", "-fsyntax-only", "-Xclang", "-ast-dump=json"], "C", ".c")
+        # The C library's headers come after ours, so that a macro may stand for one of its functions (a program
+        # includes that header itself, as on the platform) while our headers still compile before them.
+        out = self._run(["-x", "c", "-std=c11", "-fsyntax-only", "-Xclang", "-ast-dump=json"], "C", ".c",
+                        after=C_LIBRARY_HEADERS)
         self._read_decls(json.loads(out)["inner"], cxx=False)
 
     def _read_cxx(self):
@@ -111,6 +119,8 @@ class Api:
             if isinstance(node, dict):
                 if "file" in node and key != "includedFrom":
                     current[0] = node["file"]
+                if node.get("kind") == "EnumConstantDecl":
+                    self._known.add(node.get("name"))
                 for k, v in node.items():
                     follow(v, k)
             elif isinstance(node, list):
@@ -293,7 +303,7 @@ def check_definitions(api, nm, library):
     for problem in problems:
         print(problem)
     if problems:
-        print("api_manifest: %d declaration(s) a program could compile against and then fail to link" % len(problems))
+        print("api_manifest: %d name(s) a program could compile against and then fail to link" % len(problems))
         return 1
     print("api_manifest: the library defines all %d declared functions" % len(api.functions))
     return 0
