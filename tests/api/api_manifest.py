@@ -294,6 +294,9 @@ def defined_symbols(nm, library):
 
 
 def check_definitions(api, nm, library):
+    if not api.functions:
+        print("api_manifest: the headers under %s declare no function: the reading has gone wrong" % api.include_dir)
+        return 1
     defined = defined_symbols(nm, library)
     missing = ["%s: %s has no definition in the library (symbol %s)" % (f["header"], f["declaration"], f["symbol"])
                for f in api.functions if not f["inline"] and f["symbol"] not in defined]
