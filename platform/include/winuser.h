@@ -114,7 +114,8 @@ typedef struct tagHARDWAREINPUT {
 
 typedef struct tagINPUT {
     DWORD type;
-    union {
+    /* Anonymous unions arrived in C11; __extension__ lets a strict C99 program use input.mi as well. */
+    __extension__ union {
         MOUSEINPUT mi;
         KEYBDINPUT ki;
         HARDWAREINPUT hi;
