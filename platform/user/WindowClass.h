@@ -13,6 +13,7 @@ struct WindowClass {
     std::string key; // lower-case name
     ATOM atom = 0;
     WNDCLASSA info{}; // lpszClassName and lpszMenuName point into the strings here
+    HICON smallIcon = nullptr; // as registered through RegisterClassExA; null takes the large icon's place
     std::string menuName;
     bool menuIsOrdinal = false;
     std::vector<BYTE> extraBytes;
