@@ -181,8 +181,7 @@ std::string Format(const char* format, va_list args)
         case 'u':
         case 'x':
         case 'X': {
-            const ULONGLONG value =
-                field.size == Size::Wide64 ? va_arg(args, ULONGLONG) : va_arg(args, unsigned int);
+            const ULONGLONG value = field.size == Size::Wide64 ? va_arg(args, ULONGLONG) : va_arg(args, unsigned int);
             PutNumber(out, value, false, type == 'u' ? 10 : 16, type == 'X', field);
             break;
         }

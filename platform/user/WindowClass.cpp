@@ -161,9 +161,9 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpWndClass)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const WNDCLASSA info{lpWndClass->style,         lpWndClass->lpfnWndProc, lpWndClass->cbClsExtra,
-                         lpWndClass->cbWndExtra,    lpWndClass->hInstance,   lpWndClass->hIcon,
-                         lpWndClass->hCursor,       lpWndClass->hbrBackground, lpWndClass->lpszMenuName,
+    const WNDCLASSA info{lpWndClass->style,        lpWndClass->lpfnWndProc,   lpWndClass->cbClsExtra,
+                         lpWndClass->cbWndExtra,   lpWndClass->hInstance,     lpWndClass->hIcon,
+                         lpWndClass->hCursor,      lpWndClass->hbrBackground, lpWndClass->lpszMenuName,
                          lpWndClass->lpszClassName};
     return RegisterProgramClass(&info, lpWndClass->hIconSm);
 }
