@@ -53,8 +53,12 @@ typedef uint32_t UINT32, ULONG32, DWORD32;
 typedef int64_t INT64, LONG64;
 typedef uint64_t UINT64, ULONG64, DWORD64, DWORDLONG;
 
-/* A 64-bit value that old interfaces pass as two 32-bit halves. */
+/* A 64-bit value that old interfaces pass as two 32-bit halves, named directly or through u. */
 typedef union _LARGE_INTEGER {
+    __extension__ struct {
+        DWORD LowPart;
+        LONG HighPart;
+    };
     struct {
         DWORD LowPart;
         LONG HighPart;
@@ -62,6 +66,10 @@ typedef union _LARGE_INTEGER {
     LONGLONG QuadPart;
 } LARGE_INTEGER, *PLARGE_INTEGER;
 typedef union _ULARGE_INTEGER {
+    __extension__ struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    };
     struct {
         DWORD LowPart;
         DWORD HighPart;

@@ -98,8 +98,7 @@ void OnParentNotify(HWND, UINT msg, HWND hwndChild, int idChild)
 
 HBRUSH OnCtlColor(HWND, HDC hdc, HWND hwndChild, int type)
 {
-    Record("ctlcolor " + std::to_string(type) + " dc " + std::to_string(hdc != nullptr) + " child " +
-           Hex(hwndChild));
+    Record("ctlcolor " + std::to_string(type) + " dc " + std::to_string(hdc != nullptr) + " child " + Hex(hwndChild));
     return GetStockBrush(GRAY_BRUSH);
 }
 
@@ -229,9 +228,9 @@ TEST_F(CrackerTest, CommandFromARealButtonClick)
 {
     HWND w = Open();
     ASSERT_NE(w, nullptr);
-    HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24, w,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(1234)), GetModuleHandleA(nullptr),
-                                  nullptr);
+    HWND button =
+        CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24, w,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(1234)), GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(Saw("parentnotify " + std::to_string(WM_CREATE) + " child " + Hex(button) + " id 1234")) << All();
     UpdateWindow(button);
@@ -342,8 +341,7 @@ TEST_F(CrackerTest, WindowAndObjectHelpersAnswerThroughTheirCalls)
     HWND w = Open();
     ASSERT_NE(w, nullptr);
     HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "c", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, w,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(42)), GetModuleHandleA(nullptr),
-                                 nullptr);
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(42)), GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(GetWindowID(child), 42);
     EXPECT_EQ(GetWindowStyle(child) & WS_CHILD, static_cast<DWORD>(WS_CHILD));

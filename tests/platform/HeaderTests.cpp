@@ -105,6 +105,10 @@ TEST(Headers, SmallMacrosWorkAsDocumented)
     EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA)), -WHEEL_DELTA);
     EXPECT_EQ(GET_KEYSTATE_WPARAM(MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA)), MK_SHIFT);
     static_assert(sizeof(INT64) == 8 && sizeof(UINT32) == 4 && sizeof(LARGE_INTEGER) == 8);
+    ULARGE_INTEGER big{};
+    big.QuadPart = 0x1122334455667788ULL;
+    EXPECT_EQ(big.LowPart, 0x55667788u);
+    EXPECT_EQ(big.u.HighPart, 0x11223344u);
 }
 
 } // namespace

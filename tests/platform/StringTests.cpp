@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"LongDecimal", [] { return Formatted("%ld %li", static_cast<LONG>(-5), static_cast<LONG>(6)); },
                    "-5 6"},
         FormatCase{"MostNegative", [] { return Formatted("%d", static_cast<int>(0x80000000u)); }, "-2147483648"},
-        FormatCase{"Unsigned", [] { return Formatted("%u %lu", 4294967295u, static_cast<ULONG>(3)); },
-                   "4294967295 3"},
+        FormatCase{"Unsigned", [] { return Formatted("%u %lu", 4294967295u, static_cast<ULONG>(3)); }, "4294967295 3"},
         FormatCase{"Hex", [] { return Formatted("%x %X %lx", 0xBEEFu, 0xBEEFu, static_cast<ULONG>(255)); },
                    "beef BEEF ff"},
         FormatCase{"HexPrefix", [] { return Formatted("%#x %#X", 0x1Fu, 0x1Fu); }, "0x1f 0X1F"},
@@ -58,16 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"WidthNeverTruncates", [] { return Formatted("%2d", 12345); }, "12345"},
         FormatCase{"Int64", [] { return Formatted("%I64d %I64u %I64X", -1LL, 1ULL << 40, 0xFEDCBA9876ULL); },
                    "-1 1099511627776 FEDCBA9876"},
-        FormatCase{"Chars", [] { return Formatted("%c%hc%lc%C", 'a', 'b', static_cast<wint_t>(L'c'),
-                                                  static_cast<wint_t>(L'd')); },
-                   "abcd"},
+        FormatCase{
+            "Chars",
+            [] { return Formatted("%c%hc%lc%C", 'a', 'b', static_cast<wint_t>(L'c'), static_cast<wint_t>(L'd')); },
+            "abcd"},
         FormatCase{"Strings", [] { return Formatted("%s|%hs|%ls|%S", "n", "h", kWide, kWide); },
                    "n|h|wide\xe9|wide\xe9"},
         FormatCase{"PrecisionCutsStrings", [] { return Formatted("[%.3s][%6.2s][%-4s]", "abcdef", "xyz", "k"); },
                    "[abc][    xy][k   ]"},
         FormatCase{"NullString", [] { return Formatted("%s", static_cast<const char*>(nullptr)); }, "(null)"},
-        FormatCase{"Pointer",
-                   [] { return Formatted("%p", reinterpret_cast<void*>(static_cast<uintptr_t>(0xABCDEF))); },
+        FormatCase{"Pointer", [] { return Formatted("%p", reinterpret_cast<void*>(static_cast<uintptr_t>(0xABCDEF))); },
                    sizeof(void*) == 8 ? "0000000000ABCDEF" : "00ABCDEF"}),
     RowName());
 
@@ -163,21 +162,21 @@ TEST_P(LstrCompareTest, SortsAsTheUsersLocaleWould)
     EXPECT_EQ(SignOf(lstrcmpiA(row.right, row.left)), -row.insensitive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Order, LstrCompareTest,
-    ::testing::Values(CompareCase{"Equal", "same", "same", 0, 0}, CompareCase{"Prefix", "abc", "abcd", -1, -1},
-                      CompareCase{"EmptyFirst", "", "a", -1, -1},
-                      CompareCase{"LettersBeforeCase", "a", "B", -1, -1},
-                      CompareCase{"CapitalAfterItsSmall", "a", "A", -1, 0},
-                      CompareCase{"CaseOnlyAfterTheLetters", "Abc", "abd", -1, -1},
-                      CompareCase{"DigitsBeforeLetters", "9", "a", -1, -1},
-                      CompareCase{"SymbolsBeforeDigits", "_", "0", -1, -1},
-                      CompareCase{"HyphenKeepsWordsTogether", "co-op", "coop", 1, 1},
-                      CompareCase{"HyphenWeighsLessThanALetter", "co-op", "coopa", -1, -1},
-                      CompareCase{"ApostropheToo", "can't", "cant", 1, 1},
-                      CompareCase{"NullBeforeEmpty", nullptr, "", -1, -1},
-                      CompareCase{"NullEqualsNull", nullptr, nullptr, 0, 0}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Order, LstrCompareTest,
+                         ::testing::Values(CompareCase{"Equal", "same", "same", 0, 0},
+                                           CompareCase{"Prefix", "abc", "abcd", -1, -1},
+                                           CompareCase{"EmptyFirst", "", "a", -1, -1},
+                                           CompareCase{"LettersBeforeCase", "a", "B", -1, -1},
+                                           CompareCase{"CapitalAfterItsSmall", "a", "A", -1, 0},
+                                           CompareCase{"CaseOnlyAfterTheLetters", "Abc", "abd", -1, -1},
+                                           CompareCase{"DigitsBeforeLetters", "9", "a", -1, -1},
+                                           CompareCase{"SymbolsBeforeDigits", "_", "0", -1, -1},
+                                           CompareCase{"HyphenKeepsWordsTogether", "co-op", "coop", 1, 1},
+                                           CompareCase{"HyphenWeighsLessThanALetter", "co-op", "coopa", -1, -1},
+                                           CompareCase{"ApostropheToo", "can't", "cant", 1, 1},
+                                           CompareCase{"NullBeforeEmpty", nullptr, "", -1, -1},
+                                           CompareCase{"NullEqualsNull", nullptr, nullptr, 0, 0}),
+                         RowName());
 
 } // namespace
 } // namespace thinwin::test
