@@ -2,6 +2,7 @@
 #ifndef THINWIN_WINDEF_H
 #define THINWIN_WINDEF_H
 
+#include <sal.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -10,6 +11,9 @@
 #define CALLBACK
 #define APIENTRY
 #define WINAPIV
+#define PASCAL
+#define FAR
+#define NEAR
 
 #ifndef NULL
 #define NULL 0
@@ -38,6 +42,40 @@ typedef int32_t LONG;
 typedef uint32_t ULONG, DWORD;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
+
+/* Integers by their width in bits, as the platform names them. */
+typedef int8_t INT8;
+typedef uint8_t UINT8;
+typedef int16_t INT16;
+typedef uint16_t UINT16;
+typedef int32_t INT32, LONG32;
+typedef uint32_t UINT32, ULONG32, DWORD32;
+typedef int64_t INT64, LONG64;
+typedef uint64_t UINT64, ULONG64, DWORD64, DWORDLONG;
+
+/* A 64-bit value that old interfaces pass as two 32-bit halves, named directly or through u. */
+typedef union _LARGE_INTEGER {
+    __extension__ struct {
+        DWORD LowPart;
+        LONG HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+} LARGE_INTEGER, *PLARGE_INTEGER;
+typedef union _ULARGE_INTEGER {
+    __extension__ struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    } u;
+    ULONGLONG QuadPart;
+} ULARGE_INTEGER, *PULARGE_INTEGER;
 
 /* Words that carry a pointer or a handle are as wide as a pointer. */
 typedef intptr_t INT_PTR, LONG_PTR;
@@ -130,6 +168,13 @@ typedef struct tagPOINTS {
 #define HIBYTE(w) ((BYTE)((((DWORD_PTR)(w)) >> 8) & 0xff))
 
 #define MAX_PATH 260
+
+/* The number of elements of an array (not of a pointer: a pointer gives its size over its element's). */
+#define ARRAYSIZE(a) (sizeof(a) / sizeof((a)[0]))
+/* A parameter a function takes for its signature's sake and does not use. */
+#define UNREFERENCED_PARAMETER(P) ((void)(P))
+#define DBG_UNREFERENCED_PARAMETER(P) ((void)(P))
+#define DBG_UNREFERENCED_LOCAL_VARIABLE(V) ((void)(V))
 
 #ifndef NOMINMAX
 #ifndef max
