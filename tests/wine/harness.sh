@@ -19,6 +19,9 @@ kEndTimeout=30
 wineScratch=""
 wineKeep=""
 xvfbPid=""
+managerPid=""
+# What the program runs under, "bare" or the window manager's name, for what it reports.
+wineManager=""
 programPid=""
 programLog=""
 programName=""
@@ -62,6 +65,7 @@ Cleanup() {
         # A server told to end waits for its clients; one that still has not ended is stopped outright.
         WINEPREFIX="$wineScratch/prefix" timeout 5 "$kWineServer" -k9 2>/dev/null || true
     fi
+    StopWindowManager
     if [ -n "$xvfbPid" ]; then
         kill "$xvfbPid" 2>/dev/null || true
         wait "$xvfbPid" 2>/dev/null || true
@@ -125,22 +129,50 @@ StartWine() {
     StartPrefix
 }
 
-# FinishWine: after the last program, that the prefix kept to itself: nothing was downloaded into the cache the
-# implementation fills with the installers it fetches, and no desktop entry was made in the private home.
+# StartWindowManager: openbox on the private display, with its own default settings (the home is the private
+# one), until StopWindowManager; the checks then see the program framed as on a desktop.
+StartWindowManager() {
+    openbox --sm-disable >"$wineScratch/openbox.log" 2>&1 &
+    managerPid=$!
+    local waited=0
+    # A window manager announces itself on the root window once it manages the screen.
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ! kill -0 "$managerPid" 2>/dev/null || [ "$waited" -ge 100 ]; then
+            Fail "openbox did not start: $(tail -n 1 "$wineScratch/openbox.log")"
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+StopWindowManager() {
+    if [ -n "$managerPid" ]; then
+        kill "$managerPid" 2>/dev/null || true
+        wait "$managerPid" 2>/dev/null || true
+        managerPid=""
+# What the program runs under, "bare" or the window manager's name, for what it reports.
+wineManager=""
+    fi
+}
+
+# FinishWine: after the last program, that the prefix kept to itself: nothing was downloaded into the private
+# home's cache, where installers that fetch a runtime would keep it (openbox keeps only its log there), and no
+# desktop entry was made.
 FinishWine() {
     programName=""
     local fetched entries
-    fetched=$(find "$XDG_CACHE_HOME" "$HOME/.cache" -type f 2>/dev/null | head -n 3)
+    fetched=$(find "$XDG_CACHE_HOME" -type f -not -path "$XDG_CACHE_HOME/openbox/*" 2>/dev/null | head -n 3)
     [ -z "$fetched" ] || Fail "something was downloaded: $fetched"
     entries=$(find "$HOME" -name '*.desktop' 2>/dev/null | head -n 3)
     [ -z "$entries" ] || Fail "desktop entries were made: $entries"
 }
 
-# StartProgram NAME EXE [ARGUMENTS...]: starts the program in the background; NAME prefixes what it reports.
+# StartProgram NAME EXE [ARGUMENTS...]: starts the program in the background; NAME and wineManager prefix what it
+# reports.
 StartProgram() {
-    programName=$1
+    programName="$1${wineManager:+ ($wineManager)}"
+    programLog="$wineScratch/$1${wineManager:+-$wineManager}.log"
     shift
-    programLog="$wineScratch/$programName.log"
     programStarted=$(Seconds)
     "$kWine" "$@" >"$programLog" 2>&1 &
     programPid=$!
