@@ -6,9 +6,9 @@
 # Some variables set here are read only by the checks.
 # shellcheck shell=bash disable=SC2034
 
-# The only two commands of the implementation that the harness runs, from Debian's wine64 package.
-kWine=/usr/lib/wine/wine64
-kWineServer=/usr/lib/wine/wineserver64
+# The only two commands of the implementation that the harness runs; tests/wine/run installs their package.
+kRunner=/usr/lib/wine/wine64
+kServer=/usr/lib/wine/wineserver64
 
 # The first start of a new prefix builds it, which takes far longer than any later start.
 kPrefixTimeout=180
@@ -16,12 +16,12 @@ kAppearTimeout=60
 kChangeTimeout=10
 kEndTimeout=30
 
-wineScratch=""
-wineKeep=""
+scratchDir=""
+keepDir=""
 xvfbPid=""
 managerPid=""
 # What the program runs under, "bare" or the window manager's name, for what it reports.
-wineManager=""
+windowManager=""
 programPid=""
 programLog=""
 programName=""
@@ -29,21 +29,21 @@ programStarted=""
 foundWindow=""
 
 Fail() {
-    echo "wine: ${programName:+$programName: }$*" >&2
+    echo "windows: ${programName:+$programName: }$*" >&2
     if [ -n "$programLog" ] && [ -s "$programLog" ]; then
-        echo "wine: the program wrote:" >&2
+        echo "windows: the program wrote:" >&2
         sed 's/^/    /' "$programLog" >&2
     fi
-    if [ -n "${DISPLAY:-}" ] && [ -n "$wineKeep" ]; then
-        if Screenshot "$wineKeep/failure.png" 2>/dev/null; then
-            echo "wine: the screen at the failure: $wineKeep/failure.png" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "$keepDir" ]; then
+        if Screenshot "$keepDir/failure.png" 2>/dev/null; then
+            echo "windows: the screen at the failure: $keepDir/failure.png" >&2
         fi
     fi
     exit 1
 }
 
 Note() {
-    echo "wine: ${programName:+$programName: }$*"
+    echo "windows: ${programName:+$programName: }$*"
 }
 
 Seconds() {
@@ -60,31 +60,31 @@ Cleanup() {
     if [ -n "$programPid" ] && kill -0 "$programPid" 2>/dev/null; then
         kill "$programPid" 2>/dev/null || true
     fi
-    if [ -n "$wineScratch" ] && [ -d "$wineScratch/prefix" ]; then
-        WINEPREFIX="$wineScratch/prefix" timeout 20 "$kWineServer" -k 2>/dev/null || true
+    if [ -n "$scratchDir" ] && [ -d "$scratchDir/prefix" ]; then
+        WINEPREFIX="$scratchDir/prefix" timeout 20 "$kServer" -k 2>/dev/null || true
         # A server told to end waits for its clients; one that still has not ended is stopped outright.
-        WINEPREFIX="$wineScratch/prefix" timeout 5 "$kWineServer" -k9 2>/dev/null || true
+        WINEPREFIX="$scratchDir/prefix" timeout 5 "$kServer" -k9 2>/dev/null || true
     fi
     StopWindowManager
     if [ -n "$xvfbPid" ]; then
         kill "$xvfbPid" 2>/dev/null || true
         wait "$xvfbPid" 2>/dev/null || true
     fi
-    if [ -n "$wineScratch" ]; then
-        rm -rf "$wineScratch"
+    if [ -n "$scratchDir" ]; then
+        rm -rf "$scratchDir"
     fi
 }
 
 # A private X server on a display number it chooses itself, so that runs side by side never meet.
 StartDisplay() {
-    local numberFile="$wineScratch/display"
+    local numberFile="$scratchDir/display"
     : >"$numberFile"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" >"$wineScratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" >"$scratchDir/xvfb.log" 2>&1 &
     xvfbPid=$!
     local waited=0
     while [ ! -s "$numberFile" ]; do
         if ! kill -0 "$xvfbPid" 2>/dev/null || [ "$waited" -ge 100 ]; then
-            Fail "no X server could be started: $(tail -n 1 "$wineScratch/xvfb.log")"
+            Fail "no X server could be started: $(tail -n 1 "$scratchDir/xvfb.log")"
         fi
         sleep 0.1
         waited=$((waited + 1))
@@ -98,31 +98,31 @@ StartDisplay() {
 # user's: no menu entries, file associations or desktop links, and the installers that would download a runtime
 # and a browser engine are switched off, so nothing is fetched.
 StartPrefix() {
-    mkdir -p "$wineScratch/home"
-    export HOME="$wineScratch/home"
+    mkdir -p "$scratchDir/home"
+    export HOME="$scratchDir/home"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-    export WINEPREFIX="$wineScratch/prefix"
+    export WINEPREFIX="$scratchDir/prefix"
     export WINEARCH=win64
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     local started
     started=$(Seconds)
-    if ! timeout "$kPrefixTimeout" "$kWine" wineboot.exe --init >"$wineScratch/prefix.log" 2>&1; then
-        sed 's/^/    /' "$wineScratch/prefix.log" >&2
+    if ! timeout "$kPrefixTimeout" "$kRunner" wineboot.exe --init >"$scratchDir/prefix.log" 2>&1; then
+        sed 's/^/    /' "$scratchDir/prefix.log" >&2
         Fail "the new prefix was not ready within $kPrefixTimeout seconds"
     fi
-    # wineboot returns before the server has finished writing the new prefix's registry.
-    timeout "$kPrefixTimeout" "$kWineServer" -w || true
+    # The set-up returns before the server has finished writing the new prefix's registry.
+    timeout "$kPrefixTimeout" "$kServer" -w || true
     Note "new prefix made in $(Elapsed "$started") s"
 }
 
-# StartWine: the X server and the prefix; tests/wine/run calls it once for all the programs.
-StartWine() {
-    wineKeep=$1
+# StartSession: the X server and the prefix; tests/wine/run calls it once for all the programs.
+StartSession() {
+    keepDir=$1
     # Pictures of an earlier run, a failure's above all, would mislead beside this run's.
-    rm -rf "$wineKeep"
-    mkdir -p "$wineKeep"
-    wineScratch=$(mktemp -d)
+    rm -rf "$keepDir"
+    mkdir -p "$keepDir"
+    scratchDir=$(mktemp -d)
     trap Cleanup EXIT
     trap 'exit 130' INT TERM
     StartDisplay
@@ -132,13 +132,13 @@ StartWine() {
 # StartWindowManager: openbox on the private display, with its own default settings (the home is the private
 # one), until StopWindowManager; the checks then see the program framed as on a desktop.
 StartWindowManager() {
-    openbox --sm-disable >"$wineScratch/openbox.log" 2>&1 &
+    openbox --sm-disable >"$scratchDir/openbox.log" 2>&1 &
     managerPid=$!
     local waited=0
     # A window manager announces itself on the root window once it manages the screen.
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         if ! kill -0 "$managerPid" 2>/dev/null || [ "$waited" -ge 100 ]; then
-            Fail "openbox did not start: $(tail -n 1 "$wineScratch/openbox.log")"
+            Fail "openbox did not start: $(tail -n 1 "$scratchDir/openbox.log")"
         fi
         sleep 0.1
         waited=$((waited + 1))
@@ -151,14 +151,14 @@ StopWindowManager() {
         wait "$managerPid" 2>/dev/null || true
         managerPid=""
 # What the program runs under, "bare" or the window manager's name, for what it reports.
-wineManager=""
+windowManager=""
     fi
 }
 
-# FinishWine: after the last program, that the prefix kept to itself: nothing was downloaded into the private
+# FinishSession: after the last program, that the prefix kept to itself: nothing was downloaded into the private
 # home's cache, where installers that fetch a runtime would keep it (openbox keeps only its log there), and no
 # desktop entry was made.
-FinishWine() {
+FinishSession() {
     programName=""
     local fetched entries
     fetched=$(find "$XDG_CACHE_HOME" -type f -not -path "$XDG_CACHE_HOME/openbox/*" 2>/dev/null | head -n 3)
@@ -167,14 +167,14 @@ FinishWine() {
     [ -z "$entries" ] || Fail "desktop entries were made: $entries"
 }
 
-# StartProgram NAME EXE [ARGUMENTS...]: starts the program in the background; NAME and wineManager prefix what it
+# StartProgram NAME EXE [ARGUMENTS...]: starts the program in the background; NAME and windowManager prefix what it
 # reports.
 StartProgram() {
-    programName="$1${wineManager:+ ($wineManager)}"
-    programLog="$wineScratch/$1${wineManager:+-$wineManager}.log"
+    programName="$1${windowManager:+ ($windowManager)}"
+    programLog="$scratchDir/$1${windowManager:+-$windowManager}.log"
     shift
     programStarted=$(Seconds)
-    "$kWine" "$@" >"$programLog" 2>&1 &
+    "$kRunner" "$@" >"$programLog" 2>&1 &
     programPid=$!
 }
 
