@@ -111,8 +111,6 @@ StartPrefix() {
         sed 's/^/    /' "$scratchDir/prefix.log" >&2
         Fail "the new prefix was not ready within $kPrefixTimeout seconds"
     fi
-    # The set-up returns before the server has finished writing the new prefix's registry.
-    timeout "$kPrefixTimeout" "$kServer" -w || true
     Note "new prefix made in $(Elapsed "$started") s"
 }
 
