@@ -50,6 +50,16 @@ Seconds() {
     date +%s.%N
 }
 
+# Deadline SECONDS: the time, in whole seconds, that many seconds from now; Before DEADLINE holds until then. The
+# waits count time, not tries, as each try takes a while of its own.
+Deadline() {
+    echo $(($(date +%s) + $1))
+}
+
+Before() {
+    [ "$(date +%s)" -lt "$1" ]
+}
+
 Elapsed() {
     awk -v from="$1" -v to="$(Seconds)" 'BEGIN { printf "%.1f", to - from }'
 }
@@ -81,13 +91,13 @@ StartDisplay() {
     : >"$numberFile"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" >"$scratchDir/xvfb.log" 2>&1 &
     xvfbPid=$!
-    local waited=0
+    local deadline
+    deadline=$(Deadline 10)
     while [ ! -s "$numberFile" ]; do
-        if ! kill -0 "$xvfbPid" 2>/dev/null || [ "$waited" -ge 100 ]; then
+        if ! kill -0 "$xvfbPid" 2>/dev/null || ! Before "$deadline"; then
             Fail "no X server could be started: $(tail -n 1 "$scratchDir/xvfb.log")"
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
     export DISPLAY
@@ -107,9 +117,14 @@ StartPrefix() {
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     local started
     started=$(Seconds)
-    if ! timeout "$kPrefixTimeout" "$kRunner" wineboot.exe --init >"$scratchDir/prefix.log" 2>&1; then
+    local code=0
+    timeout "$kPrefixTimeout" "$kRunner" wineboot.exe --init >"$scratchDir/prefix.log" 2>&1 || code=$?
+    if [ "$code" -ne 0 ]; then
         sed 's/^/    /' "$scratchDir/prefix.log" >&2
-        Fail "the new prefix was not ready within $kPrefixTimeout seconds"
+        if [ "$code" -eq 124 ]; then
+            Fail "the new prefix was not ready within $kPrefixTimeout seconds"
+        fi
+        Fail "the new prefix could not be made (code $code)"
     fi
     Note "new prefix made in $(Elapsed "$started") s"
 }
@@ -132,14 +147,14 @@ StartSession() {
 StartWindowManager() {
     openbox --sm-disable >"$scratchDir/openbox.log" 2>&1 &
     managerPid=$!
-    local waited=0
+    local deadline
+    deadline=$(Deadline 10)
     # A window manager announces itself on the root window once it manages the screen.
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        if ! kill -0 "$managerPid" 2>/dev/null || [ "$waited" -ge 100 ]; then
+        if ! kill -0 "$managerPid" 2>/dev/null || ! Before "$deadline"; then
             Fail "openbox did not start: $(tail -n 1 "$scratchDir/openbox.log")"
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
 }
 
@@ -148,8 +163,6 @@ StopWindowManager() {
         kill "$managerPid" 2>/dev/null || true
         wait "$managerPid" 2>/dev/null || true
         managerPid=""
-# What the program runs under, "bare" or the window manager's name, for what it reports.
-windowManager=""
     fi
 }
 
@@ -158,6 +171,7 @@ windowManager=""
 # desktop entry was made.
 FinishSession() {
     programName=""
+    programLog=""
     local fetched entries
     fetched=$(find "$XDG_CACHE_HOME" -type f -not -path "$XDG_CACHE_HOME/openbox/*" 2>/dev/null | head -n 3)
     [ -z "$fetched" ] || Fail "something was downloaded: $fetched"
@@ -179,8 +193,9 @@ StartProgram() {
 # WaitForWindow TITLE: sets foundWindow to the X window of the program's top-level window with that title, once
 # it is on the screen.
 WaitForWindow() {
-    local title=$1 window="" waited=0 code
-    while [ "$waited" -lt $((kAppearTimeout * 10)) ]; do
+    local title=$1 window="" code deadline
+    deadline=$(Deadline "$kAppearTimeout")
+    while Before "$deadline"; do
         if ! kill -0 "$programPid" 2>/dev/null; then
             wait "$programPid" && code=0 || code=$?
             programPid=""
@@ -193,7 +208,6 @@ WaitForWindow() {
             return 0
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     Fail "no window titled \"$title\" appeared within $kAppearTimeout seconds"
 }
@@ -218,22 +232,23 @@ VisibleWindows() {
 # WaitForNewWindow BEFORE: the first visible top-level window that is not in the list BEFORE (as VisibleWindows
 # printed it), such as a popup menu.
 WaitForNewWindow() {
-    local before=$1 waited=0 fresh
-    while [ "$waited" -lt $((kChangeTimeout * 10)) ]; do
+    local before=$1 fresh deadline
+    deadline=$(Deadline "$kChangeTimeout")
+    while Before "$deadline"; do
         fresh=$(comm -13 <(echo "$before") <(VisibleWindows) | head -n 1)
         if [ -n "$fresh" ]; then
             echo "$fresh"
             return 0
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     return 1
 }
 
 # ScreenImage: the whole screen as the X server holds it, as a PPM image with 8 bits a sample.
 ScreenImage() {
-    xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null
+    # A server that no longer answers must not hold up the report of a failure.
+    timeout 10 xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null
 }
 
 # Screenshot FILE: the whole screen as the X server holds it, as PNG.
@@ -268,27 +283,27 @@ Click() {
 
 # WaitForChange DIGEST X Y WIDTH HEIGHT: succeeds once that part of the screen no longer has DIGEST.
 WaitForChange() {
-    local digest=$1 waited=0
+    local digest=$1 deadline
     shift
-    while [ "$waited" -lt $((kChangeTimeout * 10)) ]; do
+    deadline=$(Deadline "$kChangeTimeout")
+    while Before "$deadline"; do
         if [ "$(AreaDigest "$@")" != "$digest" ]; then
             return 0
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     return 1
 }
 
 # ExpectExit CODE: the program ends within the time allowed, with that exit code.
 ExpectExit() {
-    local expected=$1 waited=0 code
+    local expected=$1 code deadline
+    deadline=$(Deadline "$kEndTimeout")
     while kill -0 "$programPid" 2>/dev/null; do
-        if [ "$waited" -ge $((kEndTimeout * 10)) ]; then
+        if ! Before "$deadline"; then
             Fail "the program did not end within $kEndTimeout seconds"
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     wait "$programPid" && code=0 || code=$?
     programPid=""

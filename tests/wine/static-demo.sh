@@ -55,12 +55,12 @@ CheckStaticDemo() {
     # The client area's origin is found from what the program paints, not assumed: the static control is the one
     # white box of its size, 10 pixels in from the client area's corner. Its first painting may come a little
     # after the window is mapped.
-    local found="" waited=0
-    while [ -z "$found" ] && [ "$waited" -lt $((kChangeTimeout * 10)) ]; do
+    local found="" deadline
+    deadline=$(Deadline "$kChangeTimeout")
+    while [ -z "$found" ] && Before "$deadline"; do
         found=$(AreaPixels "$winX" "$winY" "$winW" "$winH" | FindWhiteRun "$winW" "$kDemoStaticWidth")
         if [ -z "$found" ]; then
             sleep 0.1
-            waited=$((waited + 1))
         fi
     done
     [ -n "$found" ] || Fail "no white static control ${kDemoStaticWidth} pixels wide was painted in the window"
