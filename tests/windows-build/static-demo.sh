@@ -1,7 +1,7 @@
 # static-demo.sh: the checks on StaticDemo.exe: it starts, its client area is 360 by 310, every button changes the
 # static control, and File, Exit ends it with code 0.
 #
-# Sourced by tests/wine/run after harness.sh, whose functions and variables it uses; CheckStaticDemo EXE KEEP runs
+# Sourced by tests/windows-build/run after harness.sh, whose functions and variables it uses; CheckStaticDemo EXE KEEP runs
 # them and leaves pictures in KEEP.
 # shellcheck shell=bash disable=SC2154
 

@@ -1,12 +1,12 @@
-# harness.sh: the shared part of tests/wine/run: a private prefix and X server, starting a Windows program
+# harness.sh: the shared part of tests/windows-build/run: a private prefix and X server, starting a Windows program
 # under an independent implementation of the platform, and the looks, clicks and waits that checks are made of.
 #
-# Sourced by tests/wine/run; a program's checks (tests/wine/<program>.sh) use only the functions here.
+# Sourced by tests/windows-build/run; a program's checks (tests/windows-build/<program>.sh) use only the functions here.
 # Every function that fails says why in one line through Fail, which ends the run; Cleanup runs on every path.
 # Some variables set here are read only by the checks.
 # shellcheck shell=bash disable=SC2034
 
-# The only two commands of the implementation that the harness runs; tests/wine/run installs their package.
+# The only two commands of the implementation that the harness runs; tests/windows-build/run installs their package.
 kRunner=/usr/lib/wine/wine64
 kServer=/usr/lib/wine/wineserver64
 
@@ -129,7 +129,7 @@ StartPrefix() {
     Note "new prefix made in $(Elapsed "$started") s"
 }
 
-# StartSession: the X server and the prefix; tests/wine/run calls it once for all the programs.
+# StartSession: the X server and the prefix; tests/windows-build/run calls it once for all the programs.
 StartSession() {
     keepDir=$1
     # Pictures of an earlier run, a failure's above all, would mislead beside this run's.
