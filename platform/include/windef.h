@@ -5,6 +5,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <winnt.h>
+
 /* The platform's calling-convention words mean nothing on a single calling convention. */
 #define WINAPI
 #define CALLBACK
