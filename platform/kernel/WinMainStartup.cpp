@@ -16,10 +16,8 @@
 // rather than a link error, and a program with neither still links and says so when it starts. A strong
 // reference to each would make every program define both.
 extern "C" {
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd)
-    __attribute__((weak));
-int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd)
-    __attribute__((weak));
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd) __attribute__((weak));
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd) __attribute__((weak));
 int wmain(int argc, wchar_t** argv) __attribute__((weak));
 }
 

@@ -35,8 +35,7 @@ static void PrintCommandLines(long tailOffset, int showCommand, int instanceIsMo
 {
     PrintWide("wide", GetCommandLineW());
     PrintAnsi("ansi", GetCommandLineA());
-    printf("tail %ld\nshow %d\ninstance %d\nprevious %d\n", tailOffset, showCommand, instanceIsModule,
-           previousIsNull);
+    printf("tail %ld\nshow %d\ninstance %d\nprevious %d\n", tailOffset, showCommand, instanceIsModule, previousIsNull);
 }
 
 #endif
