@@ -12,6 +12,28 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+void AppendUtf8(std::string& utf8, char32_t code)
+{
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        code = 0xFFFD;
+    }
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (code >> 12));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (code >> 18));
+        utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 } // namespace
 
 char32_t UnicodeFromAnsi(unsigned char c)
@@ -51,6 +73,16 @@ char AnsiFromUnicode(char32_t c)
         }
     }
     return '?';
+}
+
+std::string Utf8FromUnicode(std::u32string_view characters)
+{
+    std::string utf8;
+    utf8.reserve(characters.size());
+    for (const char32_t code : characters) {
+        AppendUtf8(utf8, code);
+    }
+    return utf8;
 }
 
 std::u32string UnicodeFromUtf8(std::string_view text)

@@ -20,4 +20,7 @@ char AnsiFromUnicode(char32_t c);
 // from outside (a Linux command line holds any bytes) still converts.
 std::u32string UnicodeFromUtf8(std::string_view text);
 
+// UTF-8 for characters; a value that is no character (a surrogate, or past U+10FFFF) becomes U+FFFD.
+std::string Utf8FromUnicode(std::u32string_view characters);
+
 } // namespace thinwin

@@ -1,5 +1,4 @@
-/* tchar.h: generic text names that _UNICODE maps to the wide or the narrow C library functions and entries.
-   Only names whose functions the C library has are offered, so that each one links. */
+/* tchar.h: generic text names that _UNICODE maps to the wide or the narrow functions and entries. */
 #ifndef THINWIN_TCHAR_H
 #define THINWIN_TCHAR_H
 
@@ -10,6 +9,19 @@
 #include <string.h>
 #include <wchar.h>
 #include <wctype.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The wide printf behind _tprintf and _ftprintf: it reads %s as wide text, as the platform's wide printf does
+   (the C library's reads it as narrow), and writes UTF-8. */
+int _thinwin_wprintf(const wchar_t *format, ...);
+int _thinwin_fwprintf(FILE *stream, const wchar_t *format, ...);
+
+#ifdef __cplusplus
+}
+#endif
 
 #ifdef _UNICODE
 
@@ -39,17 +51,14 @@ typedef wint_t _TINT;
 #define _tcstol wcstol
 #define _tcstoul wcstoul
 #define _tcstod wcstod
-#define _tprintf wprintf
-#define _ftprintf fwprintf
-#define _vtprintf vwprintf
-#define _vftprintf vfwprintf
-#define _tscanf wscanf
-#define _ftscanf fwscanf
-#define _stscanf swscanf
-#define _fgetts fgetws
-#define _fputts fputws
-#define _gettc getwc
-#define _puttc putwc
+#define _tcsicmp _wcsicmp
+#define _tcsnicmp _wcsnicmp
+#define _ttoi _wtoi
+#define _itot _itow
+#define _stprintf _swprintf
+#define _sntprintf _snwprintf
+#define _tprintf _thinwin_wprintf
+#define _ftprintf _thinwin_fwprintf
 #define _istalpha iswalpha
 #define _istdigit iswdigit
 #define _istspace iswspace
@@ -89,17 +98,14 @@ typedef int _TINT;
 #define _tcstol strtol
 #define _tcstoul strtoul
 #define _tcstod strtod
+#define _tcsicmp _stricmp
+#define _tcsnicmp _strnicmp
+#define _ttoi atoi
+#define _itot _itoa
+#define _stprintf sprintf
+#define _sntprintf _snprintf
 #define _tprintf printf
 #define _ftprintf fprintf
-#define _vtprintf vprintf
-#define _vftprintf vfprintf
-#define _tscanf scanf
-#define _ftscanf fscanf
-#define _stscanf sscanf
-#define _fgetts fgets
-#define _fputts fputs
-#define _gettc getc
-#define _puttc putc
 #define _istalpha isalpha
 #define _istdigit isdigit
 #define _istspace isspace

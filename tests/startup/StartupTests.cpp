@@ -279,6 +279,7 @@ void ExpectReportFits(const Finished& run, const CommandLineCase& c, bool hasTai
         EXPECT_EQ(report["instance"], "1") << "hInstance is GetModuleHandleA(NULL)";
         EXPECT_EQ(report["previous"], "1") << "hPrevInstance is NULL";
     }
+    EXPECT_EQ(report["tchar"], "\xC3\xA9t\xC3\xA9 5 0") << "generic text prints the same, narrow or wide";
     if (c.splitsBack) {
         EXPECT_EQ(SplitCommandLine(Utf8(c.line)), c.arguments) << "the line splits back into the arguments";
     }
