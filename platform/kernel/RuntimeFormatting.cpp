@@ -44,8 +44,8 @@ int WriteWide(std::FILE* stream, const wchar_t* format, std::va_list arguments)
     if (length < 0 || !stream) {
         return -1;
     }
-    const std::string utf8 = Utf8FromUnicode(std::u32string_view(reinterpret_cast<const char32_t*>(text.data()),
-                                                                 text.size()));
+    const std::string utf8 =
+        Utf8FromUnicode(std::u32string_view(reinterpret_cast<const char32_t*>(text.data()), text.size()));
     return std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size() ? length : -1;
 }
 

@@ -19,6 +19,8 @@ extern "C" {
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd) __attribute__((weak));
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd) __attribute__((weak));
 int wmain(int argc, wchar_t** argv) __attribute__((weak));
+// No header declares wmain, so a C++ program defines it with C++ linkage, under its mangled name.
+int CxxWmain(int argc, wchar_t** argv) __asm__("_Z5wmainiPPw") __attribute__((weak));
 }
 
 namespace thinwin {
@@ -46,7 +48,7 @@ int RunWideMain(int argc, char** argv)
         pointers.push_back(argument.data());
     }
     pointers.push_back(nullptr);
-    return wmain(argc, pointers.data());
+    return wmain ? wmain(argc, pointers.data()) : CxxWmain(argc, pointers.data());
 }
 
 } // namespace
@@ -68,7 +70,7 @@ int main(int argc, char** argv)
     if (wWinMain) {
         return wWinMain(GetModuleHandleA(nullptr), nullptr, WideCommandLineArguments(), ShowCommandAtStart());
     }
-    if (wmain) {
+    if (wmain || CxxWmain) {
         return RunWideMain(argc, argv);
     }
     std::fprintf(stderr, "%s: the program defines no entry: it needs WinMain, wWinMain or main\n",

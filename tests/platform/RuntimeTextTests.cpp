@@ -30,8 +30,8 @@ struct CompareCase {
 // Letters fold to lower case, so '[' (between the upper and the lower letters) sorts before 'a' and 'A' alike;
 // letters outside A to Z do not fold in the "C" locale.
 constexpr CompareCase kCompareCases[] = {
-    {"Hello", "hELLO", 0}, {"abc", "ABD", -1}, {"b", "A", 1},          {"[", "a", -1},
-    {"[", "A", -1},        {"ab", "abc", -1},  {"\xC9", "\xE9", -1},    {"", "", 0},
+    {"Hello", "hELLO", 0}, {"abc", "ABD", -1}, {"b", "A", 1},        {"[", "a", -1},
+    {"[", "A", -1},        {"ab", "abc", -1},  {"\xC9", "\xE9", -1}, {"", "", 0},
 };
 
 TEST(RuntimeText, CaseBlindComparisonFoldsToLowerCaseOfAsciiLetters)
@@ -56,8 +56,8 @@ struct IntegerCase {
 
 // Only base 10 writes a minus sign; in other bases a negative value is its 32 bits, unsigned.
 constexpr IntegerCase kIntegerCases[] = {
-    {0, 10, "0"},          {-5, 10, "-5"},     {INT_MIN, 10, "-2147483648"}, {255, 16, "ff"},
-    {-1, 16, "ffffffff"},  {5, 2, "101"},      {35, 36, "z"},                {-8, 8, "37777777770"},
+    {0, 10, "0"},  {-5, 10, "-5"}, {INT_MIN, 10, "-2147483648"}, {255, 16, "ff"}, {-1, 16, "ffffffff"},
+    {5, 2, "101"}, {35, 36, "z"},  {-8, 8, "37777777770"},
 };
 
 TEST(RuntimeText, IntegersAsTextInEachRadix)
@@ -95,11 +95,7 @@ struct CountedCase {
 // "hello" is five characters: room for more gets it and a NUL, room for exactly five gets it with no NUL, less
 // gets what fits and -1.
 constexpr CountedCase kCountedCases[] = {
-    {8, 5, "hello\0##"},
-    {6, 5, "hello\0##"},
-    {5, 5, "hello###"},
-    {3, -1, "hel#####"},
-    {0, -1, "########"},
+    {8, 5, "hello\0##"}, {6, 5, "hello\0##"}, {5, 5, "hello###"}, {3, -1, "hel#####"}, {0, -1, "########"},
 };
 
 TEST(RuntimeText, CountedSprintfLeavesNoNulWhenTheTextFillsTheBufferAndAnswersMinusOneWhenCut)
@@ -123,15 +119,14 @@ TEST(RuntimeText, CountedSprintfLeavesNoNulWhenTheTextFillsTheBufferAndAnswersMi
 TEST(RuntimeText, WideFormatsReadTextAndSizesAsThePlatformDoes)
 {
     wchar_t wide[128];
-    const int length = _swprintf(wide, L"%s|%S|%hs|%ls|%ws|%c|%C|%I64d|%Iu|%5.2s|%-3d|%%", L"wide", "narrow", "h",
-                                 L"l", L"w", L'x', 'y', 1LL << 40, static_cast<size_t>(7), L"cut", 4);
+    const int length = _swprintf(wide, L"%s|%S|%hs|%ls|%ws|%c|%C|%I64d|%Iu|%5.2s|%-3d|%%", L"wide", "narrow", "h", L"l",
+                                 L"w", L'x', 'y', 1LL << 40, static_cast<size_t>(7), L"cut", 4);
     const std::wstring expected = L"wide|narrow|h|l|w|x|y|1099511627776|7|   cu|4  |%";
     EXPECT_EQ(std::wstring(wide), expected);
     EXPECT_EQ(length, static_cast<int>(expected.size()));
 
     char narrow[64];
-    EXPECT_EQ(_snprintf(narrow, sizeof(narrow), "%s|%S|%hs|%ls|%C|%I64u", "n", L"w", "h", L"l", L'c', 1ULL << 33),
-              20);
+    EXPECT_EQ(_snprintf(narrow, sizeof(narrow), "%s|%S|%hs|%ls|%C|%I64u", "n", L"w", "h", L"l", L'c', 1ULL << 33), 20);
     EXPECT_STREQ(narrow, "n|w|h|l|c|8589934592");
 
     wchar_t nonAscii[16];

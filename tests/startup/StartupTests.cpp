@@ -205,6 +205,7 @@ struct CommandLineCase {
     std::string ansiLine;               // GetCommandLineA: code page 1252, '?' for what it does not hold
     std::size_t tail;                   // where lpCmdLine begins in the line
     bool splitsBack;                    // whether the platform's splitting of the line gives the arguments again
+    bool wellFormed = true;             // whether the arguments are well-formed UTF-8
 };
 
 const std::vector<CommandLineCase>& Cases()
@@ -262,6 +263,7 @@ const std::vector<CommandLineCase>& Cases()
          U"probe a\uFFFDb",
          "probe a?b",
          6,
+         false,
          false},
     };
     return cases;
@@ -298,6 +300,32 @@ TEST(Startup, UnicodeTWinMainStartsAtWWinMainWithTheWideLine)
     for (const CommandLineCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         ExpectReportFits(RunProbe(THINWIN_TWINMAIN_PROBE, c.arguments), c, true);
+    }
+}
+
+// Each argument as wmain receives it: the UTF-8 of the command line, character for character.
+TEST(Startup, UnicodeTMainStartsAtWmainWithEachArgumentWide)
+{
+    for (const CommandLineCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const Finished run = RunProbe(THINWIN_TMAIN_PROBE, c.arguments);
+        EXPECT_EQ(run.exitCode, kProbeExitCode) << run.errors;
+        std::istringstream lines(run.output);
+        std::string line;
+        std::vector<std::string> arguments;
+        while (std::getline(lines, line)) {
+            if (line.rfind("argument", 0) == 0) {
+                std::u32string characters;
+                for (unsigned long value : Values(line.substr(8))) {
+                    characters += static_cast<char32_t>(value);
+                }
+                arguments.push_back(Utf8(characters));
+            }
+        }
+        EXPECT_EQ(Report(run.output)["argc"], std::to_string(c.arguments.size()));
+        if (c.wellFormed) {
+            EXPECT_EQ(arguments, c.arguments);
+        }
     }
 }
 
