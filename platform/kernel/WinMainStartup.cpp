@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-// Weak references find out which entry the program defined without asking it to say so (the platform's linker
-// is told by an option; here the one build file serves both): an entry the program lacks is a null address
-// rather than a link error, and a program with neither still links and says so when it starts. A strong
-// reference to each would make every program define both.
+// Weak references find out which entry the program defined without a linker option to say so (the platform's
+// toolchains take one), so the same build file serves every kind of program: an entry the program lacks is a null
+// address rather than a link error, and a program with none still links and says so when it starts. Strong
+// references would make every program define every entry.
 extern "C" {
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd) __attribute__((weak));
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd) __attribute__((weak));
