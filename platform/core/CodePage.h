@@ -12,4 +12,15 @@ char32_t UnicodeFromAnsi(unsigned char c);
 
 std::string Utf8FromAnsi(std::string_view text);
 
+// The byte of code page 1252 for a character, or '?' for one the code page does not hold, as the platform's
+// conversion to the ANSI code page gives by default.
+char AnsiFromUnicode(char32_t c);
+
+// The characters of UTF-8 text; each byte that does not begin a well-formed sequence becomes U+FFFD, so that text
+// from outside (a Linux command line holds any bytes) still converts.
+std::u32string UnicodeFromUtf8(std::string_view text);
+
+// UTF-8 for characters; a value that is no character (a surrogate, or past U+10FFFF) becomes U+FFFD.
+std::string Utf8FromUnicode(std::u32string_view characters);
+
 } // namespace thinwin

@@ -6,6 +6,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <winnt.h>
+
 /* The platform's calling-convention words mean nothing on a single calling convention. */
 #define WINAPI
 #define CALLBACK
@@ -176,7 +178,9 @@ typedef struct tagPOINTS {
 #define DBG_UNREFERENCED_PARAMETER(P) ((void)(P))
 #define DBG_UNREFERENCED_LOCAL_VARIABLE(V) ((void)(V))
 
-#ifndef NOMINMAX
+/* C only: the C++ library declares std::min and std::max in headers a program includes after this one, and
+   function-like macros of those names would break them; C++ programs use std::min and std::max. */
+#if !defined(NOMINMAX) && !defined(__cplusplus)
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif

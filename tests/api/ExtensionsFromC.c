@@ -107,6 +107,9 @@ int main(int argc, char **argv)
     BOOL got;
     const char *backend;
 
+    /* A C program gets the min and max macros from <windows.h>, as on the platform. */
+    Check(min(3, -4) == -4 && max(3, -4) == 3, "min and max from <windows.h>");
+
     if (argc != 2) {
         fprintf(stderr, "usage: ExtensionsFromC <folder for the screenshots>\n");
         return 2;

@@ -34,6 +34,10 @@ C_KEYWORDS = {
 }
 
 
+# The entry points a program defines and the start-up calls: declared by the headers, defined by the program.
+PROGRAM_ENTRIES = {"main", "wmain", "WinMain", "wWinMain"}
+
+
 C_LIBRARY_HEADERS = ("ctype.h", "math.h", "stdarg.h", "stdio.h", "stdlib.h", "string.h", "time.h", "wchar.h",
                      "wctype.h")
 
@@ -218,7 +222,7 @@ class Api:
                 return word
             if word in self._macro_defs:
                 return self._macro_target(word, declared, header, seen)
-            if word not in self._known and word not in C_KEYWORDS:
+            if word not in self._known and word not in C_KEYWORDS and word not in PROGRAM_ENTRIES:
                 self.problems.append("%s: the macro %s stands for %s, which no header declares" % (header, name, word))
             return None
         targets = []
@@ -299,7 +303,8 @@ def check_definitions(api, nm, library):
         return 1
     defined = defined_symbols(nm, library)
     missing = ["%s: %s has no definition in the library (symbol %s)" % (f["header"], f["declaration"], f["symbol"])
-               for f in api.functions if not f["inline"] and f["symbol"] not in defined]
+               for f in api.functions
+               if not f["inline"] and f["symbol"] not in defined and f["name"] not in PROGRAM_ENTRIES]
     missing += ["%s: the variable %s has no definition in the library" % (v["header"], v["name"])
                 for v in api.variables if v["symbol"] not in defined]
     problems = missing + api.problems

@@ -3,15 +3,14 @@
 // Programs written on Windows spell it with a capital; it must add nothing and break nothing after the first.
 #include <Windows.h>
 
-// As on the platform, <windows.h> brings the annotations in, and a program built without NOMINMAX gets the macros.
+// As on the platform, <windows.h> brings the annotations in.
 #ifndef _In_reads_
 #error "<windows.h> includes <sal.h>"
 #endif
-#if !defined(min) || !defined(max)
-#error "min and max come from <windows.h> unless NOMINMAX is defined"
+// The min and max macros are C's alone: in C++ they would break the standard library headers included after.
+#if defined(min) || defined(max)
+#error "min and max are no macros in C++, so <algorithm> and <functional> still build after <windows.h>"
 #endif
-// Used here, before the C++ library's headers, which take the two macros away again.
-static_assert(min(3, -4) == -4 && max(3, -4) == 3);
 
 // A program that uses the coordinate helpers with <windows.h> alone would build here and not on Windows.
 #ifdef GET_X_LPARAM
