@@ -64,6 +64,11 @@ typedef BOOL *PBOOL, *LPBOOL;
 typedef CHAR *PSTR, *LPSTR, *PCHAR;
 typedef const CHAR *PCSTR, *LPCSTR;
 
+/* The compiler's own wide character, so that L"" literals are WCHAR strings: 4 bytes here, 2 on the platform. */
+typedef wchar_t WCHAR;
+typedef WCHAR *PWSTR, *LPWSTR, *PWCHAR;
+typedef const WCHAR *PCWSTR, *LPCWSTR;
+
 typedef DWORD COLORREF;
 typedef DWORD *LPCOLORREF;
 
