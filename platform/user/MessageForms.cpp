@@ -47,8 +47,8 @@ LRESULT GetTextAcross(WNDPROC proc, HWND hwnd, WPARAM capacity, LPARAM lParam)
     std::vector<ProcChar> own(capacity, ProcChar{});
     const LRESULT answer = proc(hwnd, WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(own.data()));
     // A procedure may claim more than it wrote; the text ends at its terminator or at the buffer's end.
-    const std::size_t written = std::min(LengthWithin(own.data(), capacity),
-                                         static_cast<std::size_t>(std::max<LRESULT>(answer, 0)));
+    const std::size_t written =
+        std::min(LengthWithin(own.data(), capacity), static_cast<std::size_t>(std::max<LRESULT>(answer, 0)));
     own.resize(written);
     own.push_back(ProcChar{});
     const auto converted = [&] {

@@ -49,7 +49,8 @@ constexpr std::array<WNDPROC, sizeof...(N)> MakeConverters(std::index_sequence<N
     return {&Convert<N>...};
 }
 
-constexpr std::array<WNDPROC, kConverterCount> kConverters = MakeConverters(std::make_index_sequence<kConverterCount>{});
+constexpr std::array<WNDPROC, kConverterCount> kConverters =
+    MakeConverters(std::make_index_sequence<kConverterCount>{});
 
 } // namespace
 
