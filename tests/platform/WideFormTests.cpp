@@ -144,8 +144,8 @@ protected:
                                 nullptr, GetModuleHandleA(nullptr), nullptr);
         } else {
             const std::string ansiTitle(title, title + std::wcslen(title));
-            w = CreateWindowExA(0, className.c_str(), ansiTitle.c_str(), WS_OVERLAPPEDWINDOW, 10, 10, 200, 100,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+            w = CreateWindowExA(0, className.c_str(), ansiTitle.c_str(), WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
         }
         EXPECT_NE(w, nullptr) << "error " << GetLastError();
         Track(w);
@@ -276,15 +276,12 @@ TEST_F(WideFormTest, GetTextFillsTheSendersBufferInItsForm)
     struct Row {
         Form window;
         WPARAM capacity;
-        const char* ansiGot;      // a Unicode window's text, as an ANSI sender gets it
-        const wchar_t* wideGot;   // an ANSI window's text, as a Unicode sender gets it
+        const char* ansiGot;    // a Unicode window's text, as an ANSI sender gets it
+        const wchar_t* wideGot; // an ANSI window's text, as a Unicode sender gets it
     };
     const Row rows[] = {
-        {Form::Unicode, 16, "??\x80!", nullptr},
-        {Form::Unicode, 3, "??", nullptr},
-        {Form::Unicode, 1, "", nullptr},
-        {Form::Ansi, 16, nullptr, L"Caf\u00E9"},
-        {Form::Ansi, 2, nullptr, L"C"},
+        {Form::Unicode, 16, "??\x80!", nullptr}, {Form::Unicode, 3, "??", nullptr}, {Form::Unicode, 1, "", nullptr},
+        {Form::Ansi, 16, nullptr, L"Caf\u00E9"}, {Form::Ansi, 2, nullptr, L"C"},
     };
     g_answerText = true;
     for (const Row& r : rows) {
@@ -331,8 +328,8 @@ TEST_F(WideFormTest, CharacterMessagesReachTheProcedureInItsForm)
         {WM_SYSDEADCHAR, Form::Unicode, Form::Ansi, 0x8C, 0x152},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(MessageLabel(r.message)) + " " + std::to_string(r.sent) + ": " +
-                     FormName(r.sender) + " sender, " + FormName(r.window) + " window");
+        SCOPED_TRACE(std::string(MessageLabel(r.message)) + " " + std::to_string(r.sent) + ": " + FormName(r.sender) +
+                     " sender, " + FormName(r.window) + " window");
         HWND w = Open(r.window);
         g_seen.clear();
         if (r.sender == Form::Unicode) {
@@ -455,8 +452,8 @@ TEST_F(WideFormTest, CallWindowProcConvertsForTheProcedureBehindTheValue)
         HWND w = Open(r.window);
         g_seen.clear();
         if (r.subclass == Form::Ansi) {
-            g_previous = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnsiSubclass)));
+            g_previous =
+                reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnsiSubclass)));
             EXPECT_FALSE(IsWindowUnicode(w));
             SendMessageW(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\u20AC"));
             SendMessageA(w, WM_CHAR, 0x80, 0);
@@ -510,12 +507,9 @@ TEST_F(WideFormTest, TypedCharactersReachTheWindowInItsForm)
         WPARAM seen;
     };
     const Row rows[] = {
-        {Form::Unicode, Form::Unicode, 0x65E5, 0x65E5},
-        {Form::Unicode, Form::Unicode, 0x20AC, 0x20AC},
-        {Form::Ansi, Form::Unicode, 0x20AC, 0x80},
-        {Form::Ansi, Form::Unicode, 0x65E5, '?'},
-        {Form::Ansi, Form::Ansi, 0x20AC, 0x80},
-        {Form::Unicode, Form::Ansi, 0xE9, 0xE9},
+        {Form::Unicode, Form::Unicode, 0x65E5, 0x65E5}, {Form::Unicode, Form::Unicode, 0x20AC, 0x20AC},
+        {Form::Ansi, Form::Unicode, 0x20AC, 0x80},      {Form::Ansi, Form::Unicode, 0x65E5, '?'},
+        {Form::Ansi, Form::Ansi, 0x20AC, 0x80},         {Form::Unicode, Form::Ansi, 0xE9, 0xE9},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(FormName(r.window)) + " window, " + FormName(r.loop) + " loop, character " +
@@ -552,10 +546,8 @@ TEST_F(WideFormTest, PostedCharactersComeOutInTheTakersForm)
         WPARAM taken;
     };
     const Row rows[] = {
-        {Form::Ansi, 0x80, Form::Unicode, 0x20AC},
-        {Form::Ansi, 0x80, Form::Ansi, 0x80},
-        {Form::Unicode, 0x65E5, Form::Ansi, '?'},
-        {Form::Unicode, 0x65E5, Form::Unicode, 0x65E5},
+        {Form::Ansi, 0x80, Form::Unicode, 0x20AC}, {Form::Ansi, 0x80, Form::Ansi, 0x80},
+        {Form::Unicode, 0x65E5, Form::Ansi, '?'},  {Form::Unicode, 0x65E5, Form::Unicode, 0x65E5},
         {Form::Unicode, 0x153, Form::Ansi, 0x9C},
     };
     HWND w = Open(Form::Ansi);
