@@ -13,6 +13,10 @@
 namespace thinwin {
 namespace {
 
+// The most characters a WM_GETTEXT across forms asks the procedure for: a sender may claim any buffer size, and
+// the procedure's own buffer is made as large as the one claimed, up to this.
+constexpr std::size_t kMaxTextAcross = std::size_t{1} << 20;
+
 // A string parameter, or a resource ordinal or null that names no text and passes unchanged.
 bool IsText(const void* p)
 {
@@ -44,11 +48,12 @@ LRESULT GetTextAcross(WNDPROC proc, HWND hwnd, WPARAM capacity, LPARAM lParam)
     if (!out || capacity == 0) {
         return proc(hwnd, WM_GETTEXT, capacity, lParam);
     }
-    std::vector<ProcChar> own(capacity, ProcChar{});
-    const LRESULT answer = proc(hwnd, WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(own.data()));
+    const std::size_t size = std::min<std::size_t>(capacity, kMaxTextAcross);
+    std::vector<ProcChar> own(size, ProcChar{});
+    const LRESULT answer = proc(hwnd, WM_GETTEXT, size, reinterpret_cast<LPARAM>(own.data()));
     // A procedure may claim more than it wrote; the text ends at its terminator or at the buffer's end.
     const std::size_t written =
-        std::min(LengthWithin(own.data(), capacity), static_cast<std::size_t>(std::max<LRESULT>(answer, 0)));
+        std::min(LengthWithin(own.data(), size), static_cast<std::size_t>(std::max<LRESULT>(answer, 0)));
     own.resize(written);
     own.push_back(ProcChar{});
     const auto converted = [&] {

@@ -280,8 +280,14 @@ TEST_F(WideFormTest, GetTextFillsTheSendersBufferInItsForm)
         const wchar_t* wideGot; // an ANSI window's text, as a Unicode sender gets it
     };
     const Row rows[] = {
-        {Form::Unicode, 16, "??\x80!", nullptr}, {Form::Unicode, 3, "??", nullptr}, {Form::Unicode, 1, "", nullptr},
-        {Form::Ansi, 16, nullptr, L"Caf\u00E9"}, {Form::Ansi, 2, nullptr, L"C"},
+        {Form::Unicode, 16, "??\x80!", nullptr},
+        {Form::Unicode, 3, "??", nullptr},
+        {Form::Unicode, 1, "", nullptr},
+        {Form::Ansi, 16, nullptr, L"Caf\u00E9"},
+        {Form::Ansi, 2, nullptr, L"C"},
+        // A sender may claim a buffer far larger than it has, or than memory holds; the text is no longer for it.
+        {Form::Unicode, ~WPARAM{0} >> 1, "??\x80!", nullptr},
+        {Form::Ansi, ~WPARAM{0} >> 1, nullptr, L"Caf\u00E9"},
     };
     g_answerText = true;
     for (const Row& r : rows) {
