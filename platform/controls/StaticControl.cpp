@@ -119,6 +119,19 @@ void Repaint(HWND hwnd)
     UpdateWindow(hwnd);
 }
 
+// The class answers both forms: the same procedure for each, passing on to the default one of its own form, so
+// that text reaches the window unconverted.
+template <bool kUnicode>
+LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if constexpr (kUnicode) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    } else {
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+template <bool kUnicode>
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -145,7 +158,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
+        const LRESULT result = DefaultProc<kUnicode>(hwnd, msg, wParam, lParam);
         Repaint(hwnd);
         return result;
     }
@@ -170,7 +183,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DLGC_STATIC;
     default: break;
     }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return DefaultProc<kUnicode>(hwnd, msg, wParam, lParam);
 }
 
 } // namespace
@@ -180,11 +193,16 @@ WNDCLASSA StaticClassInfo()
     WNDCLASSA info{};
     // No CS_HREDRAW or CS_VREDRAW: a resize repaints only what it uncovers, as the platform's class does.
     info.style = CS_DBLCLKS | CS_PARENTDC;
-    info.lpfnWndProc = StaticProc;
+    info.lpfnWndProc = StaticProc<false>;
     info.cbWndExtra = kExtraBytes;
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.lpszClassName = "STATIC";
     return info;
+}
+
+WNDPROC StaticUnicodeProc()
+{
+    return StaticProc<true>;
 }
 
 } // namespace thinwin

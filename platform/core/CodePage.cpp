@@ -1,4 +1,4 @@
-// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it, and characters back to the code page.
+// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it and read back, and Unicode mapped back to it.
 #include "core/CodePage.h"
 
 #include <cstdint>
@@ -12,9 +12,11 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char kDefaultChar = '?';
+
 void AppendUtf8(std::string& utf8, char32_t code)
 {
-    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    if ((code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) {
         code = 0xFFFD;
     }
     if (code < 0x80) {
@@ -41,38 +43,64 @@ char32_t UnicodeFromAnsi(unsigned char c)
     return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
 }
 
+char AnsiFromUnicode(char32_t c, bool* usedDefault)
+{
+    if (usedDefault) {
+        *usedDefault = false;
+    }
+    // Latin-1 is the code page's own outside the 0x80 to 0x9F row, whose bytes stand for the characters above.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    if (usedDefault) {
+        *usedDefault = true;
+    }
+    return kDefaultChar;
+}
+
 std::string Utf8FromAnsi(std::string_view text)
 {
     std::string utf8;
     utf8.reserve(text.size());
     for (const char byte : text) {
-        // Every character of the code page lies in the Basic Multilingual Plane: three bytes at most.
-        const char32_t code = UnicodeFromAnsi(static_cast<unsigned char>(byte));
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        AppendUtf8(utf8, UnicodeFromAnsi(static_cast<unsigned char>(byte)));
     }
     return utf8;
 }
 
-char AnsiFromUnicode(char32_t c)
+std::wstring WideFromAnsi(std::string_view text)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return static_cast<char>(c);
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (const char byte : text) {
+        wide += static_cast<wchar_t>(UnicodeFromAnsi(static_cast<unsigned char>(byte)));
     }
-    for (unsigned i = 0; i < 32; ++i) {
-        if (kCp1252High[i] == c) {
-            return static_cast<char>(0x80 + i);
-        }
+    return wide;
+}
+
+std::string AnsiFromWide(std::wstring_view text)
+{
+    std::string ansi;
+    ansi.reserve(text.size());
+    for (const wchar_t c : text) {
+        ansi += AnsiFromUnicode(static_cast<char32_t>(c));
     }
-    return '?';
+    return ansi;
+}
+
+std::string Utf8FromWide(std::wstring_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const wchar_t c : text) {
+        AppendUtf8(utf8, static_cast<char32_t>(c));
+    }
+    return utf8;
 }
 
 std::string Utf8FromUnicode(std::u32string_view characters)

@@ -1,8 +1,10 @@
 // DefWindowProc: the default answer to every message a window procedure passes on.
+#include "core/CodePage.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
 #include "user/Geometry.h"
 #include "user/Menu.h"
+#include "user/MessageForms.h"
 #include "user/NonClient.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
@@ -15,12 +17,22 @@
 namespace thinwin {
 namespace {
 
-void SetText(Window& w, LPCSTR text)
+void SetText(Window& w, std::wstring text)
 {
-    w.text = text ? text : "";
+    w.text = std::move(text);
     if (w.top) {
-        w.top->host->SetTitle(w.text);
+        w.top->host->SetTitle(AnsiFromWide(w.text));
     }
+}
+
+std::wstring WideOf(LPCSTR text)
+{
+    return text ? WideFromAnsi(text) : std::wstring();
+}
+
+std::wstring WideOf(LPCWSTR text)
+{
+    return text ? std::wstring(text) : std::wstring();
 }
 
 LRESULT OnSetCursor(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
@@ -188,20 +200,48 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT OnGetText(const Window& w, WPARAM size, LPSTR buffer)
+// The text in the caller's form: an ANSI caller gets '?' for each character the code page lacks.
+template <typename Char>
+LRESULT OnGetText(const Window& w, WPARAM size, Char* buffer)
 {
     if (!buffer || size == 0) {
         return 0;
     }
     const std::size_t n = std::min<std::size_t>(w.text.size(), size - 1);
-    std::memcpy(buffer, w.text.data(), n);
-    buffer[n] = '\0';
+    if constexpr (sizeof(Char) == 1) {
+        const std::string ansi = AnsiFromWide(std::wstring_view(w.text).substr(0, n));
+        std::memcpy(buffer, ansi.data(), n);
+    } else {
+        std::copy_n(w.text.data(), n, buffer);
+    }
+    buffer[n] = Char{};
     return static_cast<LRESULT>(n);
+}
+
+template <typename CreateStruct>
+void OnNcCreate(Window& w, const CreateStruct* cs)
+{
+    // A window name that is a resource ordinal names no text.
+    if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
+        SetText(w, WideOf(cs->lpszName));
+    }
+}
+
+template <typename Char>
+LRESULT OnSetText(HWND hwnd, Window& w, const Char* text)
+{
+    SetText(w, WideOf(text));
+    // The caption shows the new text at once.
+    if (!IsChildStyle(w)) {
+        PaintFrame(hwnd);
+    }
+    return TRUE;
 }
 
 } // namespace
 } // namespace thinwin
 
+using thinwin::CharacterToAnsi;
 using thinwin::DefaultHitTest;
 using thinwin::FindWindowRecord;
 using thinwin::g_menuKeyAlone;
@@ -210,7 +250,9 @@ using thinwin::OnCtlColor;
 using thinwin::OnEraseBackground;
 using thinwin::OnGetText;
 using thinwin::OnNcCalcSize;
+using thinwin::OnNcCreate;
 using thinwin::OnSetCursor;
+using thinwin::OnSetText;
 using thinwin::OnSysCommand;
 using thinwin::OnSysKey;
 using thinwin::OnWindowPosChanged;
@@ -218,7 +260,6 @@ using thinwin::OnWindowPosChanging;
 using thinwin::PaintFrame;
 using thinwin::RootOf;
 using thinwin::Send;
-using thinwin::SetText;
 using thinwin::TrackCloseBox;
 using thinwin::Window;
 
@@ -231,14 +272,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     switch (Msg) {
-    case WM_NCCREATE: {
-        const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        // A window name that is a resource ordinal names no text.
-        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
-            SetText(*w, cs->lpszName);
-        }
-        return TRUE;
-    }
+    case WM_NCCREATE: OnNcCreate(*w, reinterpret_cast<const CREATESTRUCTA*>(lParam)); return TRUE;
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wParam, lParam);
     case WM_NCHITTEST: return DefaultHitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCPAINT: PaintFrame(hWnd); return 0;
@@ -287,14 +321,9 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hWnd, *w, reinterpret_cast<WINDOWPOS*>(lParam));
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hWnd, reinterpret_cast<const WINDOWPOS*>(lParam));
     case WM_GETTEXT: return OnGetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
+    // One ANSI character for each Unicode one: the count is the same in both forms.
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_SETTEXT:
-        SetText(*w, reinterpret_cast<LPCSTR>(lParam));
-        // The caption shows the new text at once.
-        if (!IsChildStyle(*w)) {
-            PaintFrame(hWnd);
-        }
-        return TRUE;
+    case WM_SETTEXT: return OnSetText(hWnd, *w, reinterpret_cast<LPCSTR>(lParam));
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -303,6 +332,28 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC: return OnCtlColor(Msg, reinterpret_cast<HDC>(wParam));
     default: return 0;
+    }
+}
+
+// The messages that carry text are answered here in Unicode; every other one is the same in both forms, and a
+// character is the ANSI one the menu bar's mnemonics are matched against.
+LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w) {
+        return 0;
+    }
+    switch (Msg) {
+    case WM_NCCREATE: OnNcCreate(*w, reinterpret_cast<const CREATESTRUCTW*>(lParam)); return TRUE;
+    case WM_GETTEXT: return OnGetText(*w, wParam, reinterpret_cast<LPWSTR>(lParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_SETTEXT: return OnSetText(hWnd, *w, reinterpret_cast<LPCWSTR>(lParam));
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_SYSCHAR:
+    case WM_SYSDEADCHAR:
+    case WM_MENUCHAR: return DefWindowProcA(hWnd, Msg, CharacterToAnsi(Msg, wParam), lParam);
+    default: return DefWindowProcA(hWnd, Msg, wParam, lParam);
     }
 }
 

@@ -1,5 +1,6 @@
 // NonClient: the frame's widths, hit-testing and painting (border, edges, caption and close box), and the
 // tracking of a press on the close box.
+#include "core/CodePage.h"
 #include "core/RectArithmetic.h"
 #include "user/Menu.h"
 #include "user/NonClient.h"
@@ -128,7 +129,8 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
     const HGDIOBJ previous = SelectObject(hdc, font);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    DrawTextA(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &textRect,
+    const std::string caption = AnsiFromWide(w.text);
+    DrawTextA(hdc, caption.c_str(), static_cast<int>(caption.size()), &textRect,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(hdc, previous);
     DeleteObject(font);

@@ -30,6 +30,7 @@ struct Window {
     HWND handle = nullptr;
     WindowClass* windowClass = nullptr;
     WNDPROC proc = nullptr;
+    bool unicode = false; // proc takes its messages' text in Unicode
     DWORD style = 0;
     DWORD exStyle = 0;
     HINSTANCE instance = nullptr;
@@ -37,7 +38,7 @@ struct Window {
     HMENU menu = nullptr;  // a top-level window's menu bar
     LONG_PTR userData = 0; // GWLP_USERDATA
     std::vector<BYTE> extraBytes;
-    std::string text;
+    std::wstring text;     // Unicode, so that A and W reads each give what the platform gives
     HWND parent = nullptr; // null for a top-level window
     HWND owner = nullptr;
     WindowList children; // z-order, topmost first
@@ -48,7 +49,7 @@ struct Window {
     DWORD frameExStyle = 0;
     bool frameHasMenu = false;
     bool frameLaidOut = false;
-    std::unordered_map<std::string, HANDLE> properties; // by lower-case name, or "#<atom>" for an atom
+    std::unordered_map<std::wstring, HANDLE> properties; // by case-blind name, or "#<atom>" for an atom
 
     RECT update{}; // client coordinates; empty when nothing waits to be painted
     bool eraseNeeded = false;
@@ -103,8 +104,10 @@ HWND InsertWindowRecord(std::unique_ptr<Window> window);
 void RemoveWindowRecord(HWND hwnd);
 std::size_t LiveWindowCount();
 
-// Calls a window's procedure. Invalid handles answer 0 with ERROR_INVALID_WINDOW_HANDLE.
+// Calls a window's procedure. Invalid handles answer 0 with ERROR_INVALID_WINDOW_HANDLE. Send is the ANSI form, the
+// stand-in's own; SendInForm converts what carries text from the sender's form to the window's.
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+LRESULT SendInForm(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool senderUnicode);
 
 // The desktop window covers the screen and belongs to the system, not to the program. Its record answers the
 // queries, but it is in no window list: nothing that walks the program's top-level windows meets it.

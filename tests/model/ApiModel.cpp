@@ -147,7 +147,7 @@ std::vector<std::string> ApiModel::Apply(const ApiOperation& op)
     m_call.clear();
     m_idleCalls = 0;
     switch (op.kind) {
-    case OperationKind::CreateWindow: CreateWindowOp(op); break;
+    case OperationKind::CreateWindowCall: CreateWindowOp(op); break;
     case OperationKind::DestroyWindow: DestroyWindowOp(op); break;
     case OperationKind::SetText: SetTextOp(op); break;
     case OperationKind::GetText: GetTextOp(op); break;
@@ -160,18 +160,18 @@ std::vector<std::string> ApiModel::Apply(const ApiOperation& op)
     case OperationKind::GetDC: GetDcOp(op); break;
     case OperationKind::Draw: DrawOp(op); break;
     case OperationKind::ReleaseDC: ReleaseDcOp(op); break;
-    case OperationKind::PostMessage: PostMessageOp(op); break;
+    case OperationKind::PostMessageCall: PostMessageOp(op); break;
     case OperationKind::Pump: PumpOp(); break;
     case OperationKind::Click: ClickOp(op); break;
     case OperationKind::Key: KeyOp(op); break;
-    case OperationKind::SetProp: SetPropOp(op); break;
-    case OperationKind::RemoveProp: RemovePropOp(op); break;
+    case OperationKind::SetPropCall: SetPropOp(op); break;
+    case OperationKind::RemovePropCall: RemovePropOp(op); break;
     case OperationKind::CreateBrush: CreateBrushOp(op); break;
-    case OperationKind::CreateFont: CreateFontOp(op); break;
+    case OperationKind::CreateFontCall: CreateFontOp(op); break;
     case OperationKind::SelectObject: SelectObjectOp(op); break;
     case OperationKind::DeleteObject: DeleteObjectOp(op); break;
     case OperationKind::CreateMenu: CreateMenuOp(); break;
-    case OperationKind::AppendMenu: AppendMenuOp(op); break;
+    case OperationKind::AppendMenuCall: AppendMenuOp(op); break;
     case OperationKind::SetMenu: SetMenuOp(op); break;
     case OperationKind::DestroyMenu: DestroyMenuOp(op); break;
     case OperationKind::Count: break;
