@@ -54,12 +54,13 @@ HWND FindWindowToPaint(HWND filter);
 // Sends WM_NCPAINT straight away to windows whose frame alone needs drawing.
 void PaintPendingFrames();
 
-// Non-client area: the frame's hit test and painting, the close box's tracking.
+// Non-client area: the frame's hit test and painting, the tracking of a press on a caption box (HTCLOSE,
+// HTMINBUTTON, HTMAXBUTTON) and where each box and the window menu's icon (HTSYSMENU) lie.
 LRESULT DefaultHitTest(Window& w, POINT screen);
 void PaintFrame(HWND hwnd);
-void TrackCloseBox(HWND hwnd);
-RECT CloseBoxRect(const Window& w); // window coordinates; empty when the window has none
-RECT MenuBarRect(const Window& w);  // window coordinates; empty when the window has no menu bar
+void TrackCaptionBox(HWND hwnd, LRESULT box);
+RECT CaptionBoxRect(const Window& w, LRESULT box); // window coordinates; empty when the window has none
+RECT MenuBarRect(const Window& w);                 // window coordinates; empty when the window has no menu bar
 
 // Cursors: the standard cursor's resource number behind a cursor handle, 0 for none or an unknown handle.
 int CursorResourceId(HCURSOR cursor);
