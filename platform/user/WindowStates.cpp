@@ -192,8 +192,8 @@ BOOL WINAPI SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl)
         return FALSE;
     }
     const RECT& r = lpwndpl->rcNormalPosition;
-    const RECT normal = PlacedRect(r.left, r.top, static_cast<long long>(r.right) - r.left,
-                                   static_cast<long long>(r.bottom) - r.top);
+    const RECT normal =
+        PlacedRect(r.left, r.top, static_cast<long long>(r.right) - r.left, static_cast<long long>(r.bottom) - r.top);
     if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
         w->normalRect = normal;
     } else {
