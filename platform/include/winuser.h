@@ -996,6 +996,7 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
 BOOL WINAPI DestroyMenu(HMENU hMenu);
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
 HMENU WINAPI GetMenu(HWND hWnd);
+HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert);
 BOOL WINAPI DrawMenuBar(HWND hWnd);
 BOOL WINAPI IsMenu(HMENU hMenu);
 int WINAPI GetMenuItemCount(HMENU hMenu);

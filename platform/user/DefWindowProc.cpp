@@ -277,7 +277,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) {
             TrackCaptionBox(hWnd, static_cast<LRESULT>(wParam));
         } else if (wParam == HTSYSMENU) {
-            Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
+            Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         } else if (wParam == HTMENU) {
             Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         }

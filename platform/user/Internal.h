@@ -65,7 +65,7 @@ RECT MenuBarRect(const Window& w);                 // window coordinates; empty 
 // Cursors: the standard cursor's resource number behind a cursor handle, 0 for none or an unknown handle.
 int CursorResourceId(HCURSOR cursor);
 
-// A window's menu bar is destroyed with it.
+// A window's menu bar and its window menu are destroyed with it.
 void DestroyMenuOf(Window& w);
 
 // The system colour brush for the class-brush form COLOR_x + 1, or the brush itself.

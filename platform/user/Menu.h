@@ -38,6 +38,8 @@ int MenuBarItemAt(HWND window, POINT windowPoint);
 // mnemonic (0 for Alt or F10 alone).
 void TrackMenuBarByMouse(HWND window, POINT screen);
 void TrackMenuBarByKey(HWND window, char mnemonic);
+// The window menu alone, opened below the caption's icon by a click on it or by Alt+Space.
+void TrackWindowMenu(HWND window, bool byMouse);
 // The class of the pop-up windows menus open, one of the system classes.
 WNDCLASSA MenuPopupClassInfo();
 

@@ -33,9 +33,10 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     HINSTANCE instance = nullptr;
-    LONG_PTR id = 0;       // a child's identifier
-    HMENU menu = nullptr;  // a top-level window's menu bar
-    LONG_PTR userData = 0; // GWLP_USERDATA
+    LONG_PTR id = 0;            // a child's identifier
+    HMENU menu = nullptr;       // a top-level window's menu bar
+    HMENU windowMenu = nullptr; // the window's own copy of the window menu, made when first asked for
+    LONG_PTR userData = 0;      // GWLP_USERDATA
     std::vector<BYTE> extraBytes;
     std::string text;
     HWND parent = nullptr; // null for a top-level window

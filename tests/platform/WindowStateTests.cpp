@@ -89,27 +89,25 @@ TEST_P(StateTableTest, ShowCommandsLeaveTheStateAndKeepTheRestoredRectangle)
     placement.length = sizeof placement;
     ASSERT_TRUE(GetWindowPlacement(w, &placement));
     EXPECT_TRUE(EqualRect(&placement.rcNormalPosition, &kNormal)) << Describe(placement.rcNormalPosition);
-    EXPECT_EQ(placement.showCmd,
-              static_cast<UINT>(c.iconic ? SW_SHOWMINIMIZED : c.zoomed ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL));
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(c.iconic   ? SW_SHOWMINIMIZED
+                                                   : c.zoomed ? SW_SHOWMAXIMIZED
+                                                              : SW_SHOWNORMAL));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, StateTableTest,
-    ::testing::Values(StateCase{"Minimize", {SW_MINIMIZE}, true, false},
-                      StateCase{"ShowMinimized", {SW_SHOWMINIMIZED}, true, false},
-                      StateCase{"ShowMinNoActive", {SW_SHOWMINNOACTIVE}, true, false},
-                      StateCase{"ForceMinimize", {SW_FORCEMINIMIZE}, true, false},
-                      StateCase{"Maximize", {SW_MAXIMIZE}, false, true},
-                      StateCase{"MaximizeThenRestore", {SW_MAXIMIZE, SW_RESTORE}, false, false},
-                      StateCase{"MinimizeThenShowNormal", {SW_MINIMIZE, SW_SHOWNORMAL}, false, false},
-                      StateCase{"MinimizeThenMaximize", {SW_MINIMIZE, SW_SHOWMAXIMIZED}, false, true},
-                      StateCase{"MaximizedMinimizedRestoresToMaximized", {SW_MAXIMIZE, SW_MINIMIZE, SW_RESTORE}, false,
-                                true},
-                      StateCase{"MaximizedMinimizedShowNormal", {SW_MAXIMIZE, SW_MINIMIZE, SW_SHOWNORMAL}, false,
-                                true},
-                      StateCase{"MaximizedThenMinimized", {SW_MAXIMIZE, SW_MINIMIZE}, true, false},
-                      StateCase{"ShowKeepsTheState", {SW_MAXIMIZE, SW_SHOW}, false, true},
-                      StateCase{"ShowDefaultRestores", {SW_MAXIMIZE, SW_SHOWDEFAULT}, false, false}),
+    ::testing::Values(
+        StateCase{"Minimize", {SW_MINIMIZE}, true, false}, StateCase{"ShowMinimized", {SW_SHOWMINIMIZED}, true, false},
+        StateCase{"ShowMinNoActive", {SW_SHOWMINNOACTIVE}, true, false},
+        StateCase{"ForceMinimize", {SW_FORCEMINIMIZE}, true, false}, StateCase{"Maximize", {SW_MAXIMIZE}, false, true},
+        StateCase{"MaximizeThenRestore", {SW_MAXIMIZE, SW_RESTORE}, false, false},
+        StateCase{"MinimizeThenShowNormal", {SW_MINIMIZE, SW_SHOWNORMAL}, false, false},
+        StateCase{"MinimizeThenMaximize", {SW_MINIMIZE, SW_SHOWMAXIMIZED}, false, true},
+        StateCase{"MaximizedMinimizedRestoresToMaximized", {SW_MAXIMIZE, SW_MINIMIZE, SW_RESTORE}, false, true},
+        StateCase{"MaximizedMinimizedShowNormal", {SW_MAXIMIZE, SW_MINIMIZE, SW_SHOWNORMAL}, false, true},
+        StateCase{"MaximizedThenMinimized", {SW_MAXIMIZE, SW_MINIMIZE}, true, false},
+        StateCase{"ShowKeepsTheState", {SW_MAXIMIZE, SW_SHOW}, false, true},
+        StateCase{"ShowDefaultRestores", {SW_MAXIMIZE, SW_SHOWDEFAULT}, false, false}),
     RowName());
 
 // One transition: the commands before it (not recorded), the command, and the messages it sends in order.
@@ -144,9 +142,8 @@ TEST_P(TransitionTest, SendsThePlatformsMessagesInOrder)
         ShowWindow(w, command);
     }
     DispatchPending();
-    log.Only({WM_QUERYOPEN, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE,
-              WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS,
-              WM_KILLFOCUS});
+    log.Only({WM_QUERYOPEN, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED,
+              WM_MOVE, WM_SIZE, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS});
     log.Clear();
     ShowWindow(w, c.command);
     EXPECT_TRUE(log.Matches(c.expected));
@@ -169,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        SW_MAXIMIZE,
                        {Msg(WM_GETMINMAXINFO), Msg(WM_WINDOWPOSCHANGING).PosFlags(SWP_FRAMECHANGED),
-                        Msg(WM_GETMINMAXINFO), Msg(WM_NCCALCSIZE).WParam(TRUE), Msg(WM_WINDOWPOSCHANGED),
-                        Msg(WM_MOVE), Msg(WM_SIZE).WParam(SIZE_MAXIMIZED)}},
+                        Msg(WM_GETMINMAXINFO), Msg(WM_NCCALCSIZE).WParam(TRUE), Msg(WM_WINDOWPOSCHANGED), Msg(WM_MOVE),
+                        Msg(WM_SIZE).WParam(SIZE_MAXIMIZED)}},
         TransitionCase{"RestoreMaximized",
                        {SW_MAXIMIZE},
                        false,
@@ -199,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        SW_SHOWMINNOACTIVE,
                        {Msg(WM_SHOWWINDOW).WParam(TRUE), Msg(WM_WINDOWPOSCHANGING).PosFlags(SWP_NOACTIVATE),
-                        Msg(WM_GETMINMAXINFO), Msg(WM_NCCALCSIZE).WParam(TRUE), Msg(WM_WINDOWPOSCHANGED),
-                        Msg(WM_MOVE), Msg(WM_SIZE).WParam(SIZE_MINIMIZED).LParam(0)}},
+                        Msg(WM_GETMINMAXINFO), Msg(WM_NCCALCSIZE).WParam(TRUE), Msg(WM_WINDOWPOSCHANGED), Msg(WM_MOVE),
+                        Msg(WM_SIZE).WParam(SIZE_MINIMIZED).LParam(0)}},
         TransitionCase{"MaximizeWhenMaximized", {SW_MAXIMIZE}, false, SW_MAXIMIZE, {}}),
     RowName());
 
@@ -345,17 +342,17 @@ TEST_P(BoxHitTest, DefaultHitTestNamesTheCaptionBoxes)
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, BoxHitTest,
-    ::testing::Values(
-        BoxHitCase{"Overlapped", WS_OVERLAPPEDWINDOW, 0, HTSYSMENU, HTMINBUTTON, HTMAXBUTTON, HTCLOSE},
-        BoxHitCase{"NoMaximizeBox", WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX, 0, HTSYSMENU, HTMINBUTTON, HTCAPTION,
-                   HTCLOSE},
-        BoxHitCase{"NoMinimizeBox", WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX, 0, HTSYSMENU, HTCAPTION, HTMAXBUTTON,
-                   HTCLOSE},
-        BoxHitCase{"NoBoxes", WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, HTSYSMENU, HTCAPTION, HTCAPTION, HTCLOSE},
-        BoxHitCase{"DialogFrame", WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_DLGMODALFRAME, HTCAPTION, HTCAPTION,
-                   HTCAPTION, HTCLOSE},
-        BoxHitCase{"NoSystemMenu", WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, HTCAPTION,
-                   HTCAPTION, HTCAPTION, HTCAPTION}),
+    ::testing::Values(BoxHitCase{"Overlapped", WS_OVERLAPPEDWINDOW, 0, HTSYSMENU, HTMINBUTTON, HTMAXBUTTON, HTCLOSE},
+                      BoxHitCase{"NoMaximizeBox", WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX, 0, HTSYSMENU, HTMINBUTTON,
+                                 HTCAPTION, HTCLOSE},
+                      BoxHitCase{"NoMinimizeBox", WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX, 0, HTSYSMENU, HTCAPTION,
+                                 HTMAXBUTTON, HTCLOSE},
+                      BoxHitCase{"NoBoxes", WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, HTSYSMENU, HTCAPTION, HTCAPTION,
+                                 HTCLOSE},
+                      BoxHitCase{"DialogFrame", WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_DLGMODALFRAME, HTCAPTION,
+                                 HTCAPTION, HTCAPTION, HTCLOSE},
+                      BoxHitCase{"NoSystemMenu", WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0,
+                                 HTCAPTION, HTCAPTION, HTCAPTION, HTCAPTION}),
     RowName());
 
 // What the caption shows where the maximise box would be: the box face and its black picture, the picture
@@ -387,7 +384,7 @@ TEST_F(WindowStateTest, MaximizeBoxIsDrawnAsTheStyleSays)
 // maximised window restores it.
 struct BoxClickCase {
     const char* name;
-    int before; // a show command first, or SW_SHOW for none
+    int before;   // a show command first, or SW_SHOW for none
     int boxRight; // the box's right edge, from the window's right edge
     WPARAM command;
     bool iconic;
@@ -417,8 +414,7 @@ TEST_P(BoxClickTest, ClickOnABoxSendsItsCommand)
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxClickTest,
                          ::testing::Values(BoxClickCase{"Minimize", SW_SHOW, 40, SC_MINIMIZE, true, false},
                                            BoxClickCase{"Maximize", SW_SHOW, 24, SC_MAXIMIZE, false, true},
-                                           BoxClickCase{"RestoreMaximized", SW_MAXIMIZE, 24, SC_RESTORE, false,
-                                                        false}),
+                                           BoxClickCase{"RestoreMaximized", SW_MAXIMIZE, 24, SC_RESTORE, false, false}),
                          RowName());
 
 // A press on a box that slides off it before the release does nothing, as with the close box.
