@@ -65,28 +65,16 @@ DWORD StyleFor(DWORD style, State state)
     return style;
 }
 
+// Who asked for the change: a program's show command, or the window manager, which has made it already.
+enum class Origin { Program, Manager };
+
 bool HoldsFocus(HWND hwnd)
 {
     const HWND focus = GetFocus();
     return focus && (focus == hwnd || IsChild(hwnd, focus));
 }
 
-} // namespace
-
-RECT MinimizedRect()
-{
-    const int height = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
-    return RECT{kMinimizedPosition, kMinimizedPosition, kMinimizedPosition + kMinimizedWidth,
-                kMinimizedPosition + height};
-}
-
-bool ChangesState(const Window& w, int command)
-{
-    // Children keep to their parent's client area and show as they are.
-    return IsTopLevel(w) && WantedState(w, command) != StateOf(w);
-}
-
-BOOL ShowInState(HWND hwnd, int command)
+BOOL ChangeState(HWND hwnd, int command, Origin origin)
 {
     Window* w = PeekWindowRecord(hwnd);
     if (!w) {
@@ -96,7 +84,7 @@ BOOL ShowInState(HWND hwnd, int command)
     const State from = StateOf(*w);
     const State to = WantedState(*w, command);
     // An iconic window may refuse to open.
-    if (from == State::Minimized && !Send(hwnd, WM_QUERYOPEN)) {
+    if (origin == Origin::Program && from == State::Minimized && !Send(hwnd, WM_QUERYOPEN)) {
         return wasVisible;
     }
     if (!wasVisible) {
@@ -126,7 +114,7 @@ BOOL ShowInState(HWND hwnd, int command)
     if (w->top) {
         w->top->host->SetStyle(w->style, w->exStyle);
     }
-    const bool activate = Activates(command);
+    const bool activate = origin == Origin::Program && Activates(command);
     w->stateChanging = true;
     SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED | (wasVisible ? 0 : SWP_SHOWWINDOW) | (activate ? 0 : SWP_NOACTIVATE));
@@ -144,11 +132,39 @@ BOOL ShowInState(HWND hwnd, int command)
         if (PeekWindowRecord(hwnd) && HoldsFocus(hwnd)) {
             SetFocus(nullptr);
         }
-    } else if (from == State::Minimized && GetActiveWindow() == hwnd && !GetFocus()) {
+    } else if (origin == Origin::Program && from == State::Minimized && GetActiveWindow() == hwnd && !GetFocus()) {
         // Activated while iconic, it got no focus then; opened, it takes it.
         SetFocus(hwnd);
     }
     return wasVisible;
+}
+
+} // namespace
+
+RECT MinimizedRect()
+{
+    const int height = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+    return RECT{kMinimizedPosition, kMinimizedPosition, kMinimizedPosition + kMinimizedWidth,
+                kMinimizedPosition + height};
+}
+
+bool ChangesState(const Window& w, int command)
+{
+    // Children keep to their parent's client area and show as they are.
+    return IsTopLevel(w) && WantedState(w, command) != StateOf(w);
+}
+
+BOOL ShowInState(HWND hwnd, int command)
+{
+    return ChangeState(hwnd, command, Origin::Program);
+}
+
+void EnterStateByManager(HWND hwnd, int command)
+{
+    const Window* w = PeekWindowRecord(hwnd);
+    if (w && ChangesState(*w, command)) {
+        ChangeState(hwnd, command, Origin::Manager);
+    }
 }
 
 } // namespace thinwin

@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Minimised but active, it hears the keys as system keys.
         ChoiceCase{"MinimizedEnterRestores", 0, SW_SHOWMINIMIZED, {VK_RETURN}, SC_RESTORE, false, false},
         ChoiceCase{"WithoutTheBoxMinimizeIsGray", WS_MINIMIZEBOX, SW_SHOW, {'N', VK_ESCAPE}, kNothing, false, false},
-        ChoiceCase{"WithoutASizingFrameSizeIsGray", WS_THICKFRAME, SW_SHOW, {VK_DOWN, VK_RETURN}, SC_MINIMIZE, true,
-                   false}),
+        ChoiceCase{
+            "WithoutASizingFrameSizeIsGray", WS_THICKFRAME, SW_SHOW, {VK_DOWN, VK_RETURN}, SC_MINIMIZE, true, false}),
     RowName());
 
 // A press on the caption's icon opens the window menu below it; a click on an item chooses it.
