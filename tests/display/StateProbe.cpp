@@ -52,8 +52,8 @@ int main()
     if (!RegisterClassA(&wc)) {
         return 3;
     }
-    if (!CreateWindowExA(0, wc.lpszClassName, "StateProbe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 60, 320, 240,
-                         nullptr, nullptr, wc.hInstance, nullptr)) {
+    if (!CreateWindowExA(0, wc.lpszClassName, "StateProbe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 60, 320, 240, nullptr,
+                         nullptr, wc.hInstance, nullptr)) {
         return 4;
     }
     MSG msg;
