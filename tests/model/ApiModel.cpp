@@ -37,8 +37,9 @@ const char* const kPropertyNames[] = {"Alpha", "ALPHA", "beta", "Gamma", MAKEINT
 constexpr DWORD kStyleBits[] = {WS_VISIBLE,      WS_BORDER,   WS_DLGFRAME, WS_THICKFRAME, WS_SYSMENU, WS_CLIPCHILDREN,
                                 WS_CLIPSIBLINGS, WS_DISABLED, WS_GROUP,    WS_TABSTOP,    0x1,        0x2};
 
-constexpr int kShowCommands[] = {SW_HIDE,           SW_SHOWNORMAL, SW_SHOW,     SW_SHOWNA,
-                                 SW_SHOWNOACTIVATE, SW_MINIMIZE,   SW_MAXIMIZE, SW_SHOWDEFAULT};
+constexpr int kShowCommands[] = {
+    SW_HIDE,     SW_SHOWNORMAL,  SW_SHOW,    SW_SHOWNA,        SW_SHOWNOACTIVATE,  SW_MINIMIZE,
+    SW_MAXIMIZE, SW_SHOWDEFAULT, SW_RESTORE, SW_SHOWMINIMIZED, SW_SHOWMINNOACTIVE, SW_FORCEMINIMIZE};
 
 const WORD kKeys[] = {VK_SPACE, VK_RETURN, VK_ESCAPE, VK_TAB, VK_MENU, VK_F10, 'A', 'F', 'X', VK_LEFT, VK_DOWN, 0x141};
 
@@ -247,9 +248,16 @@ LRESULT CALLBACK ApiModel::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
             model->m_subclassed.erase(hwnd);
         }
     }
-    // The close box and Alt+F4 reach a window through input; the model decides when windows go.
+    // The close box and Alt+F4 reach a window through input; the model decides when windows go. So with the caption's
+    // minimise and maximise boxes and the window menu: the model decides the states.
     if (message == WM_CLOSE) {
         return 0;
+    }
+    if (message == WM_SYSCOMMAND) {
+        const WPARAM command = wParam & 0xFFF0;
+        if (command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_RESTORE) {
+            return 0;
+        }
     }
     return next ? CallWindowProcA(next, hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -647,11 +655,13 @@ void ApiModel::ChangeState(WindowState& w, int command)
     const DWORD states = WS_MINIMIZE | WS_MAXIMIZE;
     const DWORD now = w.style & states;
     DWORD wanted = now;
-    if (command == SW_MINIMIZE) {
+    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
+        command == SW_FORCEMINIMIZE) {
         wanted = WS_MINIMIZE;
     } else if (command == SW_MAXIMIZE) {
         wanted = WS_MAXIMIZE;
-    } else if (command == SW_SHOWNORMAL || command == SW_SHOWNOACTIVATE || command == SW_SHOWDEFAULT) {
+    } else if (command == SW_SHOWNORMAL || command == SW_SHOWNOACTIVATE || command == SW_SHOWDEFAULT ||
+               command == SW_RESTORE) {
         wanted = now == WS_MINIMIZE && w.restoreToMaximized ? WS_MAXIMIZE : 0;
     }
     if (wanted == now) {
