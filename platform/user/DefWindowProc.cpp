@@ -140,9 +140,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_CLOSE: Send(hwnd, WM_CLOSE); return 0;
     case SC_MOUSEMENU: TrackMenuBarByMouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case SC_KEYMENU: TrackMenuBarByKey(hwnd, static_cast<char>(lParam)); return 0;
-    case SC_MINIMIZE:
-    case SC_MAXIMIZE:
-    case SC_RESTORE: ShowWindow(hwnd, SW_SHOWNORMAL); return 0;
+    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
+    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
+    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
     default: return 0;
     }
 }
@@ -153,12 +153,25 @@ LRESULT OnWindowPosChanging(HWND hwnd, Window& w, WINDOWPOS* wp)
     if (!wp || (wp->flags & SWP_NOSIZE) || !overlapped || !(w.style & (WS_THICKFRAME | WS_CAPTION))) {
         return 0;
     }
-    // Sizing an overlapped window asks for its limits and keeps the new size inside them.
+    // Sizing an overlapped window asks for its limits and keeps the new size inside them; a minimised or maximised
+    // window has the size its state gives it.
+    const bool inState = (w.style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
     MINMAXINFO info = DefaultMinMaxInfo(w);
     Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (inState) {
+        return 0;
+    }
     wp->cx = std::clamp<int>(wp->cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
     wp->cy = std::clamp<int>(wp->cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
     return 0;
+}
+
+WPARAM SizeKind(const Window& w)
+{
+    if (w.style & WS_MINIMIZE) {
+        return SIZE_MINIMIZED;
+    }
+    return (w.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
 }
 
 LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
@@ -173,12 +186,10 @@ LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
         }
         Send(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
     }
-    if (!(wp->flags & SWP_NOCLIENTSIZE)) {
-        Window* w = PeekWindowRecord(hwnd);
-        if (!w) {
-            return 0;
-        }
-        const WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Window* w = PeekWindowRecord(hwnd);
+    // A change of state is reported as a size of its own kind, even where the client keeps its size.
+    if (w && (!(wp->flags & SWP_NOCLIENTSIZE) || w->stateChanging)) {
+        const WPARAM kind = SizeKind(*w);
         Send(hwnd, WM_SIZE, kind, MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
     }
     return 0;
@@ -190,8 +201,13 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
     if (!proposed) {
         return 0;
     }
-    *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu ? MenuRow::Shown : MenuRow::None,
-                                   IsChildStyle(w) ? Nesting::Child : Nesting::TopLevel);
+    if (w.style & WS_MINIMIZE) {
+        // An iconic window shows its caption alone: it has no client area.
+        *proposed = RECT{proposed->left, proposed->top, proposed->left, proposed->top};
+    } else {
+        *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu ? MenuRow::Shown : MenuRow::None,
+                                       IsChildStyle(w) ? Nesting::Child : Nesting::TopLevel);
+    }
     // The frame is drawn and hit-tested as laid out here until the next time, as the platform caches it.
     w.frameStyle = w.style;
     w.frameExStyle = w.exStyle;
@@ -260,7 +276,8 @@ using thinwin::OnWindowPosChanging;
 using thinwin::PaintFrame;
 using thinwin::RootOf;
 using thinwin::Send;
-using thinwin::TrackCloseBox;
+using thinwin::SetText;
+using thinwin::TrackCaptionBox;
 using thinwin::Window;
 
 extern "C" {
@@ -294,8 +311,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return MA_ACTIVATE;
     case WM_SETCURSOR: return OnSetCursor(hWnd, *w, wParam, lParam);
     case WM_NCLBUTTONDOWN:
-        if (wParam == HTCLOSE) {
-            TrackCloseBox(hWnd);
+        if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) {
+            TrackCaptionBox(hWnd, static_cast<LRESULT>(wParam));
+        } else if (wParam == HTSYSMENU) {
+            Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         } else if (wParam == HTMENU) {
             Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         }
@@ -305,12 +324,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYUP: return OnSysKey(hWnd, Msg, wParam, lParam);
     case WM_KEYDOWN: g_menuKeyAlone = false; return 0;
     case WM_SYSCHAR:
-        // Alt with a letter opens the menu bar item of that mnemonic; Alt with Space would open the window menu.
-        if (wParam != ' ') {
-            Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-        }
+        // Alt with a letter opens the menu bar item of that mnemonic, Alt with Space the window menu.
+        Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
+    case WM_QUERYOPEN: return TRUE;
     case WM_ERASEBKGND: return OnEraseBackground(hWnd, *w, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;

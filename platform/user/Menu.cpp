@@ -125,10 +125,12 @@ int MenuBarItemAt(HWND window, POINT windowPoint)
 
 void DestroyMenuOf(Window& w)
 {
-    const HMENU menu = w.menu;
-    w.menu = nullptr;
-    if (FindMenuRecord(menu)) {
-        DestroyMenu(menu);
+    for (HMENU* owned : {&w.menu, &w.windowMenu}) {
+        const HMENU menu = *owned;
+        *owned = nullptr;
+        if (FindMenuRecord(menu)) {
+            DestroyMenu(menu);
+        }
     }
 }
 

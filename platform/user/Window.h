@@ -34,9 +34,10 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     HINSTANCE instance = nullptr;
-    LONG_PTR id = 0;       // a child's identifier
-    HMENU menu = nullptr;  // a top-level window's menu bar
-    LONG_PTR userData = 0; // GWLP_USERDATA
+    LONG_PTR id = 0;            // a child's identifier
+    HMENU menu = nullptr;       // a top-level window's menu bar
+    HMENU windowMenu = nullptr; // the window's own copy of the window menu, made when first asked for
+    LONG_PTR userData = 0;      // GWLP_USERDATA
     std::vector<BYTE> extraBytes;
     std::wstring text;     // Unicode, so that A and W reads each give what the platform gives
     HWND parent = nullptr; // null for a top-level window
@@ -56,8 +57,15 @@ struct Window {
     bool frameNeeded = false;
     bool internalPaint = false;
 
-    bool activeCaption = false;   // how the frame was last told to draw its caption
-    bool closeBoxDown = false;    // the close box is drawn pressed while the mouse holds it
+    bool activeCaption = false;     // how the frame was last told to draw its caption
+    LRESULT pressedBox = HTNOWHERE; // the caption box drawn pressed while the mouse holds it (HTCLOSE and others)
+    // Where the window goes back to when it leaves the minimised or maximised state, in the parent's coordinates,
+    // and whether leaving the minimised state maximises it again, as it was before.
+    RECT normalRect{};
+    bool restoreToMaximized = false;
+    // A show command changed WS_MINIMIZE or WS_MAXIMIZE: the move it makes reports WM_SIZE with the new kind even
+    // where the client size stays.
+    bool stateChanging = false;
     bool sizeAndMoveSent = false; // the first WM_SIZE and WM_MOVE, which a top-level window gets at its first showing
     bool created = false;         // WM_CREATE has succeeded; a window that never got this far notifies no parent
     bool destroying = false;      // DestroyWindow has begun for it or for an ancestor
