@@ -250,6 +250,7 @@ ATOM RegisterEx(const Ex* ex, bool unicode)
     return RegisterFromProgram(&info, unicode, ex->hIconSm);
 }
 
+// GetClassInfo's class: a class it cannot find and a record it has nowhere to write both fail as a missing class.
 template <typename Name, typename Out>
 WindowClass* ClassToDescribe(HINSTANCE instance, Name name, const Out* out)
 {
@@ -262,6 +263,7 @@ WindowClass* ClassToDescribe(HINSTANCE instance, Name name, const Out* out)
     return c;
 }
 
+// The Ex record is the plain one that GetClassInfo of the same form fills, with its small icon added.
 template <typename Plain, typename Name, typename Ex>
 BOOL DescribeEx(BOOL(WINAPI* describe)(HINSTANCE, Name, Plain*), HINSTANCE instance, Name name, Ex* ex)
 {
