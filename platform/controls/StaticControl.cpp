@@ -2,6 +2,8 @@
 // picks through WM_CTLCOLORSTATIC, transparent to the mouse unless SS_NOTIFY asks for its clicks.
 #include "controls/StaticControl.h"
 
+#include "controls/DefaultProcInForm.h"
+
 #include <windows.h>
 
 #include <string>
@@ -119,18 +121,6 @@ void Repaint(HWND hwnd)
     UpdateWindow(hwnd);
 }
 
-// The class answers both forms: the same procedure for each, passing on to the default one of its own form, so
-// that text reaches the window unconverted.
-template <bool kUnicode>
-LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if constexpr (kUnicode) {
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    } else {
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    }
-}
-
 template <bool kUnicode>
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -158,7 +148,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SETTEXT: {
-        const LRESULT result = DefaultProc<kUnicode>(hwnd, msg, wParam, lParam);
+        const LRESULT result = DefaultProcInForm<kUnicode>(hwnd, msg, wParam, lParam);
         Repaint(hwnd);
         return result;
     }
@@ -183,7 +173,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DLGC_STATIC;
     default: break;
     }
-    return DefaultProc<kUnicode>(hwnd, msg, wParam, lParam);
+    return DefaultProcInForm<kUnicode>(hwnd, msg, wParam, lParam);
 }
 
 } // namespace

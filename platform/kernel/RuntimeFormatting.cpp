@@ -35,6 +35,14 @@ int CopyCounted(const std::basic_string<Char>& text, int length, Char* buffer, s
     return text.size() <= count ? length : -1;
 }
 
+template <typename Char>
+int FormatCounted(Char* buffer, std::size_t count, const Char* format, std::va_list arguments)
+{
+    std::basic_string<Char> text;
+    const int length = FormatInto(text, format, arguments);
+    return CopyCounted(text, length, buffer, count);
+}
+
 // Wide text reaches a byte stream as UTF-8, the encoding Linux terminals and files use, so that it can follow narrow
 // output on the same stream (a C library stream that has taken narrow output refuses wide).
 int WriteWide(std::FILE* stream, const wchar_t* format, std::va_list arguments)
@@ -52,7 +60,7 @@ int WriteWide(std::FILE* stream, const wchar_t* format, std::va_list arguments)
 } // namespace
 } // namespace thinwin
 
-using thinwin::CopyCounted;
+using thinwin::FormatCounted;
 using thinwin::FormatInto;
 using thinwin::WriteWide;
 
@@ -62,20 +70,18 @@ int _snprintf(char* buffer, size_t count, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    std::string text;
-    const int length = FormatInto(text, format, arguments);
+    const int length = FormatCounted(buffer, count, format, arguments);
     va_end(arguments);
-    return CopyCounted(text, length, buffer, count);
+    return length;
 }
 
 int _snwprintf(wchar_t* buffer, size_t count, const wchar_t* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    std::wstring text;
-    const int length = FormatInto(text, format, arguments);
+    const int length = FormatCounted(buffer, count, format, arguments);
     va_end(arguments);
-    return CopyCounted(text, length, buffer, count);
+    return length;
 }
 
 int _swprintf(wchar_t* buffer, const wchar_t* format, ...)

@@ -111,6 +111,7 @@ void LeaveFocusAndCapture(HWND hwnd)
 } // namespace thinwin
 
 using thinwin::ActivateWindow;
+using thinwin::FindProgramWindow;
 using thinwin::FindWindowRecord;
 using thinwin::IsDesktop;
 using thinwin::Manager;
@@ -133,13 +134,9 @@ HWND WINAPI SetFocus(HWND hWnd)
         }
         return previous;
     }
-    Window* w = FindWindowRecord(hWnd);
+    // The desktop is not attached to the program's queue, so it cannot take the program's keyboard focus.
+    Window* w = FindProgramWindow(hWnd);
     if (!w) {
-        return nullptr;
-    }
-    if (IsDesktop(hWnd)) {
-        // The desktop is not attached to the program's queue, so it cannot take the program's keyboard focus.
-        SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
     if (m.focus == hWnd) {
@@ -174,13 +171,9 @@ HWND WINAPI GetFocus(void)
 
 HWND WINAPI SetActiveWindow(HWND hWnd)
 {
-    Window* w = FindWindowRecord(hWnd);
+    // Only a window attached to the program's queue becomes its active window.
+    Window* w = FindProgramWindow(hWnd);
     if (!w) {
-        return nullptr;
-    }
-    if (IsDesktop(hWnd)) {
-        // Only a window attached to the program's queue becomes its active window.
-        SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
     const HWND previous = Manager().active;

@@ -144,6 +144,7 @@ using thinwin::Children;
 using thinwin::ClientOrigin;
 using thinwin::ClientRectForStyle;
 using thinwin::Erase;
+using thinwin::FindProgramWindow;
 using thinwin::FindWindowRecord;
 using thinwin::HoldToWindowRange;
 using thinwin::InvalidateFrame;
@@ -176,13 +177,9 @@ extern "C" {
 
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
 {
-    Window* w = FindWindowRecord(hWnd);
+    // The desktop is where the screen is; the system places it, not the program.
+    Window* w = FindProgramWindow(hWnd);
     if (!w) {
-        return FALSE;
-    }
-    if (IsDesktop(hWnd)) {
-        // The desktop is where the screen is; the system places it, not the program.
-        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     // The window to go behind is checked like the window itself, unless the order is to stay as it is.

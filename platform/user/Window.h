@@ -107,6 +107,9 @@ WindowManager& Manager();
 // PeekWindowRecord changes nothing, for internal checks after a message may have destroyed the window.
 Window* FindWindowRecord(HWND hwnd);
 Window* PeekWindowRecord(HWND hwnd);
+// One of the program's own windows, for the calls that change a window: null for a bad handle as FindWindowRecord,
+// and null with ERROR_ACCESS_DENIED for the desktop, which is the system's.
+Window* FindProgramWindow(HWND hwnd);
 
 HWND InsertWindowRecord(std::unique_ptr<Window> window);
 void RemoveWindowRecord(HWND hwnd);

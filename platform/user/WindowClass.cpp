@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace thinwin {
 namespace {
@@ -237,6 +238,57 @@ void WithSmallIcon(const Plain& info, Name name, HINSTANCE instance, Ex& ex)
     ex.hIconSm = c && c->smallIcon ? c->smallIcon : info.hIcon;
 }
 
+// The size tells which layout the caller compiled against; any other is refused rather than misread.
+template <typename Plain, typename Ex>
+ATOM RegisterEx(const Ex* ex, bool unicode)
+{
+    if (!ex || ex->cbSize != sizeof(Ex)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const Plain info = WithoutSize<Plain>(*ex);
+    return RegisterFromProgram(&info, unicode, ex->hIconSm);
+}
+
+// GetClassInfo's class: a class it cannot find and a record it has nowhere to write both fail as a missing class.
+template <typename Name, typename Out>
+WindowClass* ClassToDescribe(HINSTANCE instance, Name name, const Out* out)
+{
+    EnsureSystemClasses();
+    WindowClass* c = FindClass(KeyOf(name), instance, true);
+    if (!c || !out) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return nullptr;
+    }
+    return c;
+}
+
+// The Ex record is the plain one that GetClassInfo of the same form fills, with its small icon added.
+template <typename Plain, typename Name, typename Ex>
+BOOL DescribeEx(BOOL(WINAPI* describe)(HINSTANCE, Name, Plain*), HINSTANCE instance, Name name, Ex* ex)
+{
+    Plain info{};
+    const BOOL atom = describe(instance, name, ex ? &info : nullptr);
+    if (atom) {
+        WithSmallIcon(info, name, instance, *ex);
+    }
+    return atom;
+}
+
+template <typename Char>
+int ClassNameOf(HWND hWnd, Char* out, int capacity)
+{
+    const Window* w = FindWindowRecord(hWnd);
+    if (!w || !out || capacity <= 0) {
+        return 0;
+    }
+    if constexpr (std::is_same_v<Char, wchar_t>) {
+        return CopyName<wchar_t>(w->windowClass->wideName, out, capacity);
+    } else {
+        return CopyName<char>(w->windowClass->name, out, capacity);
+    }
+}
+
 } // namespace
 
 WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
@@ -274,18 +326,15 @@ void RegisterSystemClass(const WNDCLASSA& info, WNDPROC unicodeProc)
 
 } // namespace thinwin
 
+using thinwin::ClassNameOf;
 using thinwin::ClassProcFor;
-using thinwin::CopyName;
-using thinwin::EnsureSystemClasses;
-using thinwin::FindClass;
-using thinwin::FindWindowRecord;
+using thinwin::ClassToDescribe;
+using thinwin::DescribeEx;
 using thinwin::KeyOf;
+using thinwin::RegisterEx;
 using thinwin::RegisterFromProgram;
 using thinwin::Unregister;
-using thinwin::Window;
 using thinwin::WindowClass;
-using thinwin::WithoutSize;
-using thinwin::WithSmallIcon;
 
 extern "C" {
 
@@ -301,23 +350,12 @@ ATOM WINAPI RegisterClassW(const WNDCLASSW* lpWndClass)
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpWndClass)
 {
-    // The size tells which layout the caller compiled against; any other is refused rather than misread.
-    if (!lpWndClass || lpWndClass->cbSize != sizeof(WNDCLASSEXA)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const WNDCLASSA info = WithoutSize<WNDCLASSA>(*lpWndClass);
-    return RegisterFromProgram(&info, false, lpWndClass->hIconSm);
+    return RegisterEx<WNDCLASSA>(lpWndClass, false);
 }
 
 ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpWndClass)
 {
-    if (!lpWndClass || lpWndClass->cbSize != sizeof(WNDCLASSEXW)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const WNDCLASSW info = WithoutSize<WNDCLASSW>(*lpWndClass);
-    return RegisterFromProgram(&info, true, lpWndClass->hIconSm);
+    return RegisterEx<WNDCLASSW>(lpWndClass, true);
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
@@ -332,10 +370,8 @@ BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance)
 
 BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass)
 {
-    EnsureSystemClasses();
-    WindowClass* c = FindClass(KeyOf(lpClassName), hInstance, true);
-    if (!c || !lpWndClass) {
-        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+    WindowClass* c = ClassToDescribe(hInstance, lpClassName, lpWndClass);
+    if (!c) {
         return FALSE;
     }
     *lpWndClass = c->info;
@@ -345,10 +381,8 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA l
 
 BOOL WINAPI GetClassInfoW(HINSTANCE hInstance, LPCWSTR lpClassName, LPWNDCLASSW lpWndClass)
 {
-    EnsureSystemClasses();
-    WindowClass* c = FindClass(KeyOf(lpClassName), hInstance, true);
-    if (!c || !lpWndClass) {
-        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+    WindowClass* c = ClassToDescribe(hInstance, lpClassName, lpWndClass);
+    if (!c) {
         return FALSE;
     }
     const WNDCLASSA& a = c->info;
@@ -372,40 +406,22 @@ BOOL WINAPI GetClassInfoW(HINSTANCE hInstance, LPCWSTR lpClassName, LPWNDCLASSW 
 
 BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx)
 {
-    WNDCLASSA info{};
-    const BOOL atom = lpwcx ? GetClassInfoA(hInstance, lpszClass, &info) : GetClassInfoA(hInstance, lpszClass, nullptr);
-    if (atom) {
-        WithSmallIcon(info, lpszClass, hInstance, *lpwcx);
-    }
-    return atom;
+    return DescribeEx(GetClassInfoA, hInstance, lpszClass, lpwcx);
 }
 
 BOOL WINAPI GetClassInfoExW(HINSTANCE hInstance, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx)
 {
-    WNDCLASSW info{};
-    const BOOL atom = lpwcx ? GetClassInfoW(hInstance, lpszClass, &info) : GetClassInfoW(hInstance, lpszClass, nullptr);
-    if (atom) {
-        WithSmallIcon(info, lpszClass, hInstance, *lpwcx);
-    }
-    return atom;
+    return DescribeEx(GetClassInfoW, hInstance, lpszClass, lpwcx);
 }
 
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
 {
-    Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpClassName || nMaxCount <= 0) {
-        return 0;
-    }
-    return CopyName<char>(w->windowClass->name, lpClassName, nMaxCount);
+    return ClassNameOf(hWnd, lpClassName, nMaxCount);
 }
 
 int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount)
 {
-    Window* w = FindWindowRecord(hWnd);
-    if (!w || !lpClassName || nMaxCount <= 0) {
-        return 0;
-    }
-    return CopyName<wchar_t>(w->windowClass->wideName, lpClassName, nMaxCount);
+    return ClassNameOf(hWnd, lpClassName, nMaxCount);
 }
 
 } // extern "C"

@@ -331,9 +331,8 @@ using thinwin::DefaultMinMaxInfo;
 using thinwin::DefaultPlacement;
 using thinwin::FindClassForCreate;
 using thinwin::FindMenuRecord;
-using thinwin::FindWindowRecord;
+using thinwin::FindProgramWindow;
 using thinwin::IsChildStyle;
-using thinwin::IsDesktop;
 using thinwin::IsShowing;
 using thinwin::IsTopLevel;
 using thinwin::LeaveFocusAndCapture;
@@ -373,13 +372,9 @@ HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWind
 
 BOOL WINAPI DestroyWindow(HWND hWnd)
 {
-    Window* w = FindWindowRecord(hWnd);
+    // The desktop is the system's window, and a program destroys only windows of its own thread.
+    Window* w = FindProgramWindow(hWnd);
     if (!w) {
-        return FALSE;
-    }
-    if (IsDesktop(hWnd)) {
-        // The desktop is the system's window, and a program destroys only windows of its own thread.
-        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     if (w->destroying) {

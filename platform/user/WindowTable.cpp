@@ -45,6 +45,16 @@ Window* FindWindowRecord(HWND hwnd)
     return w;
 }
 
+Window* FindProgramWindow(HWND hwnd)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (w && IsDesktop(hwnd)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return w;
+}
+
 HWND InsertWindowRecord(std::unique_ptr<Window> window)
 {
     Window* record = window.get();

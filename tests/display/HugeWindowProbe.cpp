@@ -1,23 +1,18 @@
 // HugeWindowProbe: a plain Win32 program for the display tests that opens a pop-up far larger than any screen, made
 // that large at creation or sized so afterwards, and paints it one colour until it is ended.
+#include "ProbeProgram.h"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+using display::ProbeProgram;
+
 namespace {
 
 constexpr COLORREF kColour = RGB(12, 200, 56);
-
-LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
 
 } // namespace
 
@@ -31,19 +26,14 @@ int main(int argc, char** argv)
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
 
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ProbeProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = CreateSolidBrush(kColour);
-    wc.lpszClassName = "HugeWindowProbe";
-    if (!RegisterClassA(&wc)) {
-        return 3;
+    const ProbeProgram probe("HugeWindowProbe", ProbeProgram::Default, CreateSolidBrush(kColour));
+    if (!probe.Registered()) {
+        return ProbeProgram::kNoClass;
     }
     HWND window =
-        CreateWindowExA(0, wc.lpszClassName, "HugeProbe", WS_POPUP | WS_VISIBLE, 0, 0, atCreation ? width : 200,
-                        atCreation ? height : 100, nullptr, nullptr, wc.hInstance, nullptr);
+        probe.Open("HugeProbe", WS_POPUP | WS_VISIBLE, 0, 0, atCreation ? width : 200, atCreation ? height : 100);
     if (!window) {
-        return 4;
+        return ProbeProgram::kNoWindow;
     }
     if (!atCreation && !SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE)) {
         return 5;
@@ -56,11 +46,5 @@ int main(int argc, char** argv)
         rect.bottom - rect.top != std::min(height, kLargestWindowSide)) {
         return 6;
     }
-
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return 0;
+    return ProbeProgram::Run();
 }

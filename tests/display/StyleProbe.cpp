@@ -1,9 +1,11 @@
 // StyleProbe: a plain Win32 program for the display tests whose window, on the key R, loses its sizing frame and its
 // minimise and maximise boxes, takes the other window as its owner, and moves, as a program may change its windows
 // after they show.
+#include "ProbeProgram.h"
+
 #include <windows.h>
 
-#include <cstdio>
+using display::ProbeProgram;
 
 namespace {
 
@@ -20,41 +22,24 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         GetWindowRect(hwnd, &rect);
         SetWindowPos(hwnd, nullptr, rect.left + 10, rect.top + 10, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        std::printf("restyled\n");
-        std::fflush(stdout);
+        ProbeProgram::Say("restyled");
         return 0;
     }
-    if (msg == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return ProbeProgram::Default(hwnd, msg, wParam, lParam);
 }
 
 } // namespace
 
 int main()
 {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ProbeProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = "StyleProbe";
-    if (!RegisterClassA(&wc)) {
-        return 3;
+    const ProbeProgram probe("StyleProbe", ProbeProc);
+    if (!probe.Registered()) {
+        return ProbeProgram::kNoClass;
     }
-    g_owner = CreateWindowExA(0, wc.lpszClassName, "StyleOwner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 40, 300, 200,
-                              nullptr, nullptr, wc.hInstance, nullptr);
+    g_owner = probe.Open("StyleOwner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 40, 300, 200);
     // Shown last, so it is the active window and takes the keys.
-    if (!g_owner || !CreateWindowExA(0, wc.lpszClassName, "StyleWindow", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 40, 300,
-                                     200, nullptr, nullptr, wc.hInstance, nullptr)) {
-        return 4;
+    if (!g_owner || !probe.Open("StyleWindow", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 40, 300, 200)) {
+        return ProbeProgram::kNoWindow;
     }
-
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return 0;
+    return ProbeProgram::Run();
 }

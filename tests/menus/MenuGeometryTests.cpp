@@ -1,6 +1,6 @@
 // MenuGeometryTests: where GetMenuItemRect and GetMenuBarInfo say a menu's items are, checked against where a click
 // really lands, and their answers to bad arguments.
-#include "MenuWindow.h"
+#include "MenuWindowTest.h"
 
 #include "IdleSteps.h"
 #include "MessageLog.h"
@@ -41,10 +41,8 @@ std::string Describe(const RECT& r)
 
 // The menu window's bar with a fourth pop-up whose items are not all alike: a shortcut, a separator (shorter than
 // an item) and a grayed item.
-class MenuGeometryTest : public ::testing::Test {
+class MenuGeometryTest : public MenuWindowTest {
 protected:
-    MessageLog log;
-    MenuWindow window;
     HMENU edit = nullptr;
 
     void SetUp() override
@@ -57,8 +55,7 @@ protected:
         AppendMenuA(window.Bar(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
         DrawMenuBar(window.Handle());
         input::Pump();
-        log.Name(window.Handle(), "main");
-        log.Clear();
+        MenuWindowTest::SetUp();
     }
 
     std::vector<WORD> Commands() const

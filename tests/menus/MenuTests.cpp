@@ -1,5 +1,5 @@
 // MenuTests: a menu bar through SetMenu, and choosing from it with the mouse and with the keyboard.
-#include "MenuWindow.h"
+#include "MenuWindowTest.h"
 
 #include "IdleSteps.h"
 #include "MessageLog.h"
@@ -15,15 +15,11 @@
 namespace thinwin::test {
 namespace {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public MenuWindowTest {
 protected:
-    MessageLog log;
-    MenuWindow window;
-
     void SetUp() override
     {
-        log.Name(window.Handle(), "main");
-        log.Clear();
+        MenuWindowTest::SetUp();
         ClearBeepLog();
     }
 

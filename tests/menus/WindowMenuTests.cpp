@@ -1,6 +1,6 @@
 // WindowMenuTests: the window menu, opened by Alt+Space or a click on the caption's icon: each item chosen, the
 // items the window's state and style leave selectable, and the copy GetSystemMenu hands out.
-#include "MenuWindow.h"
+#include "MenuWindowTest.h"
 
 #include "IdleSteps.h"
 #include "MessageLog.h"
@@ -18,17 +18,8 @@ namespace {
 
 constexpr WPARAM kNothing = 0;
 
-class WindowMenuTest : public ::testing::Test {
+class WindowMenuTest : public MenuWindowTest {
 protected:
-    MessageLog log;
-    MenuWindow window;
-
-    void SetUp() override
-    {
-        log.Name(window.Handle(), "main");
-        log.Clear();
-    }
-
     // The system commands the window received, as the window menu posts them.
     std::vector<WPARAM> SystemCommands() const
     {

@@ -11,6 +11,19 @@ ULONGLONG FileTimeValue(const FILETIME& ft)
     return (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
 }
 
+// The C library's broken-down time for the same calendar date and clock time, to the second.
+std::tm PartsOf(const SYSTEMTIME& st)
+{
+    std::tm parts{};
+    parts.tm_year = st.wYear - 1900;
+    parts.tm_mon = st.wMonth - 1;
+    parts.tm_mday = st.wDay;
+    parts.tm_hour = st.wHour;
+    parts.tm_min = st.wMinute;
+    parts.tm_sec = st.wSecond;
+    return parts;
+}
+
 // The 32-bit count is the low half of the 64-bit one: read between two readings of it, it lies between them.
 TEST(TimeTest, TickCountIsTheLowHalfOfTheSixtyFourBitCount)
 {
@@ -32,13 +45,7 @@ TEST(TimeTest, SystemTimeAndFileTimeAreTheSameUtcInstant)
     GetSystemTimeAsFileTime(&ft);
     const std::time_t after = std::time(nullptr);
 
-    std::tm parts{};
-    parts.tm_year = st.wYear - 1900;
-    parts.tm_mon = st.wMonth - 1;
-    parts.tm_mday = st.wDay;
-    parts.tm_hour = st.wHour;
-    parts.tm_min = st.wMinute;
-    parts.tm_sec = st.wSecond;
+    std::tm parts = PartsOf(st);
     const std::time_t fromParts = timegm(&parts);
     EXPECT_GE(fromParts, before);
     EXPECT_LE(fromParts, after);
@@ -57,13 +64,7 @@ TEST(TimeTest, LocalTimeIsTheSystemTimeInTheLocalZone)
     const std::time_t before = std::time(nullptr);
     GetLocalTime(&local);
     const std::time_t after = std::time(nullptr);
-    std::tm parts{};
-    parts.tm_year = local.wYear - 1900;
-    parts.tm_mon = local.wMonth - 1;
-    parts.tm_mday = local.wDay;
-    parts.tm_hour = local.wHour;
-    parts.tm_min = local.wMinute;
-    parts.tm_sec = local.wSecond;
+    std::tm parts = PartsOf(local);
     parts.tm_isdst = -1;
     const std::time_t fromParts = std::mktime(&parts);
     EXPECT_GE(fromParts, before);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <strings.h>
 #include <unistd.h>
+#include <vector>
 
 namespace thinwin {
 namespace {
@@ -27,6 +28,27 @@ constexpr long kRequestFromApplication = 1;
 
 // The most of a window's text given to the window manager as its title.
 constexpr std::size_t kMaxTitleChars = 4096;
+
+// A window's 32-bit property of the given type as it is now, or nothing when it is absent or of another type.
+std::vector<unsigned long> ReadLongs(::Display* display, ::Window window, Atom property, long most, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format, &count, &after,
+                           &data) == Success &&
+        actualType == type && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data) {
+        XFree(data);
+    }
+    return values;
+}
 
 // The older name properties are Latin-1, which has no printable characters where code page 1252 puts its own.
 std::string Latin1FromAnsi(std::string text)
@@ -359,46 +381,22 @@ void X11HostWindow::OnNetState(BackendEvents& events)
 
 bool X11HostWindow::IsMaximizedByManager() const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
     const X11Atoms& atoms = m_display->Atoms();
     bool vertical = false;
     bool horizontal = false;
-    if (XGetWindowProperty(m_display->Handle(), m_xWindow, atoms.netWmState, 0, 64, False, XA_ATOM, &type, &format,
-                           &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* states = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            vertical = vertical || states[i] == atoms.netWmStateMaximizedVert;
-            horizontal = horizontal || states[i] == atoms.netWmStateMaximizedHorz;
-        }
-    }
-    if (data) {
-        XFree(data);
+    for (const unsigned long state : ReadLongs(m_display->Handle(), m_xWindow, atoms.netWmState, 64, XA_ATOM)) {
+        vertical = vertical || state == atoms.netWmStateMaximizedVert;
+        horizontal = horizontal || state == atoms.netWmStateMaximizedHorz;
     }
     return vertical && horizontal;
 }
 
 bool X11HostWindow::IsIconified() const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
     const X11Atoms& atoms = m_display->Atoms();
     // The property's first value is the state; it is read as it is now, as a later change may have undone it.
-    const bool iconic = XGetWindowProperty(m_display->Handle(), m_xWindow, atoms.wmState, 0, 1, False, atoms.wmState,
-                                           &type, &format, &count, &after, &data) == Success &&
-                        type == atoms.wmState && format == 32 && count == 1 &&
-                        *reinterpret_cast<const unsigned long*>(data) == IconicState;
-    if (data) {
-        XFree(data);
-    }
-    return iconic;
+    const std::vector<unsigned long> state = ReadLongs(m_display->Handle(), m_xWindow, atoms.wmState, 1, atoms.wmState);
+    return state.size() == 1 && state[0] == IconicState;
 }
 
 std::optional<RECT> X11HostWindow::Placement(unsigned long serial, int width, int height)
