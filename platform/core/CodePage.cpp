@@ -1,7 +1,8 @@
-// CodePage: the 0x80 to 0x9F row of code page 1252, and UTF-8 made from it.
+// CodePage: the 0x80 to 0x9F row of code page 1252, and UTF-8, code points and wide text made from it and back.
 #include "core/CodePage.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace thinwin {
 namespace {
@@ -38,6 +39,101 @@ std::string Utf8FromAnsi(std::string_view text)
         }
     }
     return utf8;
+}
+
+namespace {
+
+constexpr char32_t kHighSurrogateFirst = 0xD800;
+constexpr char32_t kLowSurrogateFirst = 0xDC00;
+constexpr char32_t kSurrogateEnd = 0xE000;
+constexpr char32_t kFirstSupplementary = 0x10000;
+
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= kHighSurrogateFirst && c < kLowSurrogateFirst;
+}
+
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= kLowSurrogateFirst && c < kSurrogateEnd;
+}
+
+} // namespace
+
+std::u32string CodePointsFromAnsi(std::string_view text)
+{
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (const char byte : text) {
+        codes.push_back(UnicodeFromAnsi(static_cast<unsigned char>(byte)));
+    }
+    return codes;
+}
+
+std::u32string CodePointsFromWide(std::wstring_view text)
+{
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i]));
+        if (IsHighSurrogate(unit) && i + 1 < text.size()) {
+            const auto next = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i + 1]));
+            if (IsLowSurrogate(next)) {
+                codes.push_back(kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
+                                (next - kLowSurrogateFirst));
+                ++i;
+                continue;
+            }
+        }
+        codes.push_back(unit);
+    }
+    return codes;
+}
+
+void AppendWide(std::wstring& out, char32_t code)
+{
+    if constexpr (sizeof(wchar_t) == 2) {
+        if (code >= kFirstSupplementary) {
+            const char32_t offset = code - kFirstSupplementary;
+            out.push_back(static_cast<wchar_t>(kHighSurrogateFirst + (offset >> 10)));
+            out.push_back(static_cast<wchar_t>(kLowSurrogateFirst + (offset & 0x3FF)));
+            return;
+        }
+    }
+    out.push_back(static_cast<wchar_t>(code));
+}
+
+char AnsiCharFromCodePoint(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code < 0x100)) {
+        return static_cast<char>(code);
+    }
+    for (unsigned i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == code) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+std::string AnsiFromWideText(std::wstring_view text)
+{
+    std::string ansi;
+    ansi.reserve(text.size());
+    for (const char32_t code : CodePointsFromWide(text)) {
+        ansi.push_back(AnsiCharFromCodePoint(code));
+    }
+    return ansi;
+}
+
+std::wstring WideFromAnsiText(std::string_view text)
+{
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (const char byte : text) {
+        AppendWide(wide, UnicodeFromAnsi(static_cast<unsigned char>(byte)));
+    }
+    return wide;
 }
 
 } // namespace thinwin

@@ -64,6 +64,11 @@ typedef BOOL *PBOOL, *LPBOOL;
 typedef CHAR *PSTR, *LPSTR, *PCHAR;
 typedef const CHAR *PCSTR, *LPCSTR;
 
+/* Wide characters are the compiler's wchar_t: two bytes (UTF-16) on the platform, four on Linux. */
+typedef wchar_t WCHAR;
+typedef WCHAR *PWSTR, *LPWSTR, *PWCHAR, *LPWCH, *PWCH;
+typedef const WCHAR *PCWSTR, *LPCWSTR, *LPCWCH, *PCWCH;
+
 typedef DWORD COLORREF;
 typedef DWORD *LPCOLORREF;
 

@@ -1,6 +1,8 @@
-// MessageBox: MessageBoxA's modal box: its text in a static control, an OK button, centred on its owner, with a
-// loop of its own while the owner is disabled.
+// MessageBox: the modal box of MessageBoxA and MessageBoxW: its text in a static control, an OK button, centred on
+// its owner, with a loop of its own while the owner is disabled.
 #include "user/MessageBox.h"
+
+#include "core/CodePage.h"
 #include "user/Window.h"
 
 #include <algorithm>
@@ -23,6 +25,10 @@ struct BoxState {
     // The control that gets the focus back when the box is active again, as a dialog keeps it: disabling the box
     // under a box of its own takes the focus away before the box is deactivated.
     HWND focusSave = nullptr;
+    // Text the code page cannot hold is drawn by the box itself over its label, from the wide text kept here; the
+    // label, made by the narrow calls, holds what a narrow read of it gives.
+    const std::wstring* wideText = nullptr;
+    WNDPROC labelProc = nullptr;
 };
 
 BoxState* StateOf(HWND box)
@@ -66,6 +72,36 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// Draws the label as a static control draws its text, but from the box's wide copy of it.
+LRESULT CALLBACK WideLabelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const BoxState* state = StateOf(GetParent(hwnd));
+    if (!state || !state->labelProc) {
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    if (msg != WM_PAINT || !state->wideText) {
+        return CallWindowProcA(state->labelProc, hwnd, msg, wParam, lParam);
+    }
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc) {
+        const HGDIOBJ previousFont = SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+            GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd)));
+        RECT client;
+        GetClientRect(hwnd, &client);
+        if (brush) {
+            FillRect(hdc, &client, brush);
+        }
+        const std::wstring& text = *state->wideText;
+        DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &client,
+                  DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        SelectObject(hdc, previousFont);
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
 } // namespace
 
 WNDCLASSA MessageBoxClassInfo()
@@ -79,32 +115,17 @@ WNDCLASSA MessageBoxClassInfo()
     return info;
 }
 
-SIZE MeasureText(const char* text, UINT format, int widthLimit)
+SIZE MeasureText(const std::wstring& text, UINT format, int widthLimit)
 {
     const HDC hdc = GetDC(nullptr);
     SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
     RECT r{0, 0, widthLimit, 0};
-    DrawTextA(hdc, text, -1, &r, format | DT_CALCRECT);
+    DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
     ReleaseDC(nullptr, hdc);
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-} // namespace thinwin
-
-using thinwin::BoxState;
-using thinwin::CurrentBackend;
-using thinwin::FindWindowRecord;
-using thinwin::kBoxClass;
-using thinwin::kButtonHeight;
-using thinwin::kButtonWidth;
-using thinwin::kMargin;
-using thinwin::kTextId;
-using thinwin::MeasureText;
-
-extern "C" {
-
-// Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
-int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
+int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& caption)
 {
     HWND owner = nullptr;
     if (hWnd) {
@@ -113,8 +134,8 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
         }
         owner = GetAncestor(hWnd, GA_ROOT);
     }
-    const char* text = lpText ? lpText : "";
-    const char* caption = lpCaption ? lpCaption : "Error";
+    const std::string ansiText = AnsiFromWideText(text);
+    const std::string ansiCaption = AnsiFromWideText(caption);
 
     // The text wraps at five eighths of the screen's width; line breaks come from CR, LF or both.
     const SIZE screen = CurrentBackend().ScreenSize();
@@ -142,18 +163,23 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     x = std::max(0, std::min<int>(x, screen.cx - width));
     y = std::max(0, std::min<int>(y, screen.cy - height));
 
-    const HWND box =
-        CreateWindowExA(exStyle, kBoxClass, caption, style, x, y, width, height, owner, nullptr, nullptr, nullptr);
+    const HWND box = CreateWindowExA(exStyle, kBoxClass, ansiCaption.c_str(), style, x, y, width, height, owner,
+                                     nullptr, nullptr, nullptr);
     if (!box) {
         return 0;
     }
     BoxState state;
     SetWindowLongPtrA(box, 0, reinterpret_cast<LONG_PTR>(&state));
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const HWND label =
-        CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin, textSize.cx,
-                        textSize.cy, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
+    const HWND label = CreateWindowExA(0, "STATIC", ansiText.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                                       kMargin, kMargin, textSize.cx, textSize.cy, box,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
     SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (WideFromAnsiText(ansiText) != text) {
+        state.wideText = &text;
+        state.labelProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WideLabelProc)));
+    }
     const HWND ok =
         CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                         (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight, kButtonWidth,
@@ -214,6 +240,25 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     }
     // A box destroyed by someone else (with its owner, say) was never answered.
     return quit || destroyedUnder ? 0 : state.result;
+}
+
+} // namespace thinwin
+
+using thinwin::ShowMessageBox;
+using thinwin::WideFromAnsiText;
+
+extern "C" {
+
+// Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
+{
+    return ShowMessageBox(hWnd, WideFromAnsiText(lpText ? lpText : ""),
+                          WideFromAnsiText(lpCaption ? lpCaption : "Error"));
+}
+
+int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT)
+{
+    return ShowMessageBox(hWnd, lpText ? lpText : L"", lpCaption ? lpCaption : L"Error");
 }
 
 } // extern "C"

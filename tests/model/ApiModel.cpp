@@ -171,7 +171,7 @@ std::vector<std::string> ApiModel::Apply(const ApiOperation& op)
     case OperationKind::SelectObject: SelectObjectOp(op); break;
     case OperationKind::DeleteObject: DeleteObjectOp(op); break;
     case OperationKind::CreateMenu: CreateMenuOp(); break;
-    case OperationKind::AppendMenu: AppendMenuOp(op); break;
+    case OperationKind::AppendMenuItem: AppendMenuOp(op); break;
     case OperationKind::SetMenu: SetMenuOp(op); break;
     case OperationKind::DestroyMenu: DestroyMenuOp(op); break;
     case OperationKind::Count: break;

@@ -63,7 +63,7 @@ const char* KindName(OperationKind kind)
     case OperationKind::SelectObject: return "SelectObject";
     case OperationKind::DeleteObject: return "DeleteObject";
     case OperationKind::CreateMenu: return "CreateMenu";
-    case OperationKind::AppendMenu: return "AppendMenu";
+    case OperationKind::AppendMenuItem: return "AppendMenu";
     case OperationKind::SetMenu: return "SetMenu";
     case OperationKind::DestroyMenu: return "DestroyMenu";
     case OperationKind::Count: break;

@@ -33,7 +33,7 @@ enum class OperationKind : std::uint8_t {
     SelectObject,
     DeleteObject,
     CreateMenu,
-    AppendMenu,
+    AppendMenuItem,
     SetMenu,
     DestroyMenu,
     Count

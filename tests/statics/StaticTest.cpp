@@ -3,7 +3,6 @@
 
 #include "RecordingClass.h"
 
-
 namespace thinwin::test {
 
 namespace {
