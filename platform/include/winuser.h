@@ -5,6 +5,7 @@
 #ifndef THINWIN_WINUSER_H
 #define THINWIN_WINUSER_H
 
+#include <stdarg.h>
 #include <windef.h>
 
 #ifdef __cplusplus
@@ -1038,6 +1039,10 @@ BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 BOOL WINAPI MessageBeep(UINT uType);
 DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags);
+
+/* Formatting into at most 1024 wide characters, the terminating NUL included */
+int WINAPIV wsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, ...);
+int WINAPI wvsprintfW(LPWSTR lpOutput, LPCWSTR lpFmt, va_list arglist);
 
 #ifdef __cplusplus
 }

@@ -103,6 +103,17 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
     return static_cast<HCURSOR>(LoadShared(hInstance, lpCursorName, false));
 }
 
+// Only numbered resources exist, and a number reads the same in either form; a wide name fails as a narrow one does.
+HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName)
+{
+    return static_cast<HICON>(LoadShared(hInstance, reinterpret_cast<LPCSTR>(lpIconName), true));
+}
+
+HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName)
+{
+    return static_cast<HCURSOR>(LoadShared(hInstance, reinterpret_cast<LPCSTR>(lpCursorName), false));
+}
+
 // Every image is a shared standard one, which stays: destroying it is allowed and does nothing. Cursors and icons
 // are one kind of object, so either call takes either.
 BOOL WINAPI DestroyCursor(HCURSOR hCursor)
