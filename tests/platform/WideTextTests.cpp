@@ -108,16 +108,15 @@ TEST_P(WideDrawsAsNarrow, DrawTextAndTextOutPixelForPixel)
 
 INSTANTIATE_TEST_SUITE_P(
     CodePageText, WideDrawsAsNarrow,
-    ::testing::Values(SameTextCase{"Ascii", "Hello, World", L"Hello, World", DT_SINGLELINE},
-                      SameTextCase{"Latin1", "caf\xE9 \xC5ngstr\xF6m", L"caf\u00E9 \u00C5ngstr\u00F6m", DT_SINGLELINE},
-                      SameTextCase{"HighRow", "\x80 \x93quoted\x94 \x85", L"\u20AC \u201Cquoted\u201D \u2026", DT_SINGLELINE},
-                      SameTextCase{"Prefix", "E&xit && go", L"E&xit && go", DT_SINGLELINE},
-                      SameTextCase{"Tabs", "a\tb\tc", L"a\tb\tc", DT_EXPANDTABS | DT_SINGLELINE},
-                      SameTextCase{"Wrap", "one two three four five six seven", L"one two three four five six seven",
-                                   DT_WORDBREAK},
-                      SameTextCase{"Ellipsis", "a long line that does not fit in the band at all",
-                                   L"a long line that does not fit in the band at all",
-                                   DT_SINGLELINE | DT_END_ELLIPSIS}),
+    ::testing::Values(
+        SameTextCase{"Ascii", "Hello, World", L"Hello, World", DT_SINGLELINE},
+        SameTextCase{"Latin1", "caf\xE9 \xC5ngstr\xF6m", L"caf\u00E9 \u00C5ngstr\u00F6m", DT_SINGLELINE},
+        SameTextCase{"HighRow", "\x80 \x93quoted\x94 \x85", L"\u20AC \u201Cquoted\u201D \u2026", DT_SINGLELINE},
+        SameTextCase{"Prefix", "E&xit && go", L"E&xit && go", DT_SINGLELINE},
+        SameTextCase{"Tabs", "a\tb\tc", L"a\tb\tc", DT_EXPANDTABS | DT_SINGLELINE},
+        SameTextCase{"Wrap", "one two three four five six seven", L"one two three four five six seven", DT_WORDBREAK},
+        SameTextCase{"Ellipsis", "a long line that does not fit in the band at all",
+                     L"a long line that does not fit in the band at all", DT_SINGLELINE | DT_END_ELLIPSIS}),
     RowName());
 
 TEST_F(WideTextTest, ACharacterOutsideTheCodePageDrawsItsOwnGlyph)
@@ -241,9 +240,9 @@ struct CompareCase {
 TEST(WideStringCalls, CompareInWordSortOrderInBothCases)
 {
     const CompareCase cases[] = {
-        {L"apple", L"apple", 0, 0},   {L"apple", L"Apple", -1, 0}, {L"Apple", L"banana", -1, -1},
-        {L"co-op", L"coop", 1, 1},    {L"9", L"a", -1, -1},        {L"!", L"0", -1, -1},
-        {L"abc", L"ab", 1, 1},        {L"", nullptr, 1, 1},        {nullptr, nullptr, 0, 0},
+        {L"apple", L"apple", 0, 0}, {L"apple", L"Apple", -1, 0}, {L"Apple", L"banana", -1, -1},
+        {L"co-op", L"coop", 1, 1},  {L"9", L"a", -1, -1},        {L"!", L"0", -1, -1},
+        {L"abc", L"ab", 1, 1},      {L"", nullptr, 1, 1},        {nullptr, nullptr, 0, 0},
         {L"\u03A9", L"z", 1, 1},
     };
     for (const CompareCase& c : cases) {
