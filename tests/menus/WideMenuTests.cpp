@@ -155,13 +155,18 @@ class WideMessageBox : public ::testing::TestWithParam<TextCase> {};
 TEST_P(WideMessageBox, ShowsItsTextAndCaptionAsTheNarrowFormReadsThem)
 {
     const TextCase& c = GetParam();
-    const SeenBox wide = ShowBox(c.wide, nullptr, c.wide, nullptr);
+    // A longer first line sets the label's width, so that the wide and the narrow box have labels of one size
+    // whatever the second line's characters measure.
+    const std::wstring wideText = std::wstring(L"A first line longer than the second one\r\n") + c.wide;
+    const std::string ansiText = std::string("A first line longer than the second one\r\n") + c.ansi;
+    const SeenBox wide = ShowBox(wideText.c_str(), nullptr, c.wide, nullptr);
     EXPECT_EQ(wide.caption, c.ansi);
-    EXPECT_EQ(wide.text, c.ansi);
+    EXPECT_EQ(wide.text, ansiText);
     ASSERT_FALSE(wide.label.empty());
 
     // Inside the code page the wide box is the narrow one to the pixel; outside it, it shows more than '?'.
-    const SeenBox narrow = ShowBox(nullptr, c.ansi, nullptr, c.ansi);
+    const SeenBox narrow = ShowBox(nullptr, ansiText.c_str(), nullptr, c.ansi);
+    ASSERT_EQ(wide.label.size(), narrow.label.size());
     const bool inCodePage = std::string(c.ansi).find('?') == std::string::npos;
     if (inCodePage) {
         EXPECT_EQ(wide.label, narrow.label);

@@ -199,7 +199,7 @@ TEST_P(FontFaceNames, RoundTripThroughBothForms)
     DeleteObject(font);
 
     LOGFONTA narrow{};
-    std::strcpy(narrow.lfFaceName, c.ansi);
+    std::memcpy(narrow.lfFaceName, c.ansi, std::strlen(c.ansi) + 1);
     const HFONT fromNarrow = CreateFontIndirectA(&narrow);
     ASSERT_EQ(GetObjectW(fromNarrow, sizeof backW, &backW), static_cast<int>(sizeof(LOGFONTW)));
     EXPECT_EQ(std::wstring(backW.lfFaceName).size(), std::strlen(c.ansi));
