@@ -1,4 +1,5 @@
-// CodePage: the 0x80 to 0x9F row of code page 1252, and UTF-8, code points and wide text made from it and back.
+// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it, characters back to the code page, and the
+// code points and wide text of both forms of a call.
 #include "core/CodePage.h"
 
 #include <cstdint>
@@ -12,6 +13,28 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+void AppendUtf8(std::string& utf8, char32_t code)
+{
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        code = 0xFFFD;
+    }
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (code >> 12));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (code >> 18));
+        utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
 
 } // namespace
 
@@ -39,6 +62,77 @@ std::string Utf8FromAnsi(std::string_view text)
         }
     }
     return utf8;
+}
+
+char AnsiFromUnicode(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (unsigned i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+std::string Utf8FromUnicode(std::u32string_view characters)
+{
+    std::string utf8;
+    utf8.reserve(characters.size());
+    for (const char32_t code : characters) {
+        AppendUtf8(utf8, code);
+    }
+    return utf8;
+}
+
+std::u32string UnicodeFromUtf8(std::string_view text)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::u32string characters;
+    characters.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t code = 0;
+        char32_t smallest = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+            smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+            smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+            smallest = 0x10000;
+        }
+        bool wellFormed = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            wellFormed = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters either.
+        if (wellFormed && (code < smallest || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)) {
+            wellFormed = false;
+        }
+        if (!wellFormed) {
+            characters += kReplacement;
+            ++i;
+            continue;
+        }
+        characters += code;
+        i += length;
+    }
+    return characters;
 }
 
 namespace {
@@ -103,25 +197,12 @@ void AppendWide(std::wstring& out, char32_t code)
     out.push_back(static_cast<wchar_t>(code));
 }
 
-char AnsiCharFromCodePoint(char32_t code)
-{
-    if (code < 0x80 || (code >= 0xA0 && code < 0x100)) {
-        return static_cast<char>(code);
-    }
-    for (unsigned i = 0; i < 32; ++i) {
-        if (kCp1252High[i] == code) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return '?';
-}
-
 std::string AnsiFromWideText(std::wstring_view text)
 {
     std::string ansi;
     ansi.reserve(text.size());
     for (const char32_t code : CodePointsFromWide(text)) {
-        ansi.push_back(AnsiCharFromCodePoint(code));
+        ansi.push_back(AnsiFromUnicode(code));
     }
     return ansi;
 }

@@ -12,14 +12,23 @@ char32_t UnicodeFromAnsi(unsigned char c);
 
 std::string Utf8FromAnsi(std::string_view text);
 
+// The byte of code page 1252 for a character, or '?' for one the code page does not hold, as the platform's
+// conversion to the ANSI code page gives by default.
+char AnsiFromUnicode(char32_t c);
+
+// The characters of UTF-8 text; each byte that does not begin a well-formed sequence becomes U+FFFD, so that text
+// from outside (a Linux command line holds any bytes) still converts.
+std::u32string UnicodeFromUtf8(std::string_view text);
+
+// UTF-8 for characters; a value that is no character (a surrogate, or past U+10FFFF) becomes U+FFFD.
+std::string Utf8FromUnicode(std::u32string_view characters);
+
 // Text as the font engine and the text layout take it, one code point a character, from either form of a call.
 // Wide text is UTF-16 on the platform: a surrogate pair is one character, and a lone surrogate stands for itself.
 std::u32string CodePointsFromAnsi(std::string_view text);
 std::u32string CodePointsFromWide(std::wstring_view text);
 // The wide form of a code point, a surrogate pair where WCHAR is two bytes and the point lies past 0xFFFF.
 void AppendWide(std::wstring& out, char32_t code);
-// The code page's byte for a character, or '?' (its default character) for one it has none for.
-char AnsiCharFromCodePoint(char32_t code);
 // What an ANSI call reads of wide text: each character the code page lacks becomes one '?'.
 std::string AnsiFromWideText(std::wstring_view text);
 std::wstring WideFromAnsiText(std::string_view text);

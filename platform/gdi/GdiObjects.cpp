@@ -212,7 +212,7 @@ int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
 
 } // namespace thinwin
 
-using thinwin::AnsiCharFromCodePoint;
+using thinwin::AnsiFromUnicode;
 using thinwin::CodePointsFromWide;
 using thinwin::DescribeObject;
 using thinwin::DeviceContext;
@@ -276,7 +276,7 @@ HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf)
     // A pair of surrogates is one character, so the narrow name is never longer than the wide one.
     const std::u32string face = CodePointsFromWide(std::wstring_view(w.lfFaceName, length));
     for (std::size_t i = 0; i < face.size(); ++i) {
-        a.lfFaceName[i] = AnsiCharFromCodePoint(face[i]);
+        a.lfFaceName[i] = AnsiFromUnicode(face[i]);
     }
     const HFONT font = CreateFontIndirectA(&a);
     if (GdiObject* made = LookupGdiObject(font)) {

@@ -2,14 +2,20 @@
 #ifndef THINWIN_WINDEF_H
 #define THINWIN_WINDEF_H
 
+#include <sal.h>
 #include <stddef.h>
 #include <stdint.h>
+
+#include <winnt.h>
 
 /* The platform's calling-convention words mean nothing on a single calling convention. */
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
 #define WINAPIV
+#define PASCAL
+#define FAR
+#define NEAR
 
 #ifndef NULL
 #define NULL 0
@@ -39,6 +45,40 @@ typedef uint32_t ULONG, DWORD;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
 
+/* Integers by their width in bits, as the platform names them. */
+typedef int8_t INT8;
+typedef uint8_t UINT8;
+typedef int16_t INT16;
+typedef uint16_t UINT16;
+typedef int32_t INT32, LONG32;
+typedef uint32_t UINT32, ULONG32, DWORD32;
+typedef int64_t INT64, LONG64;
+typedef uint64_t UINT64, ULONG64, DWORD64, DWORDLONG;
+
+/* A 64-bit value that old interfaces pass as two 32-bit halves, named directly or through u. */
+typedef union _LARGE_INTEGER {
+    __extension__ struct {
+        DWORD LowPart;
+        LONG HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+} LARGE_INTEGER, *PLARGE_INTEGER;
+typedef union _ULARGE_INTEGER {
+    __extension__ struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    } u;
+    ULONGLONG QuadPart;
+} ULARGE_INTEGER, *PULARGE_INTEGER;
+
 /* Words that carry a pointer or a handle are as wide as a pointer. */
 typedef intptr_t INT_PTR, LONG_PTR;
 typedef uintptr_t UINT_PTR, ULONG_PTR, DWORD_PTR, SIZE_T;
@@ -63,11 +103,6 @@ typedef BOOL *PBOOL, *LPBOOL;
 
 typedef CHAR *PSTR, *LPSTR, *PCHAR;
 typedef const CHAR *PCSTR, *LPCSTR;
-
-/* Wide characters are the compiler's wchar_t: two bytes (UTF-16) on the platform, four on Linux. */
-typedef wchar_t WCHAR;
-typedef WCHAR *PWSTR, *LPWSTR, *PWCHAR, *LPWCH, *PWCH;
-typedef const WCHAR *PCWSTR, *LPCWSTR, *LPCWCH, *PCWCH;
 
 typedef DWORD COLORREF;
 typedef DWORD *LPCOLORREF;
@@ -136,7 +171,16 @@ typedef struct tagPOINTS {
 
 #define MAX_PATH 260
 
-#ifndef NOMINMAX
+/* The number of elements of an array (not of a pointer: a pointer gives its size over its element's). */
+#define ARRAYSIZE(a) (sizeof(a) / sizeof((a)[0]))
+/* A parameter a function takes for its signature's sake and does not use. */
+#define UNREFERENCED_PARAMETER(P) ((void)(P))
+#define DBG_UNREFERENCED_PARAMETER(P) ((void)(P))
+#define DBG_UNREFERENCED_LOCAL_VARIABLE(V) ((void)(V))
+
+/* C only: the C++ library declares std::min and std::max in headers a program includes after this one, and
+   function-like macros of those names would break them; C++ programs use std::min and std::max. */
+#if !defined(NOMINMAX) && !defined(__cplusplus)
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif

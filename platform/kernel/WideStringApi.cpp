@@ -386,24 +386,7 @@ void WINAPI OutputDebugStringW(LPCWSTR lpOutputString)
         return;
     }
     // No debugger listens here: the text goes to standard error as UTF-8, as given, with no line end added.
-    std::string utf8;
-    for (const char32_t code : thinwin::CodePointsFromWide(lpOutputString)) {
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (code >> 18));
-            utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+    const std::string utf8 = thinwin::Utf8FromUnicode(thinwin::CodePointsFromWide(lpOutputString));
     std::fwrite(utf8.data(), 1, utf8.size(), stderr);
     std::fflush(stderr);
 }

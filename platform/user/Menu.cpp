@@ -165,7 +165,7 @@ char MnemonicOf(const MenuItem& item)
         }
         if (t[i + 1] != L'&') {
             // Typed keys arrive in the code page, so the mark is matched as the code page has it.
-            const char mark = AnsiCharFromCodePoint(CodePointsFromWide(t.substr(i + 1, 2)).front());
+            const char mark = AnsiFromUnicode(CodePointsFromWide(t.substr(i + 1, 2)).front());
             return static_cast<char>(std::tolower(static_cast<unsigned char>(mark)));
         }
         ++i;

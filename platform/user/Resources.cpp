@@ -1,4 +1,4 @@
-// Resources: the standard icons and cursors behind their shared handles, and the simple beep.
+// Resources: the standard icons and cursors, shared or as a program's own copies, and the simple beep.
 #include "backend/Backend.h"
 #include "core/HandleTable.h"
 #include "user/Resources.h"
@@ -13,9 +13,12 @@
 namespace thinwin {
 namespace {
 
+enum class Sharing { Shared, OwnCopy };
+
 struct SharedImage {
     int resourceId;
     bool icon;
+    Sharing sharing;
 };
 
 struct ImageTable {
@@ -39,8 +42,9 @@ bool IsStandardIcon(int id)
     return id >= 32512 && id <= 32518;
 }
 
-// Standard images are shared: every load of one gives the same handle, and it is never destroyed.
-HANDLE LoadShared(HINSTANCE instance, LPCSTR name, bool icon)
+// A shared standard image has one handle that every shared load gives and that is never destroyed; a copy (LoadImageA
+// without LR_SHARED) is a handle of its own, which DestroyIcon or DestroyCursor frees.
+HANDLE LoadStandard(HINSTANCE instance, LPCSTR name, bool icon, Sharing sharing)
 {
     if (instance || !IS_INTRESOURCE(name)) {
         // The program has no resources of its own, only the system's standard ones.
@@ -53,11 +57,33 @@ HANDLE LoadShared(HINSTANCE instance, LPCSTR name, bool icon)
         return nullptr;
     }
     ImageTable& images = Images();
+    if (sharing == Sharing::OwnCopy) {
+        const std::uintptr_t copy = images.table.Insert(std::make_unique<SharedImage>(SharedImage{id, icon, sharing}));
+        if (!copy) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        }
+        return reinterpret_cast<HANDLE>(copy);
+    }
     auto [at, inserted] = images.byId.try_emplace({id, icon}, 0);
     if (inserted) {
-        at->second = images.table.Insert(std::make_unique<SharedImage>(SharedImage{id, icon}));
+        at->second = images.table.Insert(std::make_unique<SharedImage>(SharedImage{id, icon, sharing}));
     }
     return reinterpret_cast<HANDLE>(at->second);
+}
+
+// Cursors and icons are one kind of object, so either destroying call takes either kind of image.
+BOOL DestroyImage(HANDLE image, DWORD invalidError)
+{
+    const auto handle = reinterpret_cast<std::uintptr_t>(image);
+    const SharedImage* found = Images().table.Find(handle);
+    if (!found) {
+        SetLastError(invalidError);
+        return FALSE;
+    }
+    if (found->sharing == Sharing::OwnCopy) {
+        Images().table.Remove(handle);
+    }
+    return TRUE;
 }
 
 } // namespace
@@ -88,50 +114,66 @@ int CursorResourceId(HCURSOR cursor)
 
 using thinwin::Beeps;
 using thinwin::CurrentBackend;
-using thinwin::Images;
-using thinwin::LoadShared;
+using thinwin::DestroyImage;
+using thinwin::LoadStandard;
+using thinwin::Sharing;
 
 extern "C" {
 
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
 {
-    return static_cast<HICON>(LoadShared(hInstance, lpIconName, true));
+    return static_cast<HICON>(LoadStandard(hInstance, lpIconName, true, Sharing::Shared));
 }
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
 {
-    return static_cast<HCURSOR>(LoadShared(hInstance, lpCursorName, false));
+    return static_cast<HCURSOR>(LoadStandard(hInstance, lpCursorName, false, Sharing::Shared));
+}
+
+// Every image is drawn at whatever size it is shown, so the size asked for (or LR_DEFAULTSIZE) picks the same one.
+HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int, int, UINT fuLoad)
+{
+    if (type != IMAGE_BITMAP && type != IMAGE_ICON && type != IMAGE_CURSOR) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (fuLoad & LR_LOADFROMFILE) {
+        // No image file is read: the stand-in knows only the system's own images.
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    if (type == IMAGE_BITMAP) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return LoadStandard(hInst, name, type == IMAGE_ICON, (fuLoad & LR_SHARED) ? Sharing::Shared : Sharing::OwnCopy);
 }
 
 // Only numbered resources exist, and a number reads the same in either form; a wide name fails as a narrow one does.
 HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName)
 {
-    return static_cast<HICON>(LoadShared(hInstance, reinterpret_cast<LPCSTR>(lpIconName), true));
+    return static_cast<HICON>(LoadStandard(hInstance, reinterpret_cast<LPCSTR>(lpIconName), true, Sharing::Shared));
 }
 
 HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName)
 {
-    return static_cast<HCURSOR>(LoadShared(hInstance, reinterpret_cast<LPCSTR>(lpCursorName), false));
+    return static_cast<HCURSOR>(
+        LoadStandard(hInstance, reinterpret_cast<LPCSTR>(lpCursorName), false, Sharing::Shared));
 }
 
-// Every image is a shared standard one, which stays: destroying it is allowed and does nothing. Cursors and icons
-// are one kind of object, so either call takes either.
+HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad)
+{
+    return LoadImageA(hInst, reinterpret_cast<LPCSTR>(name), type, cx, cy, fuLoad);
+}
+
 BOOL WINAPI DestroyCursor(HCURSOR hCursor)
 {
-    if (!Images().table.Find(reinterpret_cast<std::uintptr_t>(hCursor))) {
-        SetLastError(ERROR_INVALID_CURSOR_HANDLE);
-        return FALSE;
-    }
-    return TRUE;
+    return DestroyImage(hCursor, ERROR_INVALID_CURSOR_HANDLE);
 }
 
 BOOL WINAPI DestroyIcon(HICON hIcon)
 {
-    if (!Images().table.Find(reinterpret_cast<std::uintptr_t>(hIcon))) {
-        SetLastError(ERROR_INVALID_ICON_HANDLE);
-        return FALSE;
-    }
-    return TRUE;
+    return DestroyImage(hIcon, ERROR_INVALID_ICON_HANDLE);
 }
 
 BOOL WINAPI MessageBeep(UINT uType)

@@ -1,4 +1,4 @@
-// SystemMetrics: the classic theme's sizes at 96 dots per inch, and the screen the backend reports.
+// SystemMetrics: the classic theme's sizes at 96 dots per inch, the screen the backend reports, and the machine.
 #include "backend/Backend.h"
 
 #include <windows.h>
@@ -53,6 +53,36 @@ int WINAPI GetSystemMetrics(int nIndex)
     case SM_CYMAXTRACK:
     case SM_CYMAXIMIZED: return CurrentBackend().ScreenSize().cy + 2 * kFrame;
     case SM_CMONITORS: return 1;
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL: return 16;
+    case SM_CXICONSPACING:
+    case SM_CYICONSPACING: return 75;
+    // Three buttons, the ones the stand-in's input carries, and a wheel.
+    case SM_CMOUSEBUTTONS: return 3;
+    case SM_MOUSEWHEELPRESENT: return 1;
+    // A minimised window is a caption bar in a fixed frame, 160 wide, and minimised windows are hidden.
+    case SM_CXMINSPACING:
+    case SM_CXMINIMIZED: return 160;
+    case SM_CYMINSPACING:
+    case SM_CYMINIMIZED: return 24;
+    case SM_ARRANGE: return ARW_HIDE;
+    case SM_CXSMSIZE: return 12;
+    case SM_CYSMSIZE: return 14;
+    case SM_NETWORK: return 1;
+    case SM_CXDRAG:
+    case SM_CYDRAG: return 4;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
+    case SM_SAMEDISPLAYFORMAT: return 1;
+    case SM_CXFOCUSBORDER:
+    case SM_CYFOCUSBORDER: return 1;
+    case SM_CARETBLINKINGENABLED: return 1;
+    // Nonzero means the machine is not in slate mode: a desktop with a keyboard.
+    case SM_CONVERTIBLESLATEMODE: return 1;
+    // The rest answer 0 as documented for this machine: no pen, touch or tablet, no right-to-left or double-byte
+    // system, the buttons not swapped, a normal start, a local session, the origin of one screen at (0, 0).
     default: return 0;
     }
 }

@@ -1,4 +1,4 @@
-// WindowClass: RegisterClassA, UnregisterClassA, GetClassInfoA and GetClassNameA over the class list.
+// WindowClass: RegisterClass(Ex)A, UnregisterClassA, GetClassInfo(Ex)A and GetClassNameA over the class list.
 #include "user/WindowClass.h"
 
 #include "user/SystemClasses.h"
@@ -67,7 +67,7 @@ WindowClass* FindClass(LPCSTR nameOrAtom, HINSTANCE instance, bool systemToo)
     return nullptr;
 }
 
-ATOM Register(const WNDCLASSA& info, bool systemClass)
+ATOM Register(const WNDCLASSA& info, bool systemClass, HICON smallIcon = nullptr)
 {
     auto c = std::make_unique<WindowClass>();
     c->name = info.lpszClassName;
@@ -75,6 +75,7 @@ ATOM Register(const WNDCLASSA& info, bool systemClass)
     c->atom = Classes().nextAtom++;
     c->info = info;
     c->systemClass = systemClass;
+    c->smallIcon = smallIcon;
     c->extraBytes.assign(static_cast<std::size_t>(std::max(info.cbClsExtra, 0)), 0);
     if (info.lpszMenuName) {
         c->menuIsOrdinal = IS_INTRESOURCE(info.lpszMenuName);
@@ -89,6 +90,24 @@ ATOM Register(const WNDCLASSA& info, bool systemClass)
     const ATOM atom = c->atom;
     Classes().classes.push_back(std::move(c));
     return atom;
+}
+
+ATOM RegisterProgramClass(const WNDCLASSA* info, HICON smallIcon)
+{
+    if (!info || !info->lpszClassName || IS_INTRESOURCE(info->lpszClassName) || !*info->lpszClassName ||
+        info->cbClsExtra < 0 || info->cbWndExtra < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (info->cbClsExtra > kMaxExtraBytes || info->cbWndExtra > kMaxExtraBytes) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    if (FindClass(info->lpszClassName, info->hInstance, false)) {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    return Register(*info, false, smallIcon);
 }
 
 } // namespace
@@ -124,8 +143,7 @@ using thinwin::Classes;
 using thinwin::EnsureSystemClasses;
 using thinwin::FindClass;
 using thinwin::FindWindowRecord;
-using thinwin::kMaxExtraBytes;
-using thinwin::Register;
+using thinwin::RegisterProgramClass;
 using thinwin::Window;
 using thinwin::WindowClass;
 
@@ -133,20 +151,21 @@ extern "C" {
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
 {
-    if (!lpWndClass || !lpWndClass->lpszClassName || IS_INTRESOURCE(lpWndClass->lpszClassName) ||
-        !*lpWndClass->lpszClassName || lpWndClass->cbClsExtra < 0 || lpWndClass->cbWndExtra < 0) {
+    return RegisterProgramClass(lpWndClass, nullptr);
+}
+
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpWndClass)
+{
+    // The size tells which layout the caller compiled against; any other is refused rather than misread.
+    if (!lpWndClass || lpWndClass->cbSize != sizeof(WNDCLASSEXA)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (lpWndClass->cbClsExtra > kMaxExtraBytes || lpWndClass->cbWndExtra > kMaxExtraBytes) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return 0;
-    }
-    if (FindClass(lpWndClass->lpszClassName, lpWndClass->hInstance, false)) {
-        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
-        return 0;
-    }
-    return Register(*lpWndClass, false);
+    const WNDCLASSA info{lpWndClass->style,        lpWndClass->lpfnWndProc,   lpWndClass->cbClsExtra,
+                         lpWndClass->cbWndExtra,   lpWndClass->hInstance,     lpWndClass->hIcon,
+                         lpWndClass->hCursor,      lpWndClass->hbrBackground, lpWndClass->lpszMenuName,
+                         lpWndClass->lpszClassName};
+    return RegisterProgramClass(&info, lpWndClass->hIconSm);
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
@@ -180,6 +199,31 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA l
         return FALSE;
     }
     *lpWndClass = c->info;
+    return c->atom;
+}
+
+BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx)
+{
+    EnsureSystemClasses();
+    WindowClass* c = FindClass(lpszClass, hInstance, true);
+    if (!c || !lpwcx) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    // cbSize stays as the caller set it. A class registered without a small icon shows its large one small, as the
+    // platform takes the small image from the large icon's resource; every icon here draws at any size.
+    const WNDCLASSA& info = c->info;
+    lpwcx->style = info.style;
+    lpwcx->lpfnWndProc = info.lpfnWndProc;
+    lpwcx->cbClsExtra = info.cbClsExtra;
+    lpwcx->cbWndExtra = info.cbWndExtra;
+    lpwcx->hInstance = info.hInstance;
+    lpwcx->hIcon = info.hIcon;
+    lpwcx->hCursor = info.hCursor;
+    lpwcx->hbrBackground = info.hbrBackground;
+    lpwcx->lpszMenuName = info.lpszMenuName;
+    lpwcx->lpszClassName = info.lpszClassName;
+    lpwcx->hIconSm = c->smallIcon ? c->smallIcon : info.hIcon;
     return c->atom;
 }
 

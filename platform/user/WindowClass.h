@@ -12,7 +12,8 @@ struct WindowClass {
     std::string name;
     std::string key; // lower-case name
     ATOM atom = 0;
-    WNDCLASSA info{}; // lpszClassName and lpszMenuName point into the strings here
+    WNDCLASSA info{};          // lpszClassName and lpszMenuName point into the strings here
+    HICON smallIcon = nullptr; // as registered through RegisterClassExA; null takes the large icon's place
     std::string menuName;
     bool menuIsOrdinal = false;
     std::vector<BYTE> extraBytes;

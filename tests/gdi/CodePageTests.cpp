@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace thinwin::test {
 namespace {
@@ -38,6 +39,50 @@ TEST(CodePage, EachByteIsItsCharacterInUnicodeAndInUtf8)
                            "5"),
               "Caf\xC3\xA9 \xE2\x82\xAC"
               "5");
+}
+
+// Back to the code page: Latin-1 and the row's own characters find their byte, anything else is '?', as the
+// platform's default character for what a code page lacks.
+TEST(CodePage, CharactersBackToTheCodePageOrAQuestionMark)
+{
+    for (const CodePageCase& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(static_cast<unsigned char>(AnsiFromUnicode(c.unicode)), c.byte);
+    }
+    for (char32_t lacking : {U'\u0100', U'\u65E5', U'\U0001F642', U'\uFFFD'}) {
+        EXPECT_EQ(AnsiFromUnicode(lacking), '?') << static_cast<unsigned long>(lacking);
+    }
+}
+
+struct Utf8Case {
+    const char* what;
+    std::string_view bytes;
+    std::u32string_view characters;
+};
+
+// Each byte that does not begin a well-formed sequence is one U+FFFD, and decoding goes on at the next byte.
+constexpr Utf8Case kUtf8Cases[] = {
+    {"one to four bytes", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x99\x82", U"a\u00E9\u20AC\U0001F642"},
+    {"a lone continuation byte",
+     "a\x80"
+     "b",
+     U"a\uFFFDb"},
+    {"an overlong NUL", "\xC0\x80", U"\uFFFD\uFFFD"},
+    {"an overlong three-byte form", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+    {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+    {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"cut short at the end", "x\xE2\x82", U"x\uFFFD\uFFFD"},
+    {"a byte that begins nothing", "\xFF", U"\uFFFD"},
+};
+
+TEST(CodePage, Utf8DecodesToCharactersAndEachStrayByteToAReplacement)
+{
+    for (const Utf8Case& c : kUtf8Cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UnicodeFromUtf8(c.bytes), c.characters);
+    }
+    EXPECT_EQ(Utf8FromUnicode(U"a\u00E9\u20AC\U0001F642"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x99\x82");
+    EXPECT_EQ(Utf8FromUnicode(std::u32string(1, char32_t{0xD800})), "\xEF\xBF\xBD") << "a surrogate is no character";
 }
 
 } // namespace

@@ -178,3 +178,106 @@ TEST_F(ClassTest, ExtraByteSizesBeyondWhatCanBeGivenAreRefused)
 
 } // namespace
 } // namespace thinwin::test
+
+namespace thinwin::test {
+namespace {
+
+class ClassExTest : public PlatformTest {
+protected:
+    void TearDown() override
+    {
+        UnregisterClassA(kName, GetModuleHandleA(nullptr));
+        PlatformTest::TearDown();
+    }
+
+    static WNDCLASSEXA Filled()
+    {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof(WNDCLASSEXA);
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = MessageLog::WindowProc;
+        wc.cbWndExtra = 8;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = kName;
+        return wc;
+    }
+
+    static constexpr const char* kName = "ClassExTestWindow";
+};
+
+TEST_F(ClassExTest, RegistersAClassThatMakesWindowsAndGivesItBack)
+{
+    WNDCLASSEXA wc = Filled();
+    wc.hIconSm = LoadIconA(nullptr, IDI_WINLOGO);
+    const ATOM atom = RegisterClassExA(&wc);
+    ASSERT_NE(atom, 0);
+
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof info;
+    EXPECT_EQ(GetClassInfoExA(GetModuleHandleA(nullptr), "classextestwindow", &info), atom);
+    EXPECT_EQ(info.cbSize, sizeof info);
+    EXPECT_EQ(info.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+    EXPECT_EQ(info.lpfnWndProc, &MessageLog::WindowProc);
+    EXPECT_EQ(info.cbWndExtra, 8);
+    EXPECT_EQ(info.hIcon, wc.hIcon);
+    EXPECT_EQ(info.hIconSm, wc.hIconSm);
+    EXPECT_EQ(info.hCursor, wc.hCursor);
+    EXPECT_STREQ(info.lpszClassName, kName);
+
+    WNDCLASSA plain{};
+    EXPECT_EQ(GetClassInfoA(GetModuleHandleA(nullptr), kName, &plain), atom) << "one class, whichever call asks";
+    EXPECT_EQ(plain.hIcon, wc.hIcon);
+
+    HWND w = CreateWindowExA(0, kName, "ex", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(DestroyWindow(w));
+}
+
+// Without a small icon of its own, the class shows its large one small.
+TEST_F(ClassExTest, NoSmallIconTakesTheLargeOne)
+{
+    WNDCLASSEXA wc = Filled();
+    ASSERT_NE(RegisterClassExA(&wc), 0);
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), kName, &info));
+    EXPECT_EQ(info.hIconSm, wc.hIcon);
+
+    // A class registered the old way has no small icon either.
+    UnregisterClassA(kName, GetModuleHandleA(nullptr));
+    WNDCLASSA old{};
+    old.lpfnWndProc = MessageLog::WindowProc;
+    old.hInstance = GetModuleHandleA(nullptr);
+    old.lpszClassName = kName;
+    ASSERT_NE(RegisterClassA(&old), 0);
+    ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), kName, &info));
+    EXPECT_EQ(info.hIcon, nullptr);
+    EXPECT_EQ(info.hIconSm, nullptr);
+}
+
+TEST_F(ClassExTest, AWrongSizeOrNoRecordIsRefused)
+{
+    for (UINT size : {0u, static_cast<UINT>(sizeof(WNDCLASSA)), static_cast<UINT>(sizeof(WNDCLASSEXA) + 4)}) {
+        WNDCLASSEXA wc = Filled();
+        wc.cbSize = size;
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(RegisterClassExA(&wc), 0) << size;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER)) << size;
+    }
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(RegisterClassExA(nullptr), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof info;
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(GetClassInfoExA(GetModuleHandleA(nullptr), kName, &info)) << "nothing was registered";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST));
+}
+
+} // namespace
+} // namespace thinwin::test

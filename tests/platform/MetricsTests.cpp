@@ -33,6 +33,44 @@ INSTANTIATE_TEST_SUITE_P(
                       MetricCase{"CxMinTrack", SM_CXMINTRACK, 112}, MetricCase{"CyMinTrack", SM_CYMINTRACK, 27}),
     RowName());
 
+// The indexes that describe the machine and the rest of the classic theme: one screen at the origin, a three-button
+// mouse with a wheel, no pen, touch or tablet, and 0 for an index the platform does not know.
+INSTANTIATE_TEST_SUITE_P(
+    Machine, SystemMetricTest,
+    ::testing::Values(
+        MetricCase{"CyVThumb", SM_CYVTHUMB, 16}, MetricCase{"CxHThumb", SM_CXHTHUMB, 16},
+        MetricCase{"CyVScroll", SM_CYVSCROLL, 16}, MetricCase{"CxHScroll", SM_CXHSCROLL, 16},
+        MetricCase{"CxIcon", SM_CXICON, 32}, MetricCase{"CxCursor", SM_CXCURSOR, 32},
+        MetricCase{"CxSmIcon", SM_CXSMICON, 16}, MetricCase{"CySmCaption", SM_CYSMCAPTION, 15},
+        MetricCase{"CxSmSize", SM_CXSMSIZE, 12}, MetricCase{"CySmSize", SM_CYSMSIZE, 14},
+        MetricCase{"CxIconSpacing", SM_CXICONSPACING, 75}, MetricCase{"CyIconSpacing", SM_CYICONSPACING, 75},
+        MetricCase{"CxMinimized", SM_CXMINIMIZED, 160}, MetricCase{"CyMinimized", SM_CYMINIMIZED, 24},
+        MetricCase{"CxMinSpacing", SM_CXMINSPACING, 160}, MetricCase{"CyMinSpacing", SM_CYMINSPACING, 24},
+        MetricCase{"Arrange", SM_ARRANGE, ARW_HIDE}, MetricCase{"CxDrag", SM_CXDRAG, 4},
+        MetricCase{"CyDrag", SM_CYDRAG, 4}, MetricCase{"CxMenuCheck", SM_CXMENUCHECK, 13},
+        MetricCase{"CyMenuCheck", SM_CYMENUCHECK, 13}, MetricCase{"CxFocusBorder", SM_CXFOCUSBORDER, 1},
+        MetricCase{"CyFocusBorder", SM_CYFOCUSBORDER, 1}, MetricCase{"CxPaddedBorder", SM_CXPADDEDBORDER, 0},
+        MetricCase{"CxFixedFrame", SM_CXFIXEDFRAME, 3}, MetricCase{"CySizeFrame", SM_CYSIZEFRAME, 4},
+        MetricCase{"CxDoubleClk", SM_CXDOUBLECLK, 4}, MetricCase{"CxMaxTrack", SM_CXMAXTRACK, 1032},
+        MetricCase{"CyMaximized", SM_CYMAXIMIZED, 776}, MetricCase{"CxVirtualScreen", SM_CXVIRTUALSCREEN, 1024},
+        MetricCase{"XVirtualScreen", SM_XVIRTUALSCREEN, 0}, MetricCase{"YVirtualScreen", SM_YVIRTUALSCREEN, 0},
+        MetricCase{"Monitors", SM_CMONITORS, 1}, MetricCase{"SameDisplayFormat", SM_SAMEDISPLAYFORMAT, 1},
+        MetricCase{"MousePresent", SM_MOUSEPRESENT, 1}, MetricCase{"MouseButtons", SM_CMOUSEBUTTONS, 3},
+        MetricCase{"MouseWheel", SM_MOUSEWHEELPRESENT, 1},
+        MetricCase{"HorizontalWheel", SM_MOUSEHORIZONTALWHEELPRESENT, 0}, MetricCase{"SwapButton", SM_SWAPBUTTON, 0},
+        MetricCase{"Network", SM_NETWORK, 1}, MetricCase{"CleanBoot", SM_CLEANBOOT, 0},
+        MetricCase{"Debug", SM_DEBUG, 0}, MetricCase{"PenWindows", SM_PENWINDOWS, 0},
+        MetricCase{"DbcsEnabled", SM_DBCSENABLED, 0}, MetricCase{"MidEastEnabled", SM_MIDEASTENABLED, 0},
+        MetricCase{"ImmEnabled", SM_IMMENABLED, 0}, MetricCase{"MenuDropAlignment", SM_MENUDROPALIGNMENT, 0},
+        MetricCase{"ShowSounds", SM_SHOWSOUNDS, 0}, MetricCase{"SlowMachine", SM_SLOWMACHINE, 0},
+        MetricCase{"Secure", SM_SECURE, 0}, MetricCase{"TabletPc", SM_TABLETPC, 0},
+        MetricCase{"Digitizer", SM_DIGITIZER, 0}, MetricCase{"MaximumTouches", SM_MAXIMUMTOUCHES, 0},
+        MetricCase{"RemoteSession", SM_REMOTESESSION, 0}, MetricCase{"ShuttingDown", SM_SHUTTINGDOWN, 0},
+        MetricCase{"CaretBlinking", SM_CARETBLINKINGENABLED, 1}, MetricCase{"NotSlateMode", SM_CONVERTIBLESLATEMODE, 1},
+        MetricCase{"SystemDocked", SM_SYSTEMDOCKED, 0}, MetricCase{"UnknownIndex", 9999, 0},
+        MetricCase{"NegativeIndex", -1, 0}),
+    RowName());
+
 // A 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
 TEST_F(MetricsTest, AdjustWindowRectAddsFrameCaptionAndMenu)
 {

@@ -52,10 +52,12 @@ TEST_F(UnicodeTextNames, GenericNamesAreTheWideCalls)
 
     EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
     EXPECT_EQ(LoadIcon(nullptr, IDI_APPLICATION), LoadIconW(nullptr, MAKEINTRESOURCE(32512)));
+    EXPECT_EQ(LoadImage(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_SHARED), LoadCursor(nullptr, IDC_ARROW));
 
     WCHAR path[MAX_PATH] = {};
     EXPECT_GT(GetModuleFileName(nullptr, path, MAX_PATH), 0u);
     EXPECT_EQ(GetModuleHandle(nullptr), GetModuleHandleW(nullptr));
+    EXPECT_EQ(GetCommandLine(), GetCommandLineW());
     STARTUPINFO info{};
     GetStartupInfo(&info);
     EXPECT_EQ(info.cb, sizeof(STARTUPINFOW));

@@ -1,5 +1,19 @@
-// thinwin/backend.h: choosing and configuring the display backend (an extension beyond the Win32 API).
+// thinwin/backend.h: choosing and configuring the display backend (an extension beyond the Win32 API), from C or C++.
 #pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The C forms of the calls below, for programs written in C: nonzero stands for true.
+int thinwin_select_backend(const char* name);
+const char* thinwin_backend_name(void);
+void thinwin_configure_headless_screen(int width, int height);
+// The driver is called with the context it was given; a null driver removes the one set before.
+void thinwin_set_headless_idle_driver(int (*driver)(void* context), void* context);
+
+#ifdef __cplusplus
+} // extern "C"
 
 #include <functional>
 
@@ -23,3 +37,4 @@ void ConfigureHeadlessScreen(int width, int height);
 void SetHeadlessIdleDriver(std::function<bool()> driver);
 
 } // namespace thinwin
+#endif

@@ -1,7 +1,18 @@
-// thinwin/screenshot.h: saving what the screen shows as PNG files (an extension beyond the Win32 API).
+// thinwin/screenshot.h: saving what the screen shows as PNG files (an extension beyond the Win32 API), from C or C++.
 #pragma once
 
 #include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The C forms of the calls below.
+BOOL thinwin_save_screen_png(const char* path);
+BOOL thinwin_save_window_png(HWND window, const char* path);
+
+#ifdef __cplusplus
+} // extern "C"
 
 namespace thinwin {
 
@@ -12,3 +23,4 @@ bool SaveScreenPng(const char* path);
 bool SaveWindowPng(HWND window, const char* path);
 
 } // namespace thinwin
+#endif
