@@ -73,6 +73,8 @@ DeviceContext* FindDC(HDC hdc)
     return dc;
 }
 
+// Both forms of DrawText and TextOut draw from code points, the narrow ones read through the code page, so that
+// text the code page holds comes out the same either way.
 int DrawCodePoints(DeviceContext* dc, Surface* target, std::u32string_view text, LPRECT lprc, UINT format)
 {
     const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
