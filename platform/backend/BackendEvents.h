@@ -7,6 +7,9 @@
 
 namespace thinwin {
 
+// The states a window manager can put a window in.
+enum class ManagerState { Normal, Minimized, Maximized };
+
 // A backend calls these only from PollEvents and WaitForEvents, so what the display did reaches the windows at the
 // points where the services look for input, never from under a call the services made for their own reasons.
 class BackendEvents {
@@ -23,6 +26,9 @@ public:
     virtual void FocusLost() = 0;
     // The close box of the window manager's frame was clicked.
     virtual void CloseRequested(HWND window) = 0;
+    // The window manager (or the user through it) minimised, maximised or restored the window; its new place comes
+    // as a move of its own.
+    virtual void StateChangedByManager(HWND window, ManagerState state) = 0;
 
     virtual HWND ActiveWindow() const = 0;
     // The top-level window of the window that has the mouse captured, or null.

@@ -217,6 +217,19 @@ void OnSetStyle(HWND hwnd, WPARAM style, LPARAM redraw)
     }
 }
 
+// The class answers both forms: the same procedure for each, passing on to the default one of its own form, so
+// that text reaches the window unconverted.
+template <bool kUnicode>
+LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if constexpr (kUnicode) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    } else {
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+template <bool kUnicode>
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ButtonState* s = StateOf(hwnd);
@@ -224,13 +237,13 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (message == WM_NCCREATE) {
             SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState));
         }
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return DefaultProc<kUnicode>(hwnd, message, wParam, lParam);
     }
     switch (message) {
     case WM_NCDESTROY:
         SetWindowLongPtrA(hwnd, 0, 0);
         delete s;
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return DefaultProc<kUnicode>(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         // WM_PAINT covers every pixel, so erasing first would only make the button flicker.
         return 1;
@@ -247,7 +260,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         return 0;
     case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+        const LRESULT result = DefaultProc<kUnicode>(hwnd, message, wParam, lParam);
         RedrawNow(hwnd);
         return result;
     }
@@ -273,12 +286,12 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             EndPress(hwnd, false);
         }
         return 0;
-    case WM_KEYDOWN: OnKeyDown(hwnd, *s, wParam); return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN: OnKeyDown(hwnd, *s, wParam); return DefaultProc<kUnicode>(hwnd, message, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP:
         OnKeyUp(hwnd, *s, message, wParam);
         // The default procedure still sees system keys: F10 and Alt open the menu bar from a focused button.
-        return StateOf(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
+        return StateOf(hwnd) ? DefaultProc<kUnicode>(hwnd, message, wParam, lParam) : 0;
     case BM_CLICK: OnClickMessage(hwnd); return 0;
     case BM_GETSTATE: return static_cast<LRESULT>(s->state);
     case BM_SETSTATE: {
@@ -290,7 +303,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case BM_SETSTYLE: OnSetStyle(hwnd, wParam, lParam); return 0;
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefaultProc<kUnicode>(hwnd, message, wParam, lParam);
     }
 }
 
@@ -301,11 +314,16 @@ WNDCLASSA ButtonClassInfo()
     WNDCLASSA info{};
     // Whole repaints on resizing keep the centred caption and the bevel in place.
     info.style = CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW;
-    info.lpfnWndProc = ButtonProc;
+    info.lpfnWndProc = ButtonProc<false>;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.lpszClassName = "BUTTON";
     return info;
+}
+
+WNDPROC ButtonUnicodeProc()
+{
+    return ButtonProc<true>;
 }
 
 } // namespace thinwin

@@ -11,5 +11,7 @@ namespace thinwin {
 // The class as the system list registers it; the control needs nothing of the window services beyond the public
 // calls, as a program's own control would not.
 WNDCLASSA ButtonClassInfo();
+// Its procedure for windows made through a W call.
+WNDPROC ButtonUnicodeProc();
 
 } // namespace thinwin

@@ -77,10 +77,11 @@ HBRUSH ChooseColors(HWND hwnd, HDC hdc)
     return reinterpret_cast<HBRUSH>(DefWindowProcA(parent, WM_CTLCOLORSTATIC, dc, self));
 }
 
-std::string TextOf(HWND hwnd)
+// Read in the wide form, so that text set by either form draws whole, characters outside the code page included.
+std::wstring TextOf(HWND hwnd)
 {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -105,8 +106,8 @@ void Paint(HWND hwnd, HDC hdc)
             if (!IsWindowEnabled(hwnd) && (style & SS_TYPEMASK) != SS_SIMPLE) {
                 SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
             }
-            const std::string text = TextOf(hwnd);
-            DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(style));
+            const std::wstring text = TextOf(hwnd);
+            DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(style));
         }
     }
     SelectObject(hdc, previousFont);
@@ -119,6 +120,19 @@ void Repaint(HWND hwnd)
     UpdateWindow(hwnd);
 }
 
+// The class answers both forms: the same procedure for each, passing on to the default one of its own form, so
+// that text reaches the window unconverted.
+template <bool kUnicode>
+LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if constexpr (kUnicode) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    } else {
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+template <bool kUnicode>
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -145,7 +159,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
+        const LRESULT result = DefaultProc<kUnicode>(hwnd, msg, wParam, lParam);
         Repaint(hwnd);
         return result;
     }
@@ -170,7 +184,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DLGC_STATIC;
     default: break;
     }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return DefaultProc<kUnicode>(hwnd, msg, wParam, lParam);
 }
 
 } // namespace
@@ -180,11 +194,16 @@ WNDCLASSA StaticClassInfo()
     WNDCLASSA info{};
     // No CS_HREDRAW or CS_VREDRAW: a resize repaints only what it uncovers, as the platform's class does.
     info.style = CS_DBLCLKS | CS_PARENTDC;
-    info.lpfnWndProc = StaticProc;
+    info.lpfnWndProc = StaticProc<false>;
     info.cbWndExtra = kExtraBytes;
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.lpszClassName = "STATIC";
     return info;
+}
+
+WNDPROC StaticUnicodeProc()
+{
+    return StaticProc<true>;
 }
 
 } // namespace thinwin

@@ -7,5 +7,7 @@ namespace thinwin {
 
 // The class as the system list registers it.
 WNDCLASSA StaticClassInfo();
+// Its procedure for windows made through a W call.
+WNDPROC StaticUnicodeProc();
 
 } // namespace thinwin

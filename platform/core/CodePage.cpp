@@ -1,5 +1,5 @@
-// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it, characters back to the code page, and the
-// code points and wide text of both forms of a call.
+// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it and read back, Unicode mapped back to it, and
+// the code points of both forms of a call.
 #include "core/CodePage.h"
 
 #include <cstdint>
@@ -14,9 +14,11 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char kDefaultChar = '?';
+
 void AppendUtf8(std::string& utf8, char32_t code)
 {
-    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    if ((code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) {
         code = 0xFFFD;
     }
     if (code < 0x80) {
@@ -43,38 +45,64 @@ char32_t UnicodeFromAnsi(unsigned char c)
     return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
 }
 
+char AnsiFromUnicode(char32_t c, bool* usedDefault)
+{
+    if (usedDefault) {
+        *usedDefault = false;
+    }
+    // Latin-1 is the code page's own outside the 0x80 to 0x9F row, whose bytes stand for the characters above.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    if (usedDefault) {
+        *usedDefault = true;
+    }
+    return kDefaultChar;
+}
+
 std::string Utf8FromAnsi(std::string_view text)
 {
     std::string utf8;
     utf8.reserve(text.size());
     for (const char byte : text) {
-        // Every character of the code page lies in the Basic Multilingual Plane: three bytes at most.
-        const char32_t code = UnicodeFromAnsi(static_cast<unsigned char>(byte));
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        AppendUtf8(utf8, UnicodeFromAnsi(static_cast<unsigned char>(byte)));
     }
     return utf8;
 }
 
-char AnsiFromUnicode(char32_t c)
+std::wstring WideFromAnsi(std::string_view text)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return static_cast<char>(c);
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (const char byte : text) {
+        wide += static_cast<wchar_t>(UnicodeFromAnsi(static_cast<unsigned char>(byte)));
     }
-    for (unsigned i = 0; i < 32; ++i) {
-        if (kCp1252High[i] == c) {
-            return static_cast<char>(0x80 + i);
-        }
+    return wide;
+}
+
+std::string AnsiFromWide(std::wstring_view text)
+{
+    std::string ansi;
+    ansi.reserve(text.size());
+    for (const wchar_t c : text) {
+        ansi += AnsiFromUnicode(static_cast<char32_t>(c));
     }
-    return '?';
+    return ansi;
+}
+
+std::string Utf8FromWide(std::wstring_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const wchar_t c : text) {
+        AppendUtf8(utf8, static_cast<char32_t>(c));
+    }
+    return utf8;
 }
 
 std::string Utf8FromUnicode(std::u32string_view characters)
@@ -142,14 +170,9 @@ constexpr char32_t kLowSurrogateFirst = 0xDC00;
 constexpr char32_t kSurrogateEnd = 0xE000;
 constexpr char32_t kFirstSupplementary = 0x10000;
 
-bool IsHighSurrogate(char32_t c)
+char32_t UnitOf(wchar_t unit)
 {
-    return c >= kHighSurrogateFirst && c < kLowSurrogateFirst;
-}
-
-bool IsLowSurrogate(char32_t c)
-{
-    return c >= kLowSurrogateFirst && c < kSurrogateEnd;
+    return static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(unit));
 }
 
 } // namespace
@@ -169,10 +192,11 @@ std::u32string CodePointsFromWide(std::wstring_view text)
     std::u32string codes;
     codes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto unit = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i]));
-        if (IsHighSurrogate(unit) && i + 1 < text.size()) {
-            const auto next = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i + 1]));
-            if (IsLowSurrogate(next)) {
+        const char32_t unit = UnitOf(text[i]);
+        const bool high = unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst;
+        if (high && i + 1 < text.size()) {
+            const char32_t next = UnitOf(text[i + 1]);
+            if (next >= kLowSurrogateFirst && next < kSurrogateEnd) {
                 codes.push_back(kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
                                 (next - kLowSurrogateFirst));
                 ++i;
@@ -182,39 +206,6 @@ std::u32string CodePointsFromWide(std::wstring_view text)
         codes.push_back(unit);
     }
     return codes;
-}
-
-void AppendWide(std::wstring& out, char32_t code)
-{
-    if constexpr (sizeof(wchar_t) == 2) {
-        if (code >= kFirstSupplementary) {
-            const char32_t offset = code - kFirstSupplementary;
-            out.push_back(static_cast<wchar_t>(kHighSurrogateFirst + (offset >> 10)));
-            out.push_back(static_cast<wchar_t>(kLowSurrogateFirst + (offset & 0x3FF)));
-            return;
-        }
-    }
-    out.push_back(static_cast<wchar_t>(code));
-}
-
-std::string AnsiFromWideText(std::wstring_view text)
-{
-    std::string ansi;
-    ansi.reserve(text.size());
-    for (const char32_t code : CodePointsFromWide(text)) {
-        ansi.push_back(AnsiFromUnicode(code));
-    }
-    return ansi;
-}
-
-std::wstring WideFromAnsiText(std::string_view text)
-{
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (const char byte : text) {
-        AppendWide(wide, UnicodeFromAnsi(static_cast<unsigned char>(byte)));
-    }
-    return wide;
 }
 
 } // namespace thinwin

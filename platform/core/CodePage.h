@@ -1,4 +1,4 @@
-// CodePage: the ANSI code page every narrow string is in, 1252, as Unicode and as UTF-8.
+// CodePage: the ANSI code page every narrow string is in, 1252, as Unicode and as UTF-8, and Unicode back to it.
 #pragma once
 
 #include <string>
@@ -10,11 +10,18 @@ namespace thinwin {
 // puts at 0x80 to 0x9F. The five bytes it leaves undefined there stand for the control characters of their value.
 char32_t UnicodeFromAnsi(unsigned char c);
 
+// The byte of code page 1252 for a character, or the code page's default character '?' for one it lacks.
+// usedDefault, when given, is set to whether the default had to stand in.
+char AnsiFromUnicode(char32_t c, bool* usedDefault = nullptr);
+
 std::string Utf8FromAnsi(std::string_view text);
 
-// The byte of code page 1252 for a character, or '?' for one the code page does not hold, as the platform's
-// conversion to the ANSI code page gives by default.
-char AnsiFromUnicode(char32_t c);
+// Unicode text and ANSI text, one character for one byte either way: the code page has no multi-byte characters.
+std::wstring WideFromAnsi(std::string_view text);
+std::string AnsiFromWide(std::wstring_view text);
+
+// UTF-8 for wide text; a value that is no Unicode character becomes U+FFFD.
+std::string Utf8FromWide(std::wstring_view text);
 
 // The characters of UTF-8 text; each byte that does not begin a well-formed sequence becomes U+FFFD, so that text
 // from outside (a Linux command line holds any bytes) still converts.
@@ -27,10 +34,5 @@ std::string Utf8FromUnicode(std::u32string_view characters);
 // Wide text is UTF-16 on the platform: a surrogate pair is one character, and a lone surrogate stands for itself.
 std::u32string CodePointsFromAnsi(std::string_view text);
 std::u32string CodePointsFromWide(std::wstring_view text);
-// The wide form of a code point, a surrogate pair where WCHAR is two bytes and the point lies past 0xFFFF.
-void AppendWide(std::wstring& out, char32_t code);
-// What an ANSI call reads of wide text: each character the code page lacks becomes one '?'.
-std::string AnsiFromWideText(std::wstring_view text);
-std::wstring WideFromAnsiText(std::string_view text);
 
 } // namespace thinwin

@@ -97,12 +97,12 @@ HMODULE ModuleNamed(const std::string& wanted)
 
 } // namespace thinwin
 
-using thinwin::AnsiFromWideText;
+using thinwin::AnsiFromWide;
 using thinwin::CopyModuleFileName;
 using thinwin::kProgramModule;
 using thinwin::ModuleNamed;
 using thinwin::ProgramPath;
-using thinwin::WideFromAnsiText;
+using thinwin::WideFromAnsi;
 
 extern "C" {
 
@@ -114,7 +114,7 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
 // The path is read from the file system as bytes of the code page, so the wide form is its reading of them.
 DWORD WINAPI GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize)
 {
-    return CopyModuleFileName(hModule, WideFromAnsiText(ProgramPath()), lpFilename, nSize);
+    return CopyModuleFileName(hModule, WideFromAnsi(ProgramPath()), lpFilename, nSize);
 }
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
@@ -124,7 +124,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName)
 {
-    return lpModuleName ? ModuleNamed(AnsiFromWideText(lpModuleName)) : kProgramModule;
+    return lpModuleName ? ModuleNamed(AnsiFromWide(lpModuleName)) : kProgramModule;
 }
 
 } // extern "C"

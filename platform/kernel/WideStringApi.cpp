@@ -229,7 +229,7 @@ std::wstring Format(const wchar_t* format, va_list args)
             const bool narrow = narrowSize || (type == L'C' && !wideSize);
             std::wstring body;
             if (narrow) {
-                AppendWide(body, UnicodeFromAnsi(static_cast<unsigned char>(value)));
+                body += static_cast<wchar_t>(UnicodeFromAnsi(static_cast<unsigned char>(value)));
             } else {
                 body += static_cast<wchar_t>(value);
             }
@@ -242,7 +242,7 @@ std::wstring Format(const wchar_t* format, va_list args)
             std::wstring body;
             if (narrow) {
                 const char* text = va_arg(args, const char*);
-                body = WideFromAnsiText(text ? text : "(null)");
+                body = WideFromAnsi(text ? text : "(null)");
             } else {
                 const wchar_t* text = va_arg(args, const wchar_t*);
                 body = text ? text : L"(null)";

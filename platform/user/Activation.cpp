@@ -23,6 +23,13 @@ void BringToTop(HWND hwnd)
     }
 }
 
+// WM_ACTIVATE's high word: whether the window being activated or deactivated is minimised.
+WORD MinimizedFlag(HWND hwnd)
+{
+    const Window* w = PeekWindowRecord(hwnd);
+    return w && (w->style & WS_MINIMIZE) ? 1 : 0;
+}
+
 } // namespace
 
 void ActivateWindow(HWND hwnd, WORD how)
@@ -36,7 +43,7 @@ void ActivateWindow(HWND hwnd, WORD how)
     BringToTop(hwnd);
     if (PeekWindowRecord(previous)) {
         Send(previous, WM_NCACTIVATE, FALSE, 0);
-        Send(previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
+        Send(previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, MinimizedFlag(previous)), reinterpret_cast<LPARAM>(hwnd));
     }
     if (!PeekWindowRecord(hwnd)) {
         return;
@@ -47,7 +54,7 @@ void ActivateWindow(HWND hwnd, WORD how)
     }
     m.active = hwnd;
     Send(hwnd, WM_NCACTIVATE, TRUE, 0);
-    Send(hwnd, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(previous));
+    Send(hwnd, WM_ACTIVATE, MAKEWPARAM(how, MinimizedFlag(hwnd)), reinterpret_cast<LPARAM>(previous));
 }
 
 void ActivateNextAfter(HWND leaving)
@@ -55,7 +62,9 @@ void ActivateNextAfter(HWND leaving)
     WindowManager& m = Manager();
     for (HWND candidate : m.topLevels) {
         const Window* c = PeekWindowRecord(candidate);
-        if (candidate != leaving && c && !c->destroying && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED)) {
+        // An iconic window is not one to work in: activation passes it by.
+        if (candidate != leaving && c && !c->destroying && (c->style & WS_VISIBLE) &&
+            !(c->style & (WS_DISABLED | WS_MINIMIZE))) {
             ActivateWindow(candidate, WA_ACTIVE);
             return;
         }
@@ -65,7 +74,7 @@ void ActivateNextAfter(HWND leaving)
         return;
     }
     Send(leaving, WM_NCACTIVATE, FALSE, 0);
-    Send(leaving, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+    Send(leaving, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, MinimizedFlag(leaving)), 0);
     m.active = nullptr;
     if (m.appActive) {
         m.appActive = false;

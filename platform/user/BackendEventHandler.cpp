@@ -1,7 +1,9 @@
-// BackendEventHandler: moves as SetWindowPos, focus as activation, the manager's close box as SC_CLOSE, input queued.
+// BackendEventHandler: moves as SetWindowPos, focus as activation, the manager's close box as SC_CLOSE, its changes of
+// state as the window's own, input queued.
 #include "user/BackendEventHandler.h"
 
 #include "user/InputQueue.h"
+#include "user/WindowStates.h"
 
 #include <windows.h>
 
@@ -54,6 +56,16 @@ void BackendEventHandler::CloseRequested(HWND window)
     if (IsWindowEnabled(window)) {
         PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
+}
+
+void BackendEventHandler::StateChangedByManager(HWND window, ManagerState state)
+{
+    // What the manager did is done: the window hears the change of state and size, not a command to make it, and
+    // the focus follows as the manager gives it.
+    const int command = state == ManagerState::Minimized   ? SW_SHOWMINNOACTIVE
+                        : state == ManagerState::Maximized ? SW_SHOWMAXIMIZED
+                                                           : SW_SHOWNOACTIVATE;
+    EnterStateByManager(window, command);
 }
 
 HWND BackendEventHandler::ActiveWindow() const

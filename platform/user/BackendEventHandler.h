@@ -16,6 +16,7 @@ public:
     void FocusGained(HWND window) override;
     void FocusLost() override;
     void CloseRequested(HWND window) override;
+    void StateChangedByManager(HWND window, ManagerState state) override;
 
     HWND ActiveWindow() const override;
     HWND CaptureTopLevel() const override;

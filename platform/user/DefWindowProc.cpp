@@ -1,8 +1,10 @@
 // DefWindowProc: the default answer to every message a window procedure passes on.
+#include "core/CodePage.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
 #include "user/Geometry.h"
 #include "user/Menu.h"
+#include "user/MessageForms.h"
 #include "user/NonClient.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
@@ -15,12 +17,22 @@
 namespace thinwin {
 namespace {
 
-void SetText(Window& w, LPCSTR text)
+void SetText(Window& w, std::wstring text)
 {
-    w.text = text ? text : "";
+    w.text = std::move(text);
     if (w.top) {
-        w.top->host->SetTitle(w.text);
+        w.top->host->SetTitle(AnsiFromWide(w.text));
     }
+}
+
+std::wstring WideOf(LPCSTR text)
+{
+    return text ? WideFromAnsi(text) : std::wstring();
+}
+
+std::wstring WideOf(LPCWSTR text)
+{
+    return text ? std::wstring(text) : std::wstring();
 }
 
 LRESULT OnSetCursor(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
@@ -128,9 +140,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_CLOSE: Send(hwnd, WM_CLOSE); return 0;
     case SC_MOUSEMENU: TrackMenuBarByMouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case SC_KEYMENU: TrackMenuBarByKey(hwnd, static_cast<char>(lParam)); return 0;
-    case SC_MINIMIZE:
-    case SC_MAXIMIZE:
-    case SC_RESTORE: ShowWindow(hwnd, SW_SHOWNORMAL); return 0;
+    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
+    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
+    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
     default: return 0;
     }
 }
@@ -141,12 +153,25 @@ LRESULT OnWindowPosChanging(HWND hwnd, Window& w, WINDOWPOS* wp)
     if (!wp || (wp->flags & SWP_NOSIZE) || !overlapped || !(w.style & (WS_THICKFRAME | WS_CAPTION))) {
         return 0;
     }
-    // Sizing an overlapped window asks for its limits and keeps the new size inside them.
+    // Sizing an overlapped window asks for its limits and keeps the new size inside them; a minimised or maximised
+    // window has the size its state gives it.
+    const bool inState = (w.style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
     MINMAXINFO info = DefaultMinMaxInfo(w);
     Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (inState) {
+        return 0;
+    }
     wp->cx = std::clamp<int>(wp->cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
     wp->cy = std::clamp<int>(wp->cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
     return 0;
+}
+
+WPARAM SizeKind(const Window& w)
+{
+    if (w.style & WS_MINIMIZE) {
+        return SIZE_MINIMIZED;
+    }
+    return (w.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
 }
 
 LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
@@ -161,12 +186,10 @@ LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp)
         }
         Send(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
     }
-    if (!(wp->flags & SWP_NOCLIENTSIZE)) {
-        Window* w = PeekWindowRecord(hwnd);
-        if (!w) {
-            return 0;
-        }
-        const WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Window* w = PeekWindowRecord(hwnd);
+    // A change of state is reported as a size of its own kind, even where the client keeps its size.
+    if (w && (!(wp->flags & SWP_NOCLIENTSIZE) || w->stateChanging)) {
+        const WPARAM kind = SizeKind(*w);
         Send(hwnd, WM_SIZE, kind, MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
     }
     return 0;
@@ -178,8 +201,13 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
     if (!proposed) {
         return 0;
     }
-    *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu ? MenuRow::Shown : MenuRow::None,
-                                   IsChildStyle(w) ? Nesting::Child : Nesting::TopLevel);
+    if (w.style & WS_MINIMIZE) {
+        // An iconic window shows its caption alone: it has no client area.
+        *proposed = RECT{proposed->left, proposed->top, proposed->left, proposed->top};
+    } else {
+        *proposed = ClientRectForStyle(*proposed, w.style, w.exStyle, w.menu ? MenuRow::Shown : MenuRow::None,
+                                       IsChildStyle(w) ? Nesting::Child : Nesting::TopLevel);
+    }
     // The frame is drawn and hit-tested as laid out here until the next time, as the platform caches it.
     w.frameStyle = w.style;
     w.frameExStyle = w.exStyle;
@@ -188,20 +216,48 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT OnGetText(const Window& w, WPARAM size, LPSTR buffer)
+// The text in the caller's form: an ANSI caller gets '?' for each character the code page lacks.
+template <typename Char>
+LRESULT OnGetText(const Window& w, WPARAM size, Char* buffer)
 {
     if (!buffer || size == 0) {
         return 0;
     }
     const std::size_t n = std::min<std::size_t>(w.text.size(), size - 1);
-    std::memcpy(buffer, w.text.data(), n);
-    buffer[n] = '\0';
+    if constexpr (sizeof(Char) == 1) {
+        const std::string ansi = AnsiFromWide(std::wstring_view(w.text).substr(0, n));
+        std::memcpy(buffer, ansi.data(), n);
+    } else {
+        std::copy_n(w.text.data(), n, buffer);
+    }
+    buffer[n] = Char{};
     return static_cast<LRESULT>(n);
+}
+
+template <typename CreateStruct>
+void OnNcCreate(Window& w, const CreateStruct* cs)
+{
+    // A window name that is a resource ordinal names no text.
+    if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
+        SetText(w, WideOf(cs->lpszName));
+    }
+}
+
+template <typename Char>
+LRESULT OnSetText(HWND hwnd, Window& w, const Char* text)
+{
+    SetText(w, WideOf(text));
+    // The caption shows the new text at once.
+    if (!IsChildStyle(w)) {
+        PaintFrame(hwnd);
+    }
+    return TRUE;
 }
 
 } // namespace
 } // namespace thinwin
 
+using thinwin::CharacterToAnsi;
 using thinwin::DefaultHitTest;
 using thinwin::FindWindowRecord;
 using thinwin::g_menuKeyAlone;
@@ -210,7 +266,9 @@ using thinwin::OnCtlColor;
 using thinwin::OnEraseBackground;
 using thinwin::OnGetText;
 using thinwin::OnNcCalcSize;
+using thinwin::OnNcCreate;
 using thinwin::OnSetCursor;
+using thinwin::OnSetText;
 using thinwin::OnSysCommand;
 using thinwin::OnSysKey;
 using thinwin::OnWindowPosChanged;
@@ -219,7 +277,7 @@ using thinwin::PaintFrame;
 using thinwin::RootOf;
 using thinwin::Send;
 using thinwin::SetText;
-using thinwin::TrackCloseBox;
+using thinwin::TrackCaptionBox;
 using thinwin::Window;
 
 extern "C" {
@@ -231,14 +289,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     switch (Msg) {
-    case WM_NCCREATE: {
-        const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        // A window name that is a resource ordinal names no text.
-        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
-            SetText(*w, cs->lpszName);
-        }
-        return TRUE;
-    }
+    case WM_NCCREATE: OnNcCreate(*w, reinterpret_cast<const CREATESTRUCTA*>(lParam)); return TRUE;
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wParam, lParam);
     case WM_NCHITTEST: return DefaultHitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCPAINT: PaintFrame(hWnd); return 0;
@@ -260,8 +311,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return MA_ACTIVATE;
     case WM_SETCURSOR: return OnSetCursor(hWnd, *w, wParam, lParam);
     case WM_NCLBUTTONDOWN:
-        if (wParam == HTCLOSE) {
-            TrackCloseBox(hWnd);
+        if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) {
+            TrackCaptionBox(hWnd, static_cast<LRESULT>(wParam));
+        } else if (wParam == HTSYSMENU) {
+            Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         } else if (wParam == HTMENU) {
             Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         }
@@ -271,12 +324,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYUP: return OnSysKey(hWnd, Msg, wParam, lParam);
     case WM_KEYDOWN: g_menuKeyAlone = false; return 0;
     case WM_SYSCHAR:
-        // Alt with a letter opens the menu bar item of that mnemonic; Alt with Space would open the window menu.
-        if (wParam != ' ') {
-            Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-        }
+        // Alt with a letter opens the menu bar item of that mnemonic, Alt with Space the window menu.
+        Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
+    case WM_QUERYOPEN: return TRUE;
     case WM_ERASEBKGND: return OnEraseBackground(hWnd, *w, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -287,14 +339,9 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hWnd, *w, reinterpret_cast<WINDOWPOS*>(lParam));
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hWnd, reinterpret_cast<const WINDOWPOS*>(lParam));
     case WM_GETTEXT: return OnGetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
+    // One ANSI character for each Unicode one: the count is the same in both forms.
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_SETTEXT:
-        SetText(*w, reinterpret_cast<LPCSTR>(lParam));
-        // The caption shows the new text at once.
-        if (!IsChildStyle(*w)) {
-            PaintFrame(hWnd);
-        }
-        return TRUE;
+    case WM_SETTEXT: return OnSetText(hWnd, *w, reinterpret_cast<LPCSTR>(lParam));
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -303,6 +350,28 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC: return OnCtlColor(Msg, reinterpret_cast<HDC>(wParam));
     default: return 0;
+    }
+}
+
+// The messages that carry text are answered here in Unicode; every other one is the same in both forms, and a
+// character is the ANSI one the menu bar's mnemonics are matched against.
+LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w) {
+        return 0;
+    }
+    switch (Msg) {
+    case WM_NCCREATE: OnNcCreate(*w, reinterpret_cast<const CREATESTRUCTW*>(lParam)); return TRUE;
+    case WM_GETTEXT: return OnGetText(*w, wParam, reinterpret_cast<LPWSTR>(lParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_SETTEXT: return OnSetText(hWnd, *w, reinterpret_cast<LPCWSTR>(lParam));
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_SYSCHAR:
+    case WM_SYSDEADCHAR:
+    case WM_MENUCHAR: return DefWindowProcA(hWnd, Msg, CharacterToAnsi(Msg, wParam), lParam);
+    default: return DefWindowProcA(hWnd, Msg, wParam, lParam);
     }
 }
 

@@ -1,6 +1,7 @@
 // Desktop: the desktop window's record, which covers the screen and belongs to the system, not to the program.
 #include "user/Window.h"
 
+#include "core/CodePage.h"
 #include "user/WindowClass.h"
 
 namespace thinwin {
@@ -25,7 +26,8 @@ WindowClass& DesktopClass()
     static WindowClass desktopClass = [] {
         WindowClass c;
         c.name = kDesktopClassName;
-        c.key = kDesktopClassName;
+        c.wideName = WideFromAnsi(kDesktopClassName);
+        c.key = c.wideName;
         c.atom = kDesktopAtom;
         c.info.lpfnWndProc = DesktopProc;
         c.info.lpszClassName = kDesktopClassName;

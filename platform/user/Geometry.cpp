@@ -7,6 +7,7 @@
 #include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
+#include "user/WindowStates.h"
 
 #include <algorithm>
 
@@ -27,7 +28,10 @@ void SendFirstSizeAndMove(HWND hwnd)
     w->sizeAndMoveSent = true;
     const int width = w->client.right - w->client.left;
     const int height = w->client.bottom - w->client.top;
-    Send(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+    const WPARAM kind = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                        : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                   : SIZE_RESTORED;
+    Send(hwnd, WM_SIZE, kind, MAKELPARAM(width, height));
     if (!(w = PeekWindowRecord(hwnd))) {
         return;
     }
@@ -135,6 +139,7 @@ bool IsActivatingCommand(int command)
 
 using thinwin::ActivateNextAfter;
 using thinwin::ActivateWindow;
+using thinwin::ChangesState;
 using thinwin::Children;
 using thinwin::ClientOrigin;
 using thinwin::ClientRectForStyle;
@@ -161,6 +166,7 @@ using thinwin::ResizeTopLevelSurface;
 using thinwin::ScreenRect;
 using thinwin::Send;
 using thinwin::SendFirstSizeAndMove;
+using thinwin::ShowInState;
 using thinwin::Window;
 using thinwin::WindowLayoutChanged;
 using thinwin::WindowManager;
@@ -385,6 +391,9 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
         return wasVisible;
     }
 
+    if (ChangesState(*w, nCmdShow)) {
+        return ShowInState(hWnd, nCmdShow);
+    }
     const bool activate = !child && IsActivatingCommand(nCmdShow);
     if (wasVisible) {
         if (activate && m.active != hWnd) {

@@ -193,16 +193,18 @@ int MenuBarItemAt(HWND window, POINT windowPoint)
 
 void DestroyMenuOf(Window& w)
 {
-    const HMENU menu = w.menu;
-    w.menu = nullptr;
-    if (FindMenuRecord(menu)) {
-        DestroyMenu(menu);
+    for (HMENU* owned : {&w.menu, &w.windowMenu}) {
+        const HMENU menu = *owned;
+        *owned = nullptr;
+        if (FindMenuRecord(menu)) {
+            DestroyMenu(menu);
+        }
     }
 }
 
 } // namespace thinwin
 
-using thinwin::AnsiFromWideText;
+using thinwin::AnsiFromWide;
 using thinwin::AppendItem;
 using thinwin::CopyMenuString;
 using thinwin::FindMenuRecord;
@@ -222,7 +224,7 @@ using thinwin::PeekWindowRecord;
 using thinwin::PopupMenuShownIn;
 using thinwin::ShownPlace;
 using thinwin::Table;
-using thinwin::WideFromAnsiText;
+using thinwin::WideFromAnsi;
 using thinwin::Window;
 using thinwin::WindowShowingPopup;
 
@@ -241,7 +243,7 @@ HMENU WINAPI CreatePopupMenu(void)
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
 {
     const bool hasText = !(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem;
-    const std::wstring text = hasText ? WideFromAnsiText(lpNewItem) : std::wstring();
+    const std::wstring text = hasText ? WideFromAnsi(lpNewItem) : std::wstring();
     return AppendItem(hMenu, uFlags, uIDNewItem, hasText ? &text : nullptr);
 }
 
@@ -352,7 +354,7 @@ HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos)
 int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags)
 {
     const MenuItem* found = FindStringItem(hMenu, uIDItem, flags);
-    return found ? CopyMenuString(AnsiFromWideText(found->text), lpString, cchMax) : 0;
+    return found ? CopyMenuString(AnsiFromWide(found->text), lpString, cchMax) : 0;
 }
 
 int WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags)

@@ -40,6 +40,8 @@ int MenuBarItemAt(HWND window, POINT windowPoint);
 // mnemonic (0 for Alt or F10 alone).
 void TrackMenuBarByMouse(HWND window, POINT screen);
 void TrackMenuBarByKey(HWND window, char mnemonic);
+// The window menu alone, opened below the caption's icon by a click on it or by Alt+Space.
+void TrackWindowMenu(HWND window, bool byMouse);
 // The class of the pop-up windows menus open, one of the system classes.
 WNDCLASSA MenuPopupClassInfo();
 
@@ -49,7 +51,7 @@ HMENU PopupMenuShownIn(HWND window);
 HWND WindowShowingPopup(HMENU popup);
 bool IsTrackingMenuBar(HWND window);
 
-// A window's menu bar is destroyed with it.
+// A window's menu bar and its window menu are destroyed with it.
 void DestroyMenuOf(Window& w);
 
 } // namespace thinwin

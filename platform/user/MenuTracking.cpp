@@ -1,10 +1,13 @@
-// MenuTracking: the modal loop of a menu bar and its pop-ups, driven by the mouse or the keyboard, with the
-// platform's messages: WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP,
-// WM_EXITMENULOOP, then the chosen command posted as WM_COMMAND.
+// MenuTracking: the modal loop of a menu bar and its pop-ups, or of the window menu alone, driven by the mouse or
+// the keyboard, with the platform's messages: WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT,
+// WM_UNINITMENUPOPUP, WM_EXITMENULOOP, then the chosen command posted as WM_COMMAND (WM_SYSCOMMAND for the window
+// menu's items).
+#include "core/RectArithmetic.h"
 #include "user/Menu.h"
 #include "user/MenuPainter.h"
 #include "user/NonClient.h"
 #include "user/Window.h"
+#include "user/WindowMenu.h"
 
 #include <windowsx.h>
 
@@ -42,6 +45,14 @@ public:
         , m_bar(bar)
     {
     }
+    // The window menu alone, its pop-up at a screen point.
+    MenuTracker(HWND owner, HMENU windowMenu, POINT at)
+        : m_owner(owner)
+        , m_bar(nullptr)
+        , m_windowMenu(windowMenu)
+        , m_popupAt(at)
+    {
+    }
 
     void Run(int firstItem, BarPopup firstPopup, SelectedBy by);
     void PaintPopup(HWND popupWindow, HDC hdc);
@@ -56,8 +67,15 @@ private:
     // The owner gone, its bar destroyed or taken off it, or the capture taken away: nothing is left to track.
     bool Abandoned() const
     {
-        return !IsWindow(m_owner) || !Bar() || GetMenu(m_owner) != m_bar || GetCapture() != m_owner;
+        if (!IsWindow(m_owner) || GetCapture() != m_owner) {
+            return true;
+        }
+        if (m_windowMenu) {
+            return !FindMenuRecord(m_windowMenu);
+        }
+        return !Bar() || GetMenu(m_owner) != m_bar;
     }
+    UINT SystemFlag() const { return m_windowMenu ? MF_SYSMENU : 0; }
 
     void SelectBarItem(int index, BarPopup popup, PopupStart start, SelectedBy by);
     void OpenPopup(PopupStart start);
@@ -73,6 +91,8 @@ private:
 
     HWND m_owner;
     HMENU m_bar;
+    HMENU m_windowMenu = nullptr; // the window menu this loop tracks instead of a bar
+    POINT m_popupAt{};            // where the window menu's pop-up opens
     int m_barItem = -1;
     HMENU m_popup = nullptr;
     HWND m_popupWindow = nullptr;
@@ -110,14 +130,19 @@ void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
 {
     Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
     SetCapture(m_owner);
-    Send(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_bar), 0);
+    Send(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_windowMenu ? m_windowMenu : m_bar), 0);
     // An owner that took its bar away (or went) in WM_INITMENU has no menu to track, but the loop it entered still
     // ends as every menu loop does.
     if (!Abandoned()) {
         g_tracker = this;
         GetCursorPos(&m_pointer);
         const PopupStart start = by == SelectedBy::Keyboard ? PopupStart::FirstHighlighted : PopupStart::Unhighlighted;
-        SelectBarItem(firstItem, firstPopup, start, by);
+        if (m_windowMenu) {
+            m_popup = m_windowMenu;
+            OpenPopup(start);
+        } else {
+            SelectBarItem(firstItem, firstPopup, start, by);
+        }
     } else {
         m_done = true;
     }
@@ -173,16 +198,20 @@ void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
     }
     Send(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     Send(m_owner, WM_EXITMENULOOP, FALSE, 0);
-    // The command is posted, so it arrives once the menu loop is over.
+    // The command is posted, so it arrives once the menu loop is over; the window menu's items are system commands.
     if (m_chosen && IsWindow(m_owner)) {
-        PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_command), 0), 0);
+        if (m_windowMenu) {
+            PostMessageA(m_owner, WM_SYSCOMMAND, m_command, 0);
+        } else {
+            PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_command), 0), 0);
+        }
     }
 }
 
 void MenuTracker::RedrawBar()
 {
     Window* w = PeekWindowRecord(m_owner);
-    if (!w) {
+    if (!w || !m_bar) {
         return;
     }
     const HDC hdc = GetWindowDC(m_owner);
@@ -224,25 +253,41 @@ void MenuTracker::SelectBarItem(int index, BarPopup popup, PopupStart start, Sel
 
 void MenuTracker::OpenPopup(PopupStart start)
 {
-    Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(m_barItem, FALSE));
+    if (m_windowMenu) {
+        // The items follow the window's state as it is when the menu opens; the owner may change them after.
+        if (const Window* owner = PeekWindowRecord(m_owner)) {
+            EnableWindowMenuItems(*owner, m_windowMenu);
+        }
+        Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(0, TRUE));
+    } else {
+        Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(m_barItem, FALSE));
+    }
     Menu* popup = Popup();
     Window* owner = PeekWindowRecord(m_owner);
     Menu* bar = Bar();
-    if (!popup || !owner || !bar) {
+    if (!popup || !owner || (!bar && !m_windowMenu)) {
         return;
     }
     const SIZE size = LayoutPopupMenu(*popup);
 
-    // Below its bar item, kept on the screen.
-    const RECT barItem = bar->items[static_cast<std::size_t>(m_barItem)].rect;
-    const POINT origin = WindowOrigin(*owner);
+    // Below its bar item or the window menu's icon, kept on the screen.
     const SIZE screen = CurrentBackend().ScreenSize();
-    int x = origin.x + barItem.left;
-    int top = origin.y + barItem.bottom;
+    int x = m_popupAt.x;
+    int top = m_popupAt.y;
+    int above = m_popupAt.y;
+    if (!m_windowMenu) {
+        const RECT barItem = bar->items[static_cast<std::size_t>(m_barItem)].rect;
+        const POINT origin = WindowOrigin(*owner);
+        x = origin.x + barItem.left;
+        top = origin.y + barItem.bottom;
+        above = origin.y + barItem.top;
+    }
     x = std::max(0, std::min<int>(x, screen.cx - size.cx));
     if (top + size.cy > screen.cy) {
-        top = std::max(0, origin.y + barItem.top - size.cy);
+        top = std::max(0, above - size.cy);
     }
+    // A minimised window lies off the screen; its menu still shows on it.
+    top = std::max(0, top);
 
     popup->highlighted = start == PopupStart::FirstHighlighted ? NextSelectable(*popup, -1, 1) : -1;
     m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, size.cx,
@@ -284,7 +329,7 @@ void MenuTracker::SelectPopupItem(int index, SelectedBy by)
         return;
     }
     const MenuItem& item = popup->items[static_cast<std::size_t>(index)];
-    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), SelectFlags(item, by)),
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), SelectFlags(item, by) | SystemFlag()),
          reinterpret_cast<LPARAM>(m_popup));
 }
 
@@ -348,7 +393,7 @@ void MenuTracker::HandleMouse(const MSG& msg)
     }
     const Window* owner = PeekWindowRecord(m_owner);
     const POINT origin = WindowOrigin(*owner);
-    const int onBar = MenuBarItemAt(m_owner, POINT{screen.x - origin.x, screen.y - origin.y});
+    const int onBar = m_windowMenu ? -1 : MenuBarItemAt(m_owner, POINT{screen.x - origin.x, screen.y - origin.y});
     if (onBar >= 0) {
         switch (msg.message) {
         case WM_MOUSEMOVE:
@@ -431,8 +476,11 @@ void MenuTracker::HandleKey(const MSG& msg)
         }
         break;
     case VK_ESCAPE:
-        // Escape closes an open pop-up back to the bar first; a second one leaves the menu.
-        if (m_popupWindow) {
+        // Escape closes an open pop-up back to the bar first; a second one leaves the menu. The window menu has no
+        // bar to go back to.
+        if (m_windowMenu) {
+            m_done = true;
+        } else if (m_popupWindow) {
             const int item = m_barItem;
             ClosePopup(Announce::Yes);
             m_barItem = -1;
@@ -502,8 +550,35 @@ WNDCLASSA MenuPopupClassInfo()
     return info;
 }
 
+void TrackWindowMenu(HWND window, bool byMouse)
+{
+    const Window* w = PeekWindowRecord(window);
+    if (!w || g_tracker || IsChildStyle(*w) || !(w->style & WS_SYSMENU)) {
+        return;
+    }
+    const HMENU menu = WindowMenuOf(window);
+    if (!menu) {
+        return;
+    }
+    // Below the icon, or at the client's corner where the caption shows none.
+    const POINT origin = WindowOrigin(*w);
+    const RECT icon = CaptionBoxRect(*w, HTSYSMENU);
+    const RECT client = ScreenClientRect(*w);
+    const POINT at =
+        IsEmpty(icon) ? POINT{client.left, client.top} : POINT{origin.x + icon.left, origin.y + icon.bottom + 1};
+    MenuTracker(window, menu, at).Run(-1, BarPopup::Dropped, byMouse ? SelectedBy::Mouse : SelectedBy::Keyboard);
+}
+
 void TrackMenuBarByMouse(HWND window, POINT screen)
 {
+    if (const Window* w = PeekWindowRecord(window)) {
+        const POINT origin = WindowOrigin(*w);
+        const RECT icon = CaptionBoxRect(*w, HTSYSMENU);
+        if (PtInRect(&icon, POINT{screen.x - origin.x, screen.y - origin.y})) {
+            TrackWindowMenu(window, true);
+            return;
+        }
+    }
     const HMENU bar = BarOf(window);
     if (!bar || g_tracker) {
         return;
@@ -519,6 +594,11 @@ void TrackMenuBarByMouse(HWND window, POINT screen)
 
 void TrackMenuBarByKey(HWND window, char mnemonic)
 {
+    // Alt with Space opens the window menu, whether or not the window has a bar.
+    if (mnemonic == ' ') {
+        TrackWindowMenu(window, false);
+        return;
+    }
     const HMENU bar = BarOf(window);
     if (!bar || g_tracker) {
         if (mnemonic) {

@@ -25,10 +25,6 @@ struct BoxState {
     // The control that gets the focus back when the box is active again, as a dialog keeps it: disabling the box
     // under a box of its own takes the focus away before the box is deactivated.
     HWND focusSave = nullptr;
-    // Text the code page cannot hold is drawn by the box itself over its label, from the wide text kept here; the
-    // label, made by the narrow calls, holds what a narrow read of it gives.
-    const std::wstring* wideText = nullptr;
-    WNDPROC labelProc = nullptr;
 };
 
 BoxState* StateOf(HWND box)
@@ -36,6 +32,8 @@ BoxState* StateOf(HWND box)
     return reinterpret_cast<BoxState*>(GetWindowLongPtrA(box, 0));
 }
 
+// The class's procedure passes on in the narrow form; the box, once made, in the wide one (see ShowMessageBox).
+template <LRESULT(WINAPI* Default)(HWND, UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -60,7 +58,7 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
         }
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        return Default(hwnd, msg, wParam, lParam);
     case WM_CLOSE:
         // With only an OK button, closing the box answers OK.
         if (BoxState* state = StateOf(hwnd)) {
@@ -68,38 +66,8 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             state->done = true;
         }
         return 0;
-    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    default: return Default(hwnd, msg, wParam, lParam);
     }
-}
-
-// Draws the label as a static control draws its text, but from the box's wide copy of it.
-LRESULT CALLBACK WideLabelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const BoxState* state = StateOf(GetParent(hwnd));
-    if (!state || !state->labelProc) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
-    if (msg != WM_PAINT || !state->wideText) {
-        return CallWindowProcA(state->labelProc, hwnd, msg, wParam, lParam);
-    }
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc) {
-        const HGDIOBJ previousFont = SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
-        const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
-            GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd)));
-        RECT client;
-        GetClientRect(hwnd, &client);
-        if (brush) {
-            FillRect(hdc, &client, brush);
-        }
-        const std::wstring& text = *state->wideText;
-        DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &client,
-                  DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-        SelectObject(hdc, previousFont);
-    }
-    EndPaint(hwnd, &ps);
-    return 0;
 }
 
 } // namespace
@@ -107,7 +75,7 @@ LRESULT CALLBACK WideLabelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 WNDCLASSA MessageBoxClassInfo()
 {
     WNDCLASSA info{};
-    info.lpfnWndProc = BoxProc;
+    info.lpfnWndProc = BoxProc<DefWindowProcA>;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -134,8 +102,6 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
         }
         owner = GetAncestor(hWnd, GA_ROOT);
     }
-    const std::string ansiText = AnsiFromWideText(text);
-    const std::string ansiCaption = AnsiFromWideText(caption);
 
     // The text wraps at five eighths of the screen's width; line breaks come from CR, LF or both.
     const SIZE screen = CurrentBackend().ScreenSize();
@@ -163,23 +129,25 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     x = std::max(0, std::min<int>(x, screen.cx - width));
     y = std::max(0, std::min<int>(y, screen.cy - height));
 
-    const HWND box = CreateWindowExA(exStyle, kBoxClass, ansiCaption.c_str(), style, x, y, width, height, owner,
+    // Made by the wide calls, so that the text keeps characters the code page lacks.
+    const std::wstring boxClass(kBoxClass, kBoxClass + sizeof kBoxClass - 1);
+    const HWND box = CreateWindowExW(exStyle, boxClass.c_str(), caption.c_str(), style, x, y, width, height, owner,
                                      nullptr, nullptr, nullptr);
     if (!box) {
         return 0;
     }
+    // The class is a narrow one, so its window took the caption in the narrow form; a wide procedure makes the box
+    // a Unicode window, as the platform's message box is whichever form was called, and the caption is then kept
+    // whole.
+    SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc<DefWindowProcW>));
+    SetWindowTextW(box, caption.c_str());
     BoxState state;
     SetWindowLongPtrA(box, 0, reinterpret_cast<LONG_PTR>(&state));
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const HWND label = CreateWindowExA(0, "STATIC", ansiText.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+    const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                                        kMargin, kMargin, textSize.cx, textSize.cy, box,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
     SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (WideFromAnsiText(ansiText) != text) {
-        state.wideText = &text;
-        state.labelProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WideLabelProc)));
-    }
     const HWND ok =
         CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                         (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight, kButtonWidth,
@@ -245,15 +213,14 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
 } // namespace thinwin
 
 using thinwin::ShowMessageBox;
-using thinwin::WideFromAnsiText;
+using thinwin::WideFromAnsi;
 
 extern "C" {
 
 // Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
 {
-    return ShowMessageBox(hWnd, WideFromAnsiText(lpText ? lpText : ""),
-                          WideFromAnsiText(lpCaption ? lpCaption : "Error"));
+    return ShowMessageBox(hWnd, WideFromAnsi(lpText ? lpText : ""), WideFromAnsi(lpCaption ? lpCaption : "Error"));
 }
 
 int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT)

@@ -1,6 +1,7 @@
-// MessageQueue: posted messages, input, the quit flag and WM_PAINT, taken in the platform's order.
+// MessageQueue: posted messages, input, the quit flag and WM_PAINT, taken in the platform's order, in both forms.
 #include "user/BackendEventHandler.h"
 #include "user/InputQueue.h"
+#include "user/MessageForms.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
 #include "user/Window.h"
@@ -105,39 +106,22 @@ bool FilterWindowIsBad(HWND filter)
     return filter && filter != reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)) && !FindWindowRecord(filter);
 }
 
-} // namespace
-
-void PostInputCharacter(HWND hwnd, UINT message, WPARAM character, LPARAM keyData)
+// A character waits in the queue in Unicode, however it was posted, and leaves in the form of the call that takes
+// it: an ANSI caller gets the code page's byte, or '?' for a character the code page lacks.
+MSG InCallerForm(MSG msg, bool unicode)
 {
-    TheQueue().posted.push_back(Stamp(hwnd, message, character, keyData));
+    if (!unicode && IsCharacterMessage(msg.message)) {
+        msg.wParam = CharacterToAnsi(msg.message, msg.wParam);
+    }
+    return msg;
 }
 
-void PurgePostedMessages(HWND hwnd)
+WPARAM Queued(UINT msg, WPARAM wParam, bool unicode)
 {
-    auto& posted = TheQueue().posted;
-    std::erase_if(posted, [hwnd](const MSG& m) { return m.hwnd && (m.hwnd == hwnd || IsChild(hwnd, m.hwnd)); });
-    std::erase_if(InputMessages(),
-                  [hwnd](const MSG& m) { return m.hwnd && (m.hwnd == hwnd || IsChild(hwnd, m.hwnd)); });
+    return !unicode && IsCharacterMessage(msg) ? CharacterToUnicode(msg, wParam) : wParam;
 }
 
-} // namespace thinwin
-
-using thinwin::BackendEventHandler;
-using thinwin::CurrentBackend;
-using thinwin::FilterWindowIsBad;
-using thinwin::FindWindowRecord;
-using thinwin::kPostedMessageQuota;
-using thinwin::Look;
-using thinwin::Manager;
-using thinwin::PresentAll;
-using thinwin::Queue;
-using thinwin::Stamp;
-using thinwin::TheQueue;
-using thinwin::Window;
-
-extern "C" {
-
-BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
+BOOL PeekInForm(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg, bool unicode)
 {
     if (!lpMsg) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -152,13 +136,13 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
         PresentAll();
         return FALSE;
     }
-    *lpMsg = msg;
+    *lpMsg = InCallerForm(msg, unicode);
     TheQueue().lastTime = msg.time;
     TheQueue().lastPos = msg.pt;
     return TRUE;
 }
 
-BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+BOOL GetInForm(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, bool unicode)
 {
     if (!lpMsg) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -171,7 +155,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         CurrentBackend().PollEvents(BackendEventHandler::Instance());
         MSG msg;
         if (Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
-            *lpMsg = msg;
+            *lpMsg = InCallerForm(msg, unicode);
             TheQueue().lastTime = msg.time;
             TheQueue().lastPos = msg.pt;
             return msg.message != WM_QUIT;
@@ -182,19 +166,10 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
     }
 }
 
-BOOL WINAPI WaitMessage(void)
-{
-    MSG msg;
-    if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-        return TRUE;
-    }
-    CurrentBackend().WaitForEvents(std::nullopt, BackendEventHandler::Instance());
-    return TRUE;
-}
-
-BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+BOOL PostInForm(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, bool unicode)
 {
     Queue& q = TheQueue();
+    wParam = Queued(Msg, wParam, unicode);
     if (hWnd == HWND_BROADCAST) {
         // Every top-level window shares this one queue, so a broadcast that cannot reach them all posts nothing.
         const auto& tops = Manager().topLevels;
@@ -218,24 +193,16 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-BOOL WINAPI PostThreadMessageA(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam)
+BOOL PostThreadInForm(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam, bool unicode)
 {
     if (idThread != GetCurrentThreadId()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    return PostMessageA(nullptr, Msg, wParam, lParam);
+    return PostInForm(nullptr, Msg, wParam, lParam, unicode);
 }
 
-void WINAPI PostQuitMessage(int nExitCode)
-{
-    // Not a posted message but a flag, so repeated calls make one WM_QUIT carrying the last code.
-    Queue& q = TheQueue();
-    q.quitPending = true;
-    q.quitCode = nExitCode;
-}
-
-LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
+LRESULT DispatchInForm(const MSG* lpMsg, bool unicode)
 {
     if (!lpMsg) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -248,7 +215,104 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
     if (!w || !w->proc) {
         return 0;
     }
-    return w->proc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+    return CallInForm(w->proc, w->unicode, lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam, unicode);
+}
+
+} // namespace
+
+void PostInputCharacter(HWND hwnd, UINT message, WPARAM character, LPARAM keyData)
+{
+    TheQueue().posted.push_back(Stamp(hwnd, message, character, keyData));
+}
+
+void PurgePostedMessages(HWND hwnd)
+{
+    auto& posted = TheQueue().posted;
+    std::erase_if(posted, [hwnd](const MSG& m) { return m.hwnd && (m.hwnd == hwnd || IsChild(hwnd, m.hwnd)); });
+    std::erase_if(InputMessages(),
+                  [hwnd](const MSG& m) { return m.hwnd && (m.hwnd == hwnd || IsChild(hwnd, m.hwnd)); });
+}
+
+} // namespace thinwin
+
+using thinwin::BackendEventHandler;
+using thinwin::CurrentBackend;
+using thinwin::DispatchInForm;
+using thinwin::GetInForm;
+using thinwin::PeekInForm;
+using thinwin::PostInForm;
+using thinwin::PostThreadInForm;
+using thinwin::Queue;
+using thinwin::TheQueue;
+
+extern "C" {
+
+BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
+{
+    return PeekInForm(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg, false);
+}
+
+BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
+{
+    return PeekInForm(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg, true);
+}
+
+BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+{
+    return GetInForm(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, false);
+}
+
+BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+{
+    return GetInForm(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true);
+}
+
+BOOL WINAPI WaitMessage(void)
+{
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        return TRUE;
+    }
+    CurrentBackend().WaitForEvents(std::nullopt, BackendEventHandler::Instance());
+    return TRUE;
+}
+
+BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return PostInForm(hWnd, Msg, wParam, lParam, false);
+}
+
+BOOL WINAPI PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return PostInForm(hWnd, Msg, wParam, lParam, true);
+}
+
+BOOL WINAPI PostThreadMessageA(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return PostThreadInForm(idThread, Msg, wParam, lParam, false);
+}
+
+BOOL WINAPI PostThreadMessageW(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return PostThreadInForm(idThread, Msg, wParam, lParam, true);
+}
+
+void WINAPI PostQuitMessage(int nExitCode)
+{
+    // Not a posted message but a flag, so repeated calls make one WM_QUIT carrying the last code.
+    Queue& q = TheQueue();
+    q.quitPending = true;
+    q.quitCode = nExitCode;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
+{
+    return DispatchInForm(lpMsg, false);
+}
+
+LRESULT WINAPI DispatchMessageW(const MSG* lpMsg)
+{
+    return DispatchInForm(lpMsg, true);
 }
 
 DWORD WINAPI GetMessageTime(void)

@@ -1,5 +1,5 @@
-// NonClient: the frame's widths, hit-testing and painting (border, edges, caption and close box), and the
-// tracking of a press on the close box.
+// NonClient: the frame's widths, hit-testing and painting (border, edges, caption, its window menu icon and its
+// close, minimise and maximise boxes), and the tracking of a press on a caption box.
 #include "core/RectArithmetic.h"
 #include "user/Menu.h"
 #include "user/NonClient.h"
@@ -95,18 +95,81 @@ RECT Inset(RECT r, int by)
     return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
 
-void DrawCloseBox(HDC hdc, RECT box, bool pressed)
+// The caption buttons are small push buttons: soft edges, raised or pressed in.
+void DrawBoxFace(HDC hdc, RECT box, bool pressed)
 {
-    // The caption buttons are small push buttons: soft edges, raised or pressed in.
     DrawEdge(hdc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_MIDDLE);
-    // The cross: two strokes two pixels wide, eight across and seven down, pushed one pixel when pressed.
-    const int shift = pressed ? 1 : 0;
+}
+
+void DrawCross(HDC hdc, const RECT& box, int shift)
+{
+    // Two strokes two pixels wide, eight across and seven down.
     const int x0 = box.left + (box.right - box.left - 8) / 2 + shift;
     const int y0 = box.top + (box.bottom - box.top - 7) / 2 + shift;
     for (int i = 0; i < 7; ++i) {
         Fill(hdc, x0 + i, y0 + i, x0 + i + 2, y0 + i + 1, COLOR_BTNTEXT);
         Fill(hdc, x0 + 6 - i, y0 + i, x0 + 8 - i, y0 + i + 1, COLOR_BTNTEXT);
     }
+}
+
+// A window outline with the thick top line of a caption.
+void DrawWindowGlyph(HDC hdc, int left, int top, int width, int height, int color)
+{
+    Fill(hdc, left, top, left + width, top + 2, color);
+    Fill(hdc, left, top + 2, left + 1, top + height, color);
+    Fill(hdc, left + width - 1, top + 2, left + width, top + height, color);
+    Fill(hdc, left, top + height - 1, left + width, top + height, color);
+}
+
+enum class Glyph { Minimize, Maximize, Restore };
+
+void DrawGlyph(HDC hdc, const RECT& box, Glyph glyph, int shift, int color)
+{
+    const int x0 = box.left + 3 + shift;
+    const int y0 = box.top + 2 + shift;
+    switch (glyph) {
+    case Glyph::Minimize: Fill(hdc, x0 + 1, y0 + 7, x0 + 7, y0 + 9, color); break;
+    case Glyph::Maximize: DrawWindowGlyph(hdc, x0, y0, 9, 9, color); break;
+    case Glyph::Restore:
+        // The window behind, then the one in front over it.
+        DrawWindowGlyph(hdc, x0 + 2, y0, 6, 6, color);
+        Fill(hdc, x0, y0 + 3, x0 + 6, y0 + 9, COLOR_BTNFACE);
+        DrawWindowGlyph(hdc, x0, y0 + 3, 6, 6, color);
+        break;
+    }
+}
+
+void DrawStateBox(HDC hdc, const RECT& box, Glyph glyph, bool pressed, bool enabled)
+{
+    DrawBoxFace(hdc, box, pressed);
+    const int shift = pressed ? 1 : 0;
+    if (enabled) {
+        DrawGlyph(hdc, box, glyph, shift, COLOR_BTNTEXT);
+        return;
+    }
+    // A box the style leaves out is drawn embossed, as a disabled button is.
+    DrawGlyph(hdc, box, glyph, shift + 1, COLOR_BTNHIGHLIGHT);
+    DrawGlyph(hdc, box, glyph, shift, COLOR_BTNSHADOW);
+}
+
+// The window menu's icon: the small picture of a window the platform shows for a program without an icon of its own.
+void DrawMenuIcon(HDC hdc, const RECT& area)
+{
+    const int x = area.left + 1;
+    const int y = area.top + (area.bottom - area.top - 12) / 2;
+    Fill(hdc, x, y, x + 14, y + 12, COLOR_WINDOWFRAME);
+    Fill(hdc, x + 1, y + 1, x + 13, y + 3, COLOR_ACTIVECAPTION);
+    Fill(hdc, x + 1, y + 3, x + 13, y + 11, COLOR_WINDOW);
+}
+
+Glyph MaximizeGlyph(const Window& w)
+{
+    return (w.style & WS_MAXIMIZE) ? Glyph::Restore : Glyph::Maximize;
+}
+
+Glyph MinimizeGlyph(const Window& w)
+{
+    return (w.style & WS_MINIMIZE) ? Glyph::Restore : Glyph::Minimize;
 }
 
 void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
@@ -116,10 +179,21 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
     // The caption's last row is a line of the face colour between caption and menu or client.
     Fill(hdc, bar.left, bar.bottom - 1, bar.right, bar.bottom, COLOR_BTNFACE);
     RECT textRect{bar.left + 3, bar.top, bar.right - 2, bar.bottom - 1};
-    const RECT box = CloseBoxRect(w);
-    if (!IsEmpty(box)) {
+    if (const RECT icon = CaptionBoxRect(w, HTSYSMENU); !IsEmpty(icon)) {
+        DrawMenuIcon(hdc, icon);
+        textRect.left = icon.right + 2;
+    }
+    if (const RECT box = CaptionBoxRect(w, HTCLOSE); !IsEmpty(box)) {
         textRect.right = box.left - 2;
-        DrawCloseBox(hdc, box, w.closeBoxDown);
+        DrawBoxFace(hdc, box, w.pressedBox == HTCLOSE);
+        DrawCross(hdc, box, w.pressedBox == HTCLOSE ? 1 : 0);
+    }
+    if (const RECT box = CaptionBoxRect(w, HTMAXBUTTON); !IsEmpty(box)) {
+        DrawStateBox(hdc, box, MaximizeGlyph(w), w.pressedBox == HTMAXBUTTON, (w.style & WS_MAXIMIZEBOX) != 0);
+    }
+    if (const RECT box = CaptionBoxRect(w, HTMINBUTTON); !IsEmpty(box)) {
+        textRect.right = box.left - 2;
+        DrawStateBox(hdc, box, MinimizeGlyph(w), w.pressedBox == HTMINBUTTON, (w.style & WS_MINIMIZEBOX) != 0);
     }
     LOGFONTA captionFont{};
     captionFont.lfHeight = -11;
@@ -128,10 +202,31 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
     const HGDIOBJ previous = SelectObject(hdc, font);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    DrawTextA(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &textRect,
+    // The caption is drawn from the text as kept, so characters outside the code page show.
+    DrawTextW(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &textRect,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(hdc, previous);
     DeleteObject(font);
+}
+
+// The command a click on a caption box gives, for the window's present state.
+WPARAM CommandOfBox(const Window& w, LRESULT box)
+{
+    switch (box) {
+    case HTMINBUTTON: return (w.style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE;
+    case HTMAXBUTTON: return (w.style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+    default: return SC_CLOSE;
+    }
+}
+
+// A disabled box is part of the caption: it takes no clicks of its own.
+bool BoxAnswers(const Window& w, LRESULT box)
+{
+    switch (box) {
+    case HTMINBUTTON: return (w.style & WS_MINIMIZEBOX) != 0;
+    case HTMAXBUTTON: return (w.style & WS_MAXIMIZEBOX) != 0;
+    default: return true;
+    }
 }
 
 } // namespace
@@ -167,17 +262,41 @@ RECT MenuBarRect(const Window& w)
     return RECT{inside.left + l.frame, top, inside.right - l.frame, top + l.menu};
 }
 
-RECT CloseBoxRect(const Window& w)
+RECT CaptionBoxRect(const Window& w, LRESULT box)
 {
     const FrameLayout l = LayoutOf(w);
     if (!l.caption || !(w.style & WS_SYSMENU)) {
         return RECT{};
     }
+    const bool tool = (w.exStyle & WS_EX_TOOLWINDOW) != 0;
+    if (box == HTSYSMENU) {
+        // A dialog frame and a tool window's caption show no icon.
+        if (tool || (w.exStyle & WS_EX_DLGMODALFRAME)) {
+            return RECT{};
+        }
+        return RECT{l.frame, l.frame, l.frame + GetSystemMetrics(SM_CXSIZE), l.frame + l.caption - 1};
+    }
     const int width = w.rect.right - w.rect.left;
     const int boxWidth = GetSystemMetrics(SM_CXSIZE) - 2;
     const int boxHeight = GetSystemMetrics(SM_CYSIZE) - 4;
-    const int right = width - l.frame - 2;
-    return RECT{right - boxWidth, l.frame + 2, right, l.frame + 2 + boxHeight};
+    const int top = l.frame + 2;
+    int right = width - l.frame - 2;
+    if (box == HTCLOSE) {
+        return RECT{right - boxWidth, top, right, top + boxHeight};
+    }
+    // Either box brings both, the one the style leaves out disabled; a tool window has neither.
+    if (tool || !(w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
+        return RECT{};
+    }
+    right -= boxWidth + 2;
+    if (box == HTMAXBUTTON) {
+        return RECT{right - boxWidth, top, right, top + boxHeight};
+    }
+    if (box == HTMINBUTTON) {
+        right -= boxWidth;
+        return RECT{right - boxWidth, top, right, top + boxHeight};
+    }
+    return RECT{};
 }
 
 LRESULT DefaultHitTest(Window& w, POINT screen)
@@ -218,9 +337,11 @@ LRESULT DefaultHitTest(Window& w, POINT screen)
         return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
     }
     if (p.y < l.frame + l.caption) {
-        const RECT box = CloseBoxRect(w);
-        if (PtInRect(&box, p)) {
-            return HTCLOSE;
+        for (const LRESULT box : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON, HTSYSMENU}) {
+            const RECT r = CaptionBoxRect(w, box);
+            if (PtInRect(&r, p)) {
+                return BoxAnswers(w, box) ? box : HTCAPTION;
+            }
         }
         return HTCAPTION;
     }
@@ -276,14 +397,14 @@ void PaintFrame(HWND hwnd)
     ReleaseDC(hwnd, hdc);
 }
 
-void TrackCloseBox(HWND hwnd)
+void TrackCaptionBox(HWND hwnd, LRESULT box)
 {
     Window* w = PeekWindowRecord(hwnd);
     if (!w) {
         return;
     }
     SetCapture(hwnd);
-    w->closeBoxDown = true;
+    w->pressedBox = box;
     PaintFrame(hwnd);
     for (;;) {
         MSG msg;
@@ -301,17 +422,18 @@ void TrackCloseBox(HWND hwnd)
             ClientToScreen(hwnd, &p);
             const RECT outer = ScreenRect(*w);
             const POINT local{p.x - outer.left, p.y - outer.top};
-            const RECT box = CloseBoxRect(*w);
-            const bool inside = PtInRect(&box, local) != FALSE;
+            const RECT boxRect = CaptionBoxRect(*w, box);
+            const bool inside = PtInRect(&boxRect, local) != FALSE;
             const bool release = msg.message == WM_LBUTTONUP;
-            if (w->closeBoxDown != (inside && !release)) {
-                w->closeBoxDown = inside && !release;
+            const LRESULT pressed = inside && !release ? box : HTNOWHERE;
+            if (w->pressedBox != pressed) {
+                w->pressedBox = pressed;
                 PaintFrame(hwnd);
             }
             if (release) {
                 ReleaseCapture();
                 if (inside) {
-                    Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(p.x, p.y));
+                    Send(hwnd, WM_SYSCOMMAND, CommandOfBox(*w, box), MAKELPARAM(p.x, p.y));
                 }
                 return;
             }
@@ -325,7 +447,7 @@ void TrackCloseBox(HWND hwnd)
         DispatchMessageA(&msg);
     }
     if ((w = PeekWindowRecord(hwnd))) {
-        w->closeBoxDown = false;
+        w->pressedBox = HTNOWHERE;
         PaintFrame(hwnd);
     }
     if (GetCapture() == hwnd) {

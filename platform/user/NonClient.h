@@ -15,11 +15,13 @@ enum class Nesting { TopLevel, Child };
 // Client rectangle for a window rectangle, as the frame of these styles leaves it.
 RECT ClientRectForStyle(const RECT& windowRect, DWORD style, DWORD exStyle, MenuRow menuRow, Nesting nesting);
 
+// The frame's hit test and painting, the tracking of a press on a caption box (HTCLOSE, HTMINBUTTON, HTMAXBUTTON)
+// and where each box and the window menu's icon (HTSYSMENU) lie.
 LRESULT DefaultHitTest(Window& w, POINT screen);
 void PaintFrame(HWND hwnd);
-void TrackCloseBox(HWND hwnd);
-RECT CloseBoxRect(const Window& w); // window coordinates; empty when the window has none
-RECT MenuBarRect(const Window& w);  // window coordinates; empty when the window has no menu bar
+void TrackCaptionBox(HWND hwnd, LRESULT box);
+RECT CaptionBoxRect(const Window& w, LRESULT box); // window coordinates; empty when the window has none
+RECT MenuBarRect(const Window& w);                 // window coordinates; empty when the window has no menu bar
 
 // The system colour brush for the class-brush form COLOR_x + 1, or the brush itself.
 HBRUSH ClassBrush(const Window& w);

@@ -1,68 +1,68 @@
-// Properties: named values per window, the names compared without regard to case, atoms accepted.
+// Properties: named values per window, the names compared without regard to case, atoms accepted, in both forms.
 #include "user/Window.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/CaseFolding.h"
+#include "core/CodePage.h"
+
 #include <string>
 
 namespace thinwin {
 namespace {
 
-// Property names are atoms on the platform, and atom names compare without regard to case.
-bool KeyOf(LPCSTR name, std::string& key)
+// Property names are atoms on the platform, and atom names compare without regard to case. Both forms name the
+// same property: an ANSI name is its Unicode one.
+template <typename Char>
+bool KeyOf(const Char* name, std::wstring& key)
 {
     if (!name) {
         return false;
     }
     if (IS_INTRESOURCE(name)) {
-        key = "#" + std::to_string(static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(name)));
+        key = L"#" + std::to_wstring(static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(name)));
         return true;
     }
-    key = name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    if constexpr (sizeof(Char) == 1) {
+        key = FoldCase(WideFromAnsi(name));
+    } else {
+        key = FoldCase(name);
+    }
     return true;
 }
 
-} // namespace
-} // namespace thinwin
-
-using thinwin::FindWindowRecord;
-using thinwin::KeyOf;
-using thinwin::Window;
-
-extern "C" {
-
-BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData)
+template <typename Char>
+BOOL SetProperty(HWND hWnd, const Char* name, HANDLE data)
 {
     Window* w = FindWindowRecord(hWnd);
-    std::string key;
+    std::wstring key;
     if (!w) {
         return FALSE;
     }
-    if (!KeyOf(lpString, key)) {
+    if (!KeyOf(name, key)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    w->properties[key] = hData;
+    w->properties[key] = data;
     return TRUE;
 }
 
-HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString)
+template <typename Char>
+HANDLE GetProperty(HWND hWnd, const Char* name)
 {
     Window* w = FindWindowRecord(hWnd);
-    std::string key;
-    if (!w || !KeyOf(lpString, key)) {
+    std::wstring key;
+    if (!w || !KeyOf(name, key)) {
         return nullptr;
     }
     const auto at = w->properties.find(key);
     return at == w->properties.end() ? nullptr : at->second;
 }
 
-HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString)
+template <typename Char>
+HANDLE RemoveProperty(HWND hWnd, const Char* name)
 {
     Window* w = FindWindowRecord(hWnd);
-    std::string key;
-    if (!w || !KeyOf(lpString, key)) {
+    std::wstring key;
+    if (!w || !KeyOf(name, key)) {
         return nullptr;
     }
     const auto at = w->properties.find(key);
@@ -72,6 +72,45 @@ HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString)
     HANDLE data = at->second;
     w->properties.erase(at);
     return data;
+}
+
+} // namespace
+} // namespace thinwin
+
+using thinwin::GetProperty;
+using thinwin::RemoveProperty;
+using thinwin::SetProperty;
+
+extern "C" {
+
+BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData)
+{
+    return SetProperty(hWnd, lpString, hData);
+}
+
+BOOL WINAPI SetPropW(HWND hWnd, LPCWSTR lpString, HANDLE hData)
+{
+    return SetProperty(hWnd, lpString, hData);
+}
+
+HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString)
+{
+    return GetProperty(hWnd, lpString);
+}
+
+HANDLE WINAPI GetPropW(HWND hWnd, LPCWSTR lpString)
+{
+    return GetProperty(hWnd, lpString);
+}
+
+HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString)
+{
+    return RemoveProperty(hWnd, lpString);
+}
+
+HANDLE WINAPI RemovePropW(HWND hWnd, LPCWSTR lpString)
+{
+    return RemoveProperty(hWnd, lpString);
 }
 
 } // extern "C"

@@ -18,9 +18,17 @@ void EnsureSystemClasses()
     registered = true;
     // The controls describe their classes and the list registers them, so the controls reach the window
     // services only through the public calls.
-    const WNDCLASSA predefined[] = {ButtonClassInfo(), StaticClassInfo(), MenuPopupClassInfo(), MessageBoxClassInfo()};
-    for (const WNDCLASSA& info : predefined) {
-        RegisterSystemClass(info);
+    // A class with a Unicode procedure answers each form in its own; the others take Unicode text converted.
+    struct Predefined {
+        WNDCLASSA info;
+        WNDPROC unicodeProc;
+    };
+    const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
+                                     {StaticClassInfo(), StaticUnicodeProc()},
+                                     {MenuPopupClassInfo(), nullptr},
+                                     {MessageBoxClassInfo(), nullptr}};
+    for (const Predefined& each : predefined) {
+        RegisterSystemClass(each.info, each.unicodeProc);
     }
 }
 

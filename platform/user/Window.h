@@ -30,14 +30,16 @@ struct Window {
     HWND handle = nullptr;
     WindowClass* windowClass = nullptr;
     WNDPROC proc = nullptr;
+    bool unicode = false; // proc takes its messages' text in Unicode
     DWORD style = 0;
     DWORD exStyle = 0;
     HINSTANCE instance = nullptr;
-    LONG_PTR id = 0;       // a child's identifier
-    HMENU menu = nullptr;  // a top-level window's menu bar
-    LONG_PTR userData = 0; // GWLP_USERDATA
+    LONG_PTR id = 0;            // a child's identifier
+    HMENU menu = nullptr;       // a top-level window's menu bar
+    HMENU windowMenu = nullptr; // the window's own copy of the window menu, made when first asked for
+    LONG_PTR userData = 0;      // GWLP_USERDATA
     std::vector<BYTE> extraBytes;
-    std::string text;
+    std::wstring text;     // Unicode, so that A and W reads each give what the platform gives
     HWND parent = nullptr; // null for a top-level window
     HWND owner = nullptr;
     WindowList children; // z-order, topmost first
@@ -48,15 +50,22 @@ struct Window {
     DWORD frameExStyle = 0;
     bool frameHasMenu = false;
     bool frameLaidOut = false;
-    std::unordered_map<std::string, HANDLE> properties; // by lower-case name, or "#<atom>" for an atom
+    std::unordered_map<std::wstring, HANDLE> properties; // by case-blind name, or "#<atom>" for an atom
 
     RECT update{}; // client coordinates; empty when nothing waits to be painted
     bool eraseNeeded = false;
     bool frameNeeded = false;
     bool internalPaint = false;
 
-    bool activeCaption = false;   // how the frame was last told to draw its caption
-    bool closeBoxDown = false;    // the close box is drawn pressed while the mouse holds it
+    bool activeCaption = false;     // how the frame was last told to draw its caption
+    LRESULT pressedBox = HTNOWHERE; // the caption box drawn pressed while the mouse holds it (HTCLOSE and others)
+    // Where the window goes back to when it leaves the minimised or maximised state, in the parent's coordinates,
+    // and whether leaving the minimised state maximises it again, as it was before.
+    RECT normalRect{};
+    bool restoreToMaximized = false;
+    // A show command changed WS_MINIMIZE or WS_MAXIMIZE: the move it makes reports WM_SIZE with the new kind even
+    // where the client size stays.
+    bool stateChanging = false;
     bool sizeAndMoveSent = false; // the first WM_SIZE and WM_MOVE, which a top-level window gets at its first showing
     bool created = false;         // WM_CREATE has succeeded; a window that never got this far notifies no parent
     bool destroying = false;      // DestroyWindow has begun for it or for an ancestor
@@ -103,8 +112,10 @@ HWND InsertWindowRecord(std::unique_ptr<Window> window);
 void RemoveWindowRecord(HWND hwnd);
 std::size_t LiveWindowCount();
 
-// Calls a window's procedure. Invalid handles answer 0 with ERROR_INVALID_WINDOW_HANDLE.
+// Calls a window's procedure. Invalid handles answer 0 with ERROR_INVALID_WINDOW_HANDLE. Send is the ANSI form, the
+// stand-in's own; SendInForm converts what carries text from the sender's form to the window's.
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+LRESULT SendInForm(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool senderUnicode);
 
 // The desktop window covers the screen and belongs to the system, not to the program. Its record answers the
 // queries, but it is in no window list: nothing that walks the program's top-level windows meets it.

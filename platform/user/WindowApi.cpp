@@ -1,4 +1,6 @@
-// WindowApi: window words, window text, and sending a message to a window procedure.
+// WindowApi: window words, window text, and sending a message to a window procedure, in both forms.
+#include "user/MessageForms.h"
+#include "user/ProcForms.h"
 #include "user/Window.h"
 
 #include <cstring>
@@ -17,10 +19,11 @@ bool ExtraSlot(Window& w, int index, std::size_t size, BYTE*& slot)
     return true;
 }
 
-bool GetWord(Window& w, int index, LONG_PTR& value)
+// The caller's form matters only for the procedure, which a caller of the other form is given converting.
+bool GetWord(Window& w, int index, LONG_PTR& value, bool unicode)
 {
     switch (index) {
-    case GWLP_WNDPROC: value = reinterpret_cast<LONG_PTR>(w.proc); return true;
+    case GWLP_WNDPROC: value = reinterpret_cast<LONG_PTR>(ProcForCaller(w.proc, w.unicode, unicode)); return true;
     case GWLP_HINSTANCE: value = reinterpret_cast<LONG_PTR>(w.instance); return true;
     case GWLP_HWNDPARENT: value = reinterpret_cast<LONG_PTR>(IsChildStyle(w) ? w.parent : w.owner); return true;
     case GWLP_ID: value = IsChildStyle(w) ? w.id : reinterpret_cast<LONG_PTR>(w.menu); return true;
@@ -55,9 +58,9 @@ void ChangeStyle(HWND hwnd, int index, DWORD newStyle)
     Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
 }
 
-bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous)
+bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous, bool unicode)
 {
-    if (!GetWord(w, index, previous)) {
+    if (!GetWord(w, index, previous, unicode)) {
         return false;
     }
     if (IsDesktop(hwnd)) {
@@ -66,7 +69,14 @@ bool SetWord(HWND hwnd, Window& w, int index, LONG_PTR value, LONG_PTR& previous
         return false;
     }
     switch (index) {
-    case GWLP_WNDPROC: w.proc = reinterpret_cast<WNDPROC>(value); return true;
+    case GWLP_WNDPROC: {
+        // A procedure set through one form takes that form, unless it is what the window gave a caller of the
+        // other: setting that back restores the procedure behind it, in its own form.
+        const FormedProc proc = ResolveProc(reinterpret_cast<WNDPROC>(value), unicode);
+        w.proc = proc.proc;
+        w.unicode = proc.unicode;
+        return true;
+    }
     case GWLP_HINSTANCE: w.instance = reinterpret_cast<HINSTANCE>(value); return true;
     case GWLP_HWNDPARENT:
         if (IsChildStyle(w)) {
@@ -107,42 +117,27 @@ bool IsPointerIndex(int index)
            (index == GWLP_WNDPROC || index == GWLP_HINSTANCE || index == GWLP_HWNDPARENT);
 }
 
-} // namespace
-} // namespace thinwin
-
-using thinwin::ExtraSlot;
-using thinwin::FindWindowRecord;
-using thinwin::GetWord;
-using thinwin::IsPointerIndex;
-using thinwin::Manager;
-using thinwin::PeekWindowRecord;
-using thinwin::Send;
-using thinwin::SetWord;
-using thinwin::Window;
-
-extern "C" {
-
-LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
+LONG_PTR GetWindowLongPtrInForm(HWND hWnd, int nIndex, bool unicode)
 {
     Window* w = FindWindowRecord(hWnd);
     LONG_PTR value = 0;
-    if (!w || !GetWord(*w, nIndex, value)) {
+    if (!w || !GetWord(*w, nIndex, value, unicode)) {
         return 0;
     }
     return value;
 }
 
-LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
+LONG_PTR SetWindowLongPtrInForm(HWND hWnd, int nIndex, LONG_PTR dwNewLong, bool unicode)
 {
     Window* w = FindWindowRecord(hWnd);
     LONG_PTR previous = 0;
-    if (!w || !SetWord(hWnd, *w, nIndex, dwNewLong, previous)) {
+    if (!w || !SetWord(hWnd, *w, nIndex, dwNewLong, previous, unicode)) {
         return 0;
     }
     return previous;
 }
 
-LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
+LONG GetWindowLongInForm(HWND hWnd, int nIndex, bool unicode)
 {
     Window* w = FindWindowRecord(hWnd);
     if (!w) {
@@ -162,13 +157,13 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
         return value;
     }
     LONG_PTR value = 0;
-    if (!GetWord(*w, nIndex, value)) {
+    if (!GetWord(*w, nIndex, value, unicode)) {
         return 0;
     }
     return static_cast<LONG>(value);
 }
 
-LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
+LONG SetWindowLongInForm(HWND hWnd, int nIndex, LONG dwNewLong, bool unicode)
 {
     Window* w = FindWindowRecord(hWnd);
     if (!w) {
@@ -193,13 +188,14 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
                                ? static_cast<LONG_PTR>(static_cast<DWORD>(dwNewLong))
                                : static_cast<LONG_PTR>(dwNewLong);
     LONG_PTR previous = 0;
-    if (!SetWord(hWnd, *w, nIndex, value, previous)) {
+    if (!SetWord(hWnd, *w, nIndex, value, previous, unicode)) {
         return 0;
     }
     return static_cast<LONG>(previous);
 }
 
-int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
+template <typename Char>
+int GetTextInForm(HWND hWnd, Char* lpString, int nMaxCount)
 {
     if (!FindWindowRecord(hWnd)) {
         return 0;
@@ -207,46 +203,164 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
     if (!lpString || nMaxCount <= 0) {
         return 0;
     }
-    lpString[0] = '\0';
-    return static_cast<int>(Send(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+    lpString[0] = Char{};
+    return static_cast<int>(SendInForm(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount),
+                                       reinterpret_cast<LPARAM>(lpString), sizeof(Char) > 1));
 }
 
-BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
+template <typename Char>
+BOOL SetTextInForm(HWND hWnd, const Char* lpString)
 {
     if (!FindWindowRecord(hWnd)) {
         return FALSE;
     }
-    return Send(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) != 0;
+    return SendInForm(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString), sizeof(Char) > 1) != 0;
 }
 
-int WINAPI GetWindowTextLengthA(HWND hWnd)
+int GetTextLengthInForm(HWND hWnd, bool unicode)
 {
     if (!FindWindowRecord(hWnd)) {
         return 0;
     }
-    return static_cast<int>(Send(hWnd, WM_GETTEXTLENGTH));
+    return static_cast<int>(SendInForm(hWnd, WM_GETTEXTLENGTH, 0, 0, unicode));
 }
 
-LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+LRESULT SendMessageInForm(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, bool unicode)
 {
     if (hWnd == HWND_BROADCAST) {
         const std::vector<HWND> tops = Manager().topLevels;
         for (HWND top : tops) {
             if (PeekWindowRecord(top)) {
-                Send(top, Msg, wParam, lParam);
+                SendInForm(top, Msg, wParam, lParam, unicode);
             }
         }
         return 1;
     }
-    return Send(hWnd, Msg, wParam, lParam);
+    return SendInForm(hWnd, Msg, wParam, lParam, unicode);
 }
 
-LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+// A procedure value from GetWindowLongPtr may stand for a procedure of the other form; the message is converted
+// to whichever form the procedure behind it takes.
+LRESULT CallProcInForm(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, bool unicode)
 {
     if (!lpPrevWndFunc) {
         return 0;
     }
-    return lpPrevWndFunc(hWnd, Msg, wParam, lParam);
+    const FormedProc proc = ResolveProc(lpPrevWndFunc, unicode);
+    return CallInForm(proc.proc, proc.unicode, hWnd, Msg, wParam, lParam, unicode);
+}
+
+} // namespace
+} // namespace thinwin
+
+using thinwin::CallProcInForm;
+using thinwin::FindWindowRecord;
+using thinwin::GetTextInForm;
+using thinwin::GetTextLengthInForm;
+using thinwin::GetWindowLongInForm;
+using thinwin::GetWindowLongPtrInForm;
+using thinwin::SendMessageInForm;
+using thinwin::SetTextInForm;
+using thinwin::SetWindowLongInForm;
+using thinwin::SetWindowLongPtrInForm;
+using thinwin::Window;
+
+extern "C" {
+
+LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
+{
+    return GetWindowLongPtrInForm(hWnd, nIndex, false);
+}
+
+LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex)
+{
+    return GetWindowLongPtrInForm(hWnd, nIndex, true);
+}
+
+LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
+{
+    return SetWindowLongPtrInForm(hWnd, nIndex, dwNewLong, false);
+}
+
+LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
+{
+    return SetWindowLongPtrInForm(hWnd, nIndex, dwNewLong, true);
+}
+
+LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
+{
+    return GetWindowLongInForm(hWnd, nIndex, false);
+}
+
+LONG WINAPI GetWindowLongW(HWND hWnd, int nIndex)
+{
+    return GetWindowLongInForm(hWnd, nIndex, true);
+}
+
+LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
+{
+    return SetWindowLongInForm(hWnd, nIndex, dwNewLong, false);
+}
+
+LONG WINAPI SetWindowLongW(HWND hWnd, int nIndex, LONG dwNewLong)
+{
+    return SetWindowLongInForm(hWnd, nIndex, dwNewLong, true);
+}
+
+BOOL WINAPI IsWindowUnicode(HWND hWnd)
+{
+    const Window* w = FindWindowRecord(hWnd);
+    return w && w->unicode;
+}
+
+int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
+{
+    return GetTextInForm(hWnd, lpString, nMaxCount);
+}
+
+int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount)
+{
+    return GetTextInForm(hWnd, lpString, nMaxCount);
+}
+
+BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
+{
+    return SetTextInForm(hWnd, lpString);
+}
+
+BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString)
+{
+    return SetTextInForm(hWnd, lpString);
+}
+
+int WINAPI GetWindowTextLengthA(HWND hWnd)
+{
+    return GetTextLengthInForm(hWnd, false);
+}
+
+int WINAPI GetWindowTextLengthW(HWND hWnd)
+{
+    return GetTextLengthInForm(hWnd, true);
+}
+
+LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessageInForm(hWnd, Msg, wParam, lParam, false);
+}
+
+LRESULT WINAPI SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessageInForm(hWnd, Msg, wParam, lParam, true);
+}
+
+LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return CallProcInForm(lpPrevWndFunc, hWnd, Msg, wParam, lParam, false);
+}
+
+LRESULT WINAPI CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return CallProcInForm(lpPrevWndFunc, hWnd, Msg, wParam, lParam, true);
 }
 
 } // extern "C"

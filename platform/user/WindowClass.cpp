@@ -1,13 +1,16 @@
-// WindowClass: RegisterClass(Ex)A, UnregisterClassA, GetClassInfo(Ex)A and GetClassNameA over the class list.
+// WindowClass: RegisterClass, UnregisterClass, GetClassInfo and GetClassName in both forms over the class list.
 #include "user/WindowClass.h"
 
+#include "core/CaseFolding.h"
+#include "core/CodePage.h"
+#include "user/ProcForms.h"
 #include "user/SystemClasses.h"
 #include "user/Window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace thinwin {
 namespace {
@@ -27,39 +30,53 @@ ClassList& Classes()
     return list;
 }
 
-std::string Lower(const char* s)
-{
-    std::string key = s;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    return key;
-}
+// A class named by a caller of either form: an atom, or the case-blind name in Unicode.
+struct ClassKey {
+    bool valid = false;
+    ATOM atom = 0;
+    std::wstring name;
+};
 
-bool IsAtom(LPCSTR name)
-{
-    return IS_INTRESOURCE(name);
-}
-
-bool Matches(const WindowClass& c, LPCSTR nameOrAtom)
-{
-    if (IsAtom(nameOrAtom)) {
-        return c.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom));
-    }
-    return c.key == Lower(nameOrAtom);
-}
-
-WindowClass* FindClass(LPCSTR nameOrAtom, HINSTANCE instance, bool systemToo)
+ClassKey KeyOf(LPCSTR nameOrAtom)
 {
     if (!nameOrAtom) {
+        return {};
+    }
+    if (IS_INTRESOURCE(nameOrAtom)) {
+        return {true, static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom)), {}};
+    }
+    return {true, 0, FoldCase(WideFromAnsi(nameOrAtom))};
+}
+
+ClassKey KeyOf(LPCWSTR nameOrAtom)
+{
+    if (!nameOrAtom) {
+        return {};
+    }
+    if (IS_INTRESOURCE(nameOrAtom)) {
+        return {true, static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom)), {}};
+    }
+    return {true, 0, FoldCase(nameOrAtom)};
+}
+
+bool Matches(const WindowClass& c, const ClassKey& key)
+{
+    return key.valid && (key.name.empty() ? c.atom == key.atom : c.key == key.name);
+}
+
+WindowClass* FindClass(const ClassKey& key, HINSTANCE instance, bool systemToo)
+{
+    if (!key.valid) {
         return nullptr;
     }
     for (auto& c : Classes().classes) {
-        if (!c->systemClass && c->info.hInstance == instance && Matches(*c, nameOrAtom)) {
+        if (!c->systemClass && c->info.hInstance == instance && Matches(*c, key)) {
             return c.get();
         }
     }
     if (systemToo) {
         for (auto& c : Classes().classes) {
-            if (c->systemClass && Matches(*c, nameOrAtom)) {
+            if (c->systemClass && Matches(*c, key)) {
                 return c.get();
             }
         }
@@ -67,59 +84,14 @@ WindowClass* FindClass(LPCSTR nameOrAtom, HINSTANCE instance, bool systemToo)
     return nullptr;
 }
 
-ATOM Register(const WNDCLASSA& info, bool systemClass, HICON smallIcon = nullptr)
-{
-    auto c = std::make_unique<WindowClass>();
-    c->name = info.lpszClassName;
-    c->key = Lower(info.lpszClassName);
-    c->atom = Classes().nextAtom++;
-    c->info = info;
-    c->systemClass = systemClass;
-    c->smallIcon = smallIcon;
-    c->extraBytes.assign(static_cast<std::size_t>(std::max(info.cbClsExtra, 0)), 0);
-    if (info.lpszMenuName) {
-        c->menuIsOrdinal = IS_INTRESOURCE(info.lpszMenuName);
-        if (!c->menuIsOrdinal) {
-            c->menuName = info.lpszMenuName;
-        }
-    }
-    c->info.lpszClassName = c->name.c_str();
-    if (info.lpszMenuName && !c->menuIsOrdinal) {
-        c->info.lpszMenuName = c->menuName.c_str();
-    }
-    const ATOM atom = c->atom;
-    Classes().classes.push_back(std::move(c));
-    return atom;
-}
-
-ATOM RegisterProgramClass(const WNDCLASSA* info, HICON smallIcon)
-{
-    if (!info || !info->lpszClassName || IS_INTRESOURCE(info->lpszClassName) || !*info->lpszClassName ||
-        info->cbClsExtra < 0 || info->cbWndExtra < 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (info->cbClsExtra > kMaxExtraBytes || info->cbWndExtra > kMaxExtraBytes) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return 0;
-    }
-    if (FindClass(info->lpszClassName, info->hInstance, false)) {
-        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
-        return 0;
-    }
-    return Register(*info, false, smallIcon);
-}
-
-} // namespace
-
-WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
+WindowClass* FindForCreate(const ClassKey& key, HINSTANCE instance)
 {
     EnsureSystemClasses();
-    WindowClass* c = FindClass(nameOrAtom, instance, true);
+    WindowClass* c = FindClass(key, instance, true);
     // A class registered by the program is found from any module handle it passes, as the program has one module.
     if (!c) {
         for (auto& candidate : Classes().classes) {
-            if (nameOrAtom && Matches(*candidate, nameOrAtom)) {
+            if (Matches(*candidate, key)) {
                 c = candidate.get();
             }
         }
@@ -130,47 +102,77 @@ WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
     return c;
 }
 
-void RegisterSystemClass(const WNDCLASSA& info)
+std::wstring WideOf(LPCSTR text)
 {
-    if (!FindClass(info.lpszClassName, nullptr, true)) {
-        Register(info, true);
+    return WideFromAnsi(text);
+}
+
+std::wstring WideOf(LPCWSTR text)
+{
+    return text;
+}
+
+// Both forms of a class record the same fields; only the strings differ, and the record keeps each in both.
+template <typename Info>
+ATOM Register(const Info& info, bool unicode, bool systemClass, HICON smallIcon = nullptr)
+{
+    auto c = std::make_unique<WindowClass>();
+    c->wideName = WideOf(info.lpszClassName);
+    c->name = AnsiFromWide(c->wideName);
+    c->key = FoldCase(c->wideName);
+    c->atom = Classes().nextAtom++;
+    c->info.style = info.style;
+    c->info.lpfnWndProc = info.lpfnWndProc;
+    c->info.cbClsExtra = info.cbClsExtra;
+    c->info.cbWndExtra = info.cbWndExtra;
+    c->info.hInstance = info.hInstance;
+    c->info.hIcon = info.hIcon;
+    c->info.hCursor = info.hCursor;
+    c->info.hbrBackground = info.hbrBackground;
+    c->unicode = unicode;
+    c->systemClass = systemClass;
+    c->smallIcon = smallIcon;
+    c->extraBytes.assign(static_cast<std::size_t>(std::max(info.cbClsExtra, 0)), 0);
+    if (info.lpszMenuName) {
+        c->menuIsOrdinal = IS_INTRESOURCE(info.lpszMenuName);
+        if (!c->menuIsOrdinal) {
+            c->wideMenuName = WideOf(info.lpszMenuName);
+            c->menuName = AnsiFromWide(c->wideMenuName);
+        }
     }
+    c->info.lpszClassName = c->name.c_str();
+    if (c->menuIsOrdinal) {
+        c->info.lpszMenuName = reinterpret_cast<LPCSTR>(info.lpszMenuName);
+    } else if (info.lpszMenuName) {
+        c->info.lpszMenuName = c->menuName.c_str();
+    }
+    const ATOM atom = c->atom;
+    Classes().classes.push_back(std::move(c));
+    return atom;
 }
 
-} // namespace thinwin
-
-using thinwin::Classes;
-using thinwin::EnsureSystemClasses;
-using thinwin::FindClass;
-using thinwin::FindWindowRecord;
-using thinwin::RegisterProgramClass;
-using thinwin::Window;
-using thinwin::WindowClass;
-
-extern "C" {
-
-ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
+template <typename Info>
+ATOM RegisterFromProgram(const Info* info, bool unicode, HICON smallIcon = nullptr)
 {
-    return RegisterProgramClass(lpWndClass, nullptr);
-}
-
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpWndClass)
-{
-    // The size tells which layout the caller compiled against; any other is refused rather than misread.
-    if (!lpWndClass || lpWndClass->cbSize != sizeof(WNDCLASSEXA)) {
+    if (!info || !info->lpszClassName || IS_INTRESOURCE(info->lpszClassName) || !*info->lpszClassName ||
+        info->cbClsExtra < 0 || info->cbWndExtra < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const WNDCLASSA info{lpWndClass->style,        lpWndClass->lpfnWndProc,   lpWndClass->cbClsExtra,
-                         lpWndClass->cbWndExtra,   lpWndClass->hInstance,     lpWndClass->hIcon,
-                         lpWndClass->hCursor,      lpWndClass->hbrBackground, lpWndClass->lpszMenuName,
-                         lpWndClass->lpszClassName};
-    return RegisterProgramClass(&info, lpWndClass->hIconSm);
+    if (info->cbClsExtra > kMaxExtraBytes || info->cbWndExtra > kMaxExtraBytes) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    if (FindClass(KeyOf(info->lpszClassName), info->hInstance, false)) {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    return Register(*info, unicode, false, smallIcon);
 }
 
-BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
+BOOL Unregister(const ClassKey& key, HINSTANCE instance)
 {
-    WindowClass* c = FindClass(lpClassName, hInstance, false);
+    WindowClass* c = FindClass(key, instance, false);
     if (!c) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
@@ -190,41 +192,202 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
     return TRUE;
 }
 
+// The class procedure as a caller of the given form may call it: its own, or one that converts for it.
+WNDPROC ClassProcFor(const WindowClass& c, bool callerUnicode)
+{
+    if (c.unicodeProc) {
+        return callerUnicode ? c.unicodeProc : c.info.lpfnWndProc;
+    }
+    return ProcForCaller(c.info.lpfnWndProc, c.unicode, callerUnicode);
+}
+
+template <typename Char>
+int CopyName(std::basic_string_view<Char> name, Char* out, int capacity)
+{
+    const int n = std::min(static_cast<int>(name.size()), capacity - 1);
+    std::copy_n(name.data(), n, out);
+    out[n] = Char{};
+    return n;
+}
+
+// The Ex records are the plain ones with their size first and the small icon last.
+template <typename Plain, typename Ex>
+Plain WithoutSize(const Ex& ex)
+{
+    return Plain{ex.style, ex.lpfnWndProc, ex.cbClsExtra,    ex.cbWndExtra,   ex.hInstance,
+                 ex.hIcon, ex.hCursor,     ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
+}
+
+// cbSize stays as the caller set it. A class registered without a small icon shows its large one small, as the
+// platform takes the small image from the large icon's resource; every icon here draws at any size.
+template <typename Plain, typename Name, typename Ex>
+void WithSmallIcon(const Plain& info, Name name, HINSTANCE instance, Ex& ex)
+{
+    const WindowClass* c = FindClass(KeyOf(name), instance, true);
+    ex.style = info.style;
+    ex.lpfnWndProc = info.lpfnWndProc;
+    ex.cbClsExtra = info.cbClsExtra;
+    ex.cbWndExtra = info.cbWndExtra;
+    ex.hInstance = info.hInstance;
+    ex.hIcon = info.hIcon;
+    ex.hCursor = info.hCursor;
+    ex.hbrBackground = info.hbrBackground;
+    ex.lpszMenuName = info.lpszMenuName;
+    ex.lpszClassName = info.lpszClassName;
+    ex.hIconSm = c && c->smallIcon ? c->smallIcon : info.hIcon;
+}
+
+} // namespace
+
+WindowClass* FindClassForCreate(LPCSTR nameOrAtom, HINSTANCE instance)
+{
+    return FindForCreate(KeyOf(nameOrAtom), instance);
+}
+
+WindowClass* FindClassForCreate(LPCWSTR nameOrAtom, HINSTANCE instance)
+{
+    return FindForCreate(KeyOf(nameOrAtom), instance);
+}
+
+bool ClassMatches(const WindowClass& c, LPCSTR nameOrAtom)
+{
+    return Matches(c, KeyOf(nameOrAtom));
+}
+
+bool ClassMatches(const WindowClass& c, LPCWSTR nameOrAtom)
+{
+    return Matches(c, KeyOf(nameOrAtom));
+}
+
+void RegisterSystemClass(const WNDCLASSA& info, WNDPROC unicodeProc)
+{
+    if (FindClass(KeyOf(info.lpszClassName), nullptr, true)) {
+        return;
+    }
+    Register(info, false, true);
+    WindowClass& c = *Classes().classes.back();
+    c.unicodeProc = unicodeProc;
+    if (unicodeProc) {
+        RegisterProcPair(info.lpfnWndProc, unicodeProc);
+    }
+}
+
+} // namespace thinwin
+
+using thinwin::ClassProcFor;
+using thinwin::CopyName;
+using thinwin::EnsureSystemClasses;
+using thinwin::FindClass;
+using thinwin::FindWindowRecord;
+using thinwin::KeyOf;
+using thinwin::RegisterFromProgram;
+using thinwin::Unregister;
+using thinwin::Window;
+using thinwin::WindowClass;
+using thinwin::WithoutSize;
+using thinwin::WithSmallIcon;
+
+extern "C" {
+
+ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
+{
+    return RegisterFromProgram(lpWndClass, false);
+}
+
+ATOM WINAPI RegisterClassW(const WNDCLASSW* lpWndClass)
+{
+    return RegisterFromProgram(lpWndClass, true);
+}
+
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpWndClass)
+{
+    // The size tells which layout the caller compiled against; any other is refused rather than misread.
+    if (!lpWndClass || lpWndClass->cbSize != sizeof(WNDCLASSEXA)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const WNDCLASSA info = WithoutSize<WNDCLASSA>(*lpWndClass);
+    return RegisterFromProgram(&info, false, lpWndClass->hIconSm);
+}
+
+ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpWndClass)
+{
+    if (!lpWndClass || lpWndClass->cbSize != sizeof(WNDCLASSEXW)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const WNDCLASSW info = WithoutSize<WNDCLASSW>(*lpWndClass);
+    return RegisterFromProgram(&info, true, lpWndClass->hIconSm);
+}
+
+BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance)
+{
+    return Unregister(KeyOf(lpClassName), hInstance);
+}
+
+BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance)
+{
+    return Unregister(KeyOf(lpClassName), hInstance);
+}
+
 BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass)
 {
     EnsureSystemClasses();
-    WindowClass* c = FindClass(lpClassName, hInstance, true);
+    WindowClass* c = FindClass(KeyOf(lpClassName), hInstance, true);
     if (!c || !lpWndClass) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
     }
     *lpWndClass = c->info;
+    lpWndClass->lpfnWndProc = ClassProcFor(*c, false);
+    return c->atom;
+}
+
+BOOL WINAPI GetClassInfoW(HINSTANCE hInstance, LPCWSTR lpClassName, LPWNDCLASSW lpWndClass)
+{
+    EnsureSystemClasses();
+    WindowClass* c = FindClass(KeyOf(lpClassName), hInstance, true);
+    if (!c || !lpWndClass) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    const WNDCLASSA& a = c->info;
+    *lpWndClass = WNDCLASSW{};
+    lpWndClass->style = a.style;
+    lpWndClass->lpfnWndProc = ClassProcFor(*c, true);
+    lpWndClass->cbClsExtra = a.cbClsExtra;
+    lpWndClass->cbWndExtra = a.cbWndExtra;
+    lpWndClass->hInstance = a.hInstance;
+    lpWndClass->hIcon = a.hIcon;
+    lpWndClass->hCursor = a.hCursor;
+    lpWndClass->hbrBackground = a.hbrBackground;
+    lpWndClass->lpszClassName = c->wideName.c_str();
+    if (c->menuIsOrdinal) {
+        lpWndClass->lpszMenuName = reinterpret_cast<LPCWSTR>(a.lpszMenuName);
+    } else if (a.lpszMenuName) {
+        lpWndClass->lpszMenuName = c->wideMenuName.c_str();
+    }
     return c->atom;
 }
 
 BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx)
 {
-    EnsureSystemClasses();
-    WindowClass* c = FindClass(lpszClass, hInstance, true);
-    if (!c || !lpwcx) {
-        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
-        return FALSE;
+    WNDCLASSA info{};
+    const BOOL atom = lpwcx ? GetClassInfoA(hInstance, lpszClass, &info) : GetClassInfoA(hInstance, lpszClass, nullptr);
+    if (atom) {
+        WithSmallIcon(info, lpszClass, hInstance, *lpwcx);
     }
-    // cbSize stays as the caller set it. A class registered without a small icon shows its large one small, as the
-    // platform takes the small image from the large icon's resource; every icon here draws at any size.
-    const WNDCLASSA& info = c->info;
-    lpwcx->style = info.style;
-    lpwcx->lpfnWndProc = info.lpfnWndProc;
-    lpwcx->cbClsExtra = info.cbClsExtra;
-    lpwcx->cbWndExtra = info.cbWndExtra;
-    lpwcx->hInstance = info.hInstance;
-    lpwcx->hIcon = info.hIcon;
-    lpwcx->hCursor = info.hCursor;
-    lpwcx->hbrBackground = info.hbrBackground;
-    lpwcx->lpszMenuName = info.lpszMenuName;
-    lpwcx->lpszClassName = info.lpszClassName;
-    lpwcx->hIconSm = c->smallIcon ? c->smallIcon : info.hIcon;
-    return c->atom;
+    return atom;
+}
+
+BOOL WINAPI GetClassInfoExW(HINSTANCE hInstance, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx)
+{
+    WNDCLASSW info{};
+    const BOOL atom = lpwcx ? GetClassInfoW(hInstance, lpszClass, &info) : GetClassInfoW(hInstance, lpszClass, nullptr);
+    if (atom) {
+        WithSmallIcon(info, lpszClass, hInstance, *lpwcx);
+    }
+    return atom;
 }
 
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
@@ -233,11 +396,16 @@ int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
     if (!w || !lpClassName || nMaxCount <= 0) {
         return 0;
     }
-    const std::string& name = w->windowClass->name;
-    const int n = std::min(static_cast<int>(name.size()), nMaxCount - 1);
-    std::memcpy(lpClassName, name.data(), static_cast<std::size_t>(n));
-    lpClassName[n] = '\0';
-    return n;
+    return CopyName<char>(w->windowClass->name, lpClassName, nMaxCount);
+}
+
+int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w || !lpClassName || nMaxCount <= 0) {
+        return 0;
+    }
+    return CopyName<wchar_t>(w->windowClass->wideName, lpClassName, nMaxCount);
 }
 
 } // extern "C"

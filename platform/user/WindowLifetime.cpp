@@ -12,6 +12,7 @@
 #include "user/WindowClass.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace thinwin {
 namespace {
@@ -139,45 +140,13 @@ void SendNcDestroyPostOrder(HWND hwnd)
     FreeWindow(hwnd);
 }
 
-} // namespace
-} // namespace thinwin
-
-using thinwin::CreateTopLevelSurface;
-using thinwin::DefaultMinMaxInfo;
-using thinwin::DefaultPlacement;
-using thinwin::FindClassForCreate;
-using thinwin::FindMenuRecord;
-using thinwin::FindWindowRecord;
-using thinwin::IsChildStyle;
-using thinwin::IsDesktop;
-using thinwin::IsShowing;
-using thinwin::IsTopLevel;
-using thinwin::LeaveFocusAndCapture;
-using thinwin::LinkIntoParent;
-using thinwin::Manager;
-using thinwin::Menu;
-using thinwin::NotifyParents;
-using thinwin::Offset;
-using thinwin::PeekWindowRecord;
-using thinwin::PlacedRect;
-using thinwin::Position;
-using thinwin::PurgePostedMessages;
-using thinwin::Send;
-using thinwin::SendFirstSizeAndMove;
-using thinwin::SendNcDestroyPostOrder;
-using thinwin::Size;
-using thinwin::SubtreePreOrder;
-using thinwin::SurfaceCanBeServed;
-using thinwin::TopLevelOf;
-using thinwin::Window;
-using thinwin::WindowClass;
-using thinwin::WindowLayoutChanged;
-
-extern "C" {
-
-HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
+// Both forms make a window the same way; the names and the CREATESTRUCT its procedure is given stay in the
+// caller's form, and reach a procedure of the other form converted.
+template <typename Char>
+HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindowName, DWORD dwStyle, int X, int Y,
+                  int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
 {
+    constexpr bool kUnicode = sizeof(Char) > 1;
     WindowClass* windowClass = FindClassForCreate(lpClassName, hInstance);
     if (!windowClass) {
         return nullptr;
@@ -207,7 +176,14 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     auto record = std::make_unique<Window>();
     Window& w = *record;
     w.windowClass = windowClass;
+    // A system class has a procedure for each form and the window takes the caller's; any other class's windows
+    // take the form the class was registered in.
     w.proc = windowClass->info.lpfnWndProc;
+    w.unicode = windowClass->unicode;
+    if (windowClass->unicodeProc) {
+        w.unicode = kUnicode;
+        w.proc = kUnicode ? windowClass->unicodeProc : windowClass->info.lpfnWndProc;
+    }
     w.instance = hInstance;
     w.exStyle = dwExStyle;
     // The window exists hidden until creation is over; WS_VISIBLE is then honoured by showing it.
@@ -285,7 +261,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         }
     }
 
-    CREATESTRUCTA cs{};
+    std::conditional_t<kUnicode, CREATESTRUCTW, CREATESTRUCTA> cs{};
     cs.lpCreateParams = lpParam;
     cs.hInstance = hInstance;
     cs.hMenu = hMenu;
@@ -299,7 +275,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     cs.lpszClass = lpClassName;
     cs.dwExStyle = dwExStyle;
 
-    if (!Send(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+    if (!SendInForm(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs), kUnicode)) {
         // A window that never came into being gets WM_NCDESTROY alone.
         if (Window* refused = PeekWindowRecord(hwnd)) {
             refused->destroying = true;
@@ -322,7 +298,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     created->client = Offset(proposed, -created->rect.left, -created->rect.top);
     WindowLayoutChanged();
 
-    if (Send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    if (SendInForm(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), kUnicode) == -1) {
         if (PeekWindowRecord(hwnd)) {
             DestroyWindow(hwnd);
         }
@@ -344,6 +320,55 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         ShowWindow(hwnd, showCommand);
     }
     return PeekWindowRecord(hwnd) ? hwnd : nullptr;
+}
+
+} // namespace
+} // namespace thinwin
+
+using thinwin::CreateInForm;
+using thinwin::CreateTopLevelSurface;
+using thinwin::DefaultMinMaxInfo;
+using thinwin::DefaultPlacement;
+using thinwin::FindClassForCreate;
+using thinwin::FindMenuRecord;
+using thinwin::FindWindowRecord;
+using thinwin::IsChildStyle;
+using thinwin::IsDesktop;
+using thinwin::IsShowing;
+using thinwin::IsTopLevel;
+using thinwin::LeaveFocusAndCapture;
+using thinwin::LinkIntoParent;
+using thinwin::Manager;
+using thinwin::Menu;
+using thinwin::NotifyParents;
+using thinwin::Offset;
+using thinwin::PeekWindowRecord;
+using thinwin::PlacedRect;
+using thinwin::PurgePostedMessages;
+using thinwin::Send;
+using thinwin::SendFirstSizeAndMove;
+using thinwin::SendNcDestroyPostOrder;
+using thinwin::SubtreePreOrder;
+using thinwin::SurfaceCanBeServed;
+using thinwin::TopLevelOf;
+using thinwin::Window;
+using thinwin::WindowClass;
+using thinwin::WindowLayoutChanged;
+
+extern "C" {
+
+HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
+                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
+{
+    return CreateInForm(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
+                        hInstance, lpParam);
+}
+
+HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, int X, int Y,
+                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
+{
+    return CreateInForm(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
+                        hInstance, lpParam);
 }
 
 BOOL WINAPI DestroyWindow(HWND hWnd)

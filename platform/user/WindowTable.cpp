@@ -2,6 +2,7 @@
 #include "user/Window.h"
 
 #include "core/HandleTable.h"
+#include "user/MessageForms.h"
 
 namespace thinwin {
 namespace {
@@ -66,11 +67,16 @@ std::size_t LiveWindowCount()
 
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    return SendInForm(hwnd, msg, wParam, lParam, false);
+}
+
+LRESULT SendInForm(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool senderUnicode)
+{
     Window* w = FindWindowRecord(hwnd);
     if (!w || !w->proc) {
         return 0;
     }
-    return w->proc(hwnd, msg, wParam, lParam);
+    return CallInForm(w->proc, w->unicode, hwnd, msg, wParam, lParam, senderUnicode);
 }
 
 bool IsChildStyle(const Window& w)

@@ -1,11 +1,10 @@
 // WindowTree: walking the window tree, and the queries for parents, owners, ancestors, siblings and children.
 #include "user/Window.h"
 
+#include "core/CodePage.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
-#include <cstring>
-#include <strings.h>
 
 namespace thinwin {
 namespace {
@@ -23,6 +22,34 @@ void PreOrder(HWND hwnd, std::vector<HWND>& out)
     }
 }
 
+// A window name of either form is compared as the Unicode text it stands for.
+template <typename Char>
+HWND FindTopLevel(const Char* className, const Char* windowName)
+{
+    std::wstring name;
+    if (windowName) {
+        if constexpr (sizeof(Char) == 1) {
+            name = WideFromAnsi(windowName);
+        } else {
+            name = windowName;
+        }
+    }
+    for (HWND top : Manager().topLevels) {
+        const Window* w = PeekWindowRecord(top);
+        if (!w || w->destroying) {
+            continue;
+        }
+        if (className && !ClassMatches(*w->windowClass, className)) {
+            continue;
+        }
+        if (windowName && w->text != name) {
+            continue;
+        }
+        return top;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<HWND> SubtreePreOrder(HWND hwnd)
@@ -34,6 +61,7 @@ std::vector<HWND> SubtreePreOrder(HWND hwnd)
 
 } // namespace thinwin
 
+using thinwin::FindTopLevel;
 using thinwin::FindWindowRecord;
 using thinwin::IsChildStyle;
 using thinwin::IsDesktop;
@@ -125,24 +153,12 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
 
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)
 {
-    for (HWND top : Manager().topLevels) {
-        const Window* w = PeekWindowRecord(top);
-        if (!w || w->destroying) {
-            continue;
-        }
-        if (lpClassName) {
-            if (IS_INTRESOURCE(lpClassName)
-                    ? w->windowClass->atom != static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpClassName))
-                    : strcasecmp(w->windowClass->name.c_str(), lpClassName) != 0) {
-                continue;
-            }
-        }
-        if (lpWindowName && w->text != lpWindowName) {
-            continue;
-        }
-        return top;
-    }
-    return nullptr;
+    return FindTopLevel(lpClassName, lpWindowName);
+}
+
+HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName)
+{
+    return FindTopLevel(lpClassName, lpWindowName);
 }
 
 int WINAPI GetDlgCtrlID(HWND hWnd)

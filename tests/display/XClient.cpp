@@ -238,6 +238,33 @@ bool XClient::Minimize(WindowId window, std::chrono::milliseconds timeout) const
     return unmapped;
 }
 
+void XClient::SetMaximized(WindowId window, bool maximized) const
+{
+    if (!m_display) {
+        return;
+    }
+    constexpr long kRemove = 0;
+    constexpr long kAdd = 1;
+    constexpr long kFromPager = 2;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = maximized ? kAdd : kRemove;
+    request.xclient.data.l[1] = static_cast<long>(XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    request.xclient.data.l[2] = static_cast<long>(XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    request.xclient.data.l[3] = kFromPager;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &request);
+    XSync(m_display, False);
+}
+
+bool XClient::Activate(WindowId window) const
+{
+    return Xdotool({"windowactivate", std::to_string(window)}).first == 0;
+}
+
 bool XClient::Viewable(WindowId window) const
 {
     XWindowAttributes attributes{};

@@ -51,6 +51,11 @@ public:
     // Asks the window manager to minimise the window, as its frame's minimise button does (the WM_CHANGE_STATE
     // request to IconicState); answers whether the window was then taken off the screen within the timeout.
     bool Minimize(WindowId window, std::chrono::milliseconds timeout) const;
+    // Asks the window manager to maximise the window or to take that back, as a pager does (_NET_WM_STATE with both
+    // maximised states).
+    void SetMaximized(WindowId window, bool maximized) const;
+    // Asks the window manager to activate the window, opening it if it is minimised, as a taskbar does.
+    bool Activate(WindowId window) const;
     // Mapped with every ancestor, so on the screen unless covered.
     bool Viewable(WindowId window) const;
     // WM_STATE's state as the window manager last set it: 1 normal, 3 iconic; nothing when not set.

@@ -1,4 +1,4 @@
-// CodePageTests: bytes of code page 1252 as the Unicode characters they stand for, and as UTF-8.
+// CodePageTests: bytes of code page 1252 as the Unicode characters they stand for, as UTF-8, and back.
 #include "core/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,45 @@ TEST(CodePage, Utf8DecodesToCharactersAndEachStrayByteToAReplacement)
     }
     EXPECT_EQ(Utf8FromUnicode(U"a\u00E9\u20AC\U0001F642"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x99\x82");
     EXPECT_EQ(Utf8FromUnicode(std::u32string(1, char32_t{0xD800})), "\xEF\xBF\xBD") << "a surrogate is no character";
+}
+
+// Back to the code page: each byte's character gives the byte again, and a character the code page lacks gives
+// its default character '?', saying so.
+TEST(CodePage, UnicodeGoesBackToItsByteOrToTheDefaultCharacter)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        bool usedDefault = true;
+        EXPECT_EQ(static_cast<unsigned char>(
+                      AnsiFromUnicode(UnicodeFromAnsi(static_cast<unsigned char>(byte)), &usedDefault)),
+                  byte);
+        EXPECT_FALSE(usedDefault) << byte;
+    }
+    struct Lacking {
+        char32_t character;
+        const char* why;
+    };
+    const Lacking lacking[] = {
+        {U'\u0080', "the control character 0x80 is where the code page put the euro sign"},
+        {U'\u0100', "A with macron: past Latin-1, not in the 0x80 row"},
+        {U'\u65E5', "a CJK character"},
+        {U'\U0001F600', "outside the Basic Multilingual Plane"},
+        {0x110000, "no Unicode character at all"},
+    };
+    for (const Lacking& c : lacking) {
+        bool usedDefault = false;
+        EXPECT_EQ(AnsiFromUnicode(c.character, &usedDefault), '?') << c.why;
+        EXPECT_TRUE(usedDefault) << c.why;
+    }
+    EXPECT_EQ(AnsiFromWide(L"Caf\u00E9 \u20AC\u65E5"), "Caf\xE9 \x80?");
+    EXPECT_EQ(WideFromAnsi("Caf\xE9 \x80"), L"Caf\u00E9 \u20AC");
+}
+
+// Wide text as UTF-8, a value that is no character as the replacement character.
+TEST(CodePage, WideTextAsUtf8)
+{
+    EXPECT_EQ(Utf8FromWide(L"A\u00E9\u20AC\U0001F600"), "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    const wchar_t notCharacters[] = {static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), 0};
+    EXPECT_EQ(Utf8FromWide(notCharacters), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 } // namespace

@@ -110,6 +110,8 @@ struct SeenBox {
     HWND box = nullptr;
     std::string caption;
     std::string text;
+    std::wstring wideCaption;
+    std::wstring wideText;
     std::vector<COLORREF> label;
 };
 
@@ -123,6 +125,11 @@ SeenBox LookAtTheBox()
     const HWND label = GetDlgItem(seen.box, kTextId);
     GetWindowTextA(label, buffer, sizeof buffer);
     seen.text = buffer;
+    wchar_t wide[256] = {};
+    GetWindowTextW(seen.box, wide, 256);
+    seen.wideCaption = wide;
+    GetWindowTextW(label, wide, 256);
+    seen.wideText = wide;
     UpdateWindow(label);
     RECT r;
     GetClientRect(label, &r);
@@ -162,6 +169,8 @@ TEST_P(WideMessageBox, ShowsItsTextAndCaptionAsTheNarrowFormReadsThem)
     const SeenBox wide = ShowBox(wideText.c_str(), nullptr, c.wide, nullptr);
     EXPECT_EQ(wide.caption, c.ansi);
     EXPECT_EQ(wide.text, ansiText);
+    EXPECT_EQ(wide.wideCaption, c.wide);
+    EXPECT_EQ(wide.wideText, wideText);
     ASSERT_FALSE(wide.label.empty());
 
     // Inside the code page the wide box is the narrow one to the pixel; outside it, it shows more than '?'.

@@ -37,8 +37,9 @@ const char* const kPropertyNames[] = {"Alpha", "ALPHA", "beta", "Gamma", MAKEINT
 constexpr DWORD kStyleBits[] = {WS_VISIBLE,      WS_BORDER,   WS_DLGFRAME, WS_THICKFRAME, WS_SYSMENU, WS_CLIPCHILDREN,
                                 WS_CLIPSIBLINGS, WS_DISABLED, WS_GROUP,    WS_TABSTOP,    0x1,        0x2};
 
-constexpr int kShowCommands[] = {SW_HIDE,           SW_SHOWNORMAL, SW_SHOW,     SW_SHOWNA,
-                                 SW_SHOWNOACTIVATE, SW_MINIMIZE,   SW_MAXIMIZE, SW_SHOWDEFAULT};
+constexpr int kShowCommands[] = {
+    SW_HIDE,     SW_SHOWNORMAL,  SW_SHOW,    SW_SHOWNA,        SW_SHOWNOACTIVATE,  SW_MINIMIZE,
+    SW_MAXIMIZE, SW_SHOWDEFAULT, SW_RESTORE, SW_SHOWMINIMIZED, SW_SHOWMINNOACTIVE, SW_FORCEMINIMIZE};
 
 const WORD kKeys[] = {VK_SPACE, VK_RETURN, VK_ESCAPE, VK_TAB, VK_MENU, VK_F10, 'A', 'F', 'X', VK_LEFT, VK_DOWN, 0x141};
 
@@ -147,7 +148,7 @@ std::vector<std::string> ApiModel::Apply(const ApiOperation& op)
     m_call.clear();
     m_idleCalls = 0;
     switch (op.kind) {
-    case OperationKind::CreateWindow: CreateWindowOp(op); break;
+    case OperationKind::CreateWindowCall: CreateWindowOp(op); break;
     case OperationKind::DestroyWindow: DestroyWindowOp(op); break;
     case OperationKind::SetText: SetTextOp(op); break;
     case OperationKind::GetText: GetTextOp(op); break;
@@ -160,18 +161,18 @@ std::vector<std::string> ApiModel::Apply(const ApiOperation& op)
     case OperationKind::GetDC: GetDcOp(op); break;
     case OperationKind::Draw: DrawOp(op); break;
     case OperationKind::ReleaseDC: ReleaseDcOp(op); break;
-    case OperationKind::PostMessage: PostMessageOp(op); break;
+    case OperationKind::PostMessageCall: PostMessageOp(op); break;
     case OperationKind::Pump: PumpOp(); break;
     case OperationKind::Click: ClickOp(op); break;
     case OperationKind::Key: KeyOp(op); break;
-    case OperationKind::SetProp: SetPropOp(op); break;
-    case OperationKind::RemoveProp: RemovePropOp(op); break;
+    case OperationKind::SetPropCall: SetPropOp(op); break;
+    case OperationKind::RemovePropCall: RemovePropOp(op); break;
     case OperationKind::CreateBrush: CreateBrushOp(op); break;
-    case OperationKind::CreateFont: CreateFontOp(op); break;
+    case OperationKind::CreateFontCall: CreateFontOp(op); break;
     case OperationKind::SelectObject: SelectObjectOp(op); break;
     case OperationKind::DeleteObject: DeleteObjectOp(op); break;
     case OperationKind::CreateMenu: CreateMenuOp(); break;
-    case OperationKind::AppendMenuItem: AppendMenuOp(op); break;
+    case OperationKind::AppendMenuCall: AppendMenuOp(op); break;
     case OperationKind::SetMenu: SetMenuOp(op); break;
     case OperationKind::DestroyMenu: DestroyMenuOp(op); break;
     case OperationKind::Count: break;
@@ -247,9 +248,16 @@ LRESULT CALLBACK ApiModel::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
             model->m_subclassed.erase(hwnd);
         }
     }
-    // The close box and Alt+F4 reach a window through input; the model decides when windows go.
+    // The close box and Alt+F4 reach a window through input; the model decides when windows go. So with the caption's
+    // minimise and maximise boxes and the window menu: the model decides the states.
     if (message == WM_CLOSE) {
         return 0;
+    }
+    if (message == WM_SYSCOMMAND) {
+        const WPARAM command = wParam & 0xFFF0;
+        if (command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_RESTORE) {
+            return 0;
+        }
     }
     return next ? CallWindowProcA(next, hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -342,7 +350,9 @@ RECT ApiModel::Constrain(const WindowState& window, long long x, long long y, lo
     int width = ClampInt(cx, 0, SHRT_MAX);
     int height = ClampInt(cy, 0, SHRT_MAX);
     const bool overlapped = !(window.style & (WS_CHILD | WS_POPUP));
-    if (overlapped && (window.style & (WS_THICKFRAME | WS_CAPTION))) {
+    // A minimised or maximised window takes the size its state gives it, whatever the tracking limits.
+    const bool inState = (window.style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
+    if (overlapped && !inState && (window.style & (WS_THICKFRAME | WS_CAPTION))) {
         const int minX = GetSystemMetrics(SM_CXMINTRACK), minY = GetSystemMetrics(SM_CYMINTRACK);
         // CreateWindowExA holds a new window to the largest tracking size only; later sizing to both limits.
         const int lowX = creating ? 0 : minX, lowY = creating ? 0 : minY;
@@ -630,8 +640,48 @@ void ApiModel::ShowWindowOp(const ApiOperation& op)
     }
     if (command == SW_HIDE) {
         w->style &= ~WS_VISIBLE;
+        return;
+    }
+    w->style |= WS_VISIBLE;
+    if (!w->parent) {
+        ChangeState(*w, command);
+    }
+}
+
+// What a show command does to a top-level window's state: the minimised window lies far off the screen, the
+// maximised one covers it with its frame beyond the edges, and restoring brings back the place it left.
+void ApiModel::ChangeState(WindowState& w, int command)
+{
+    const DWORD states = WS_MINIMIZE | WS_MAXIMIZE;
+    const DWORD now = w.style & states;
+    DWORD wanted = now;
+    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
+        command == SW_FORCEMINIMIZE) {
+        wanted = WS_MINIMIZE;
+    } else if (command == SW_MAXIMIZE) {
+        wanted = WS_MAXIMIZE;
+    } else if (command == SW_SHOWNORMAL || command == SW_SHOWNOACTIVATE || command == SW_SHOWDEFAULT ||
+               command == SW_RESTORE) {
+        wanted = now == WS_MINIMIZE && w.restoreToMaximized ? WS_MAXIMIZE : 0;
+    }
+    if (wanted == now) {
+        return;
+    }
+    if (now == 0) {
+        w.normal = w.place;
+    }
+    w.style = (w.style & ~states) | wanted;
+    const int frame = GetSystemMetrics(SM_CXFRAME);
+    if (wanted == WS_MINIMIZE) {
+        w.restoreToMaximized = now == WS_MAXIMIZE;
+        const int height = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+        w.place = RECT{-32000, -32000, -32000 + 160, -32000 + height};
+    } else if (wanted == WS_MAXIMIZE) {
+        w.place =
+            RECT{-frame, -frame, -frame + GetSystemMetrics(SM_CXMAXIMIZED), -frame + GetSystemMetrics(SM_CYMAXIMIZED)};
     } else {
-        w->style |= WS_VISIBLE;
+        w.place = Constrain(w, w.normal.left, w.normal.top, w.normal.right - w.normal.left,
+                            w.normal.bottom - w.normal.top, false);
     }
 }
 

@@ -40,6 +40,10 @@ private:
         DWORD style = 0;
         std::string text;
         RECT place{}; // in the parent's client coordinates, or the screen's
+        // A top-level window's place before it was minimised or maximised, and whether opening it from the
+        // minimised state maximises it again.
+        RECT normal{};
+        bool restoreToMaximized = false;
         std::map<std::string, HANDLE> properties;
         HMENU menu = nullptr;
         bool menuKnown = true;
@@ -71,6 +75,7 @@ private:
     void SetStyleOp(const ApiOperation& op);
     void PlaceOp(const ApiOperation& op, bool moveWindow);
     void ShowWindowOp(const ApiOperation& op);
+    void ChangeState(WindowState& w, int command);
     void InvalidateOp(const ApiOperation& op);
     void UpdateOp(const ApiOperation& op);
     void GetDcOp(const ApiOperation& op);

@@ -39,7 +39,7 @@ ApiOperation DecodeOperation(ByteSource& bytes)
 const char* KindName(OperationKind kind)
 {
     switch (kind) {
-    case OperationKind::CreateWindow: return "CreateWindow";
+    case OperationKind::CreateWindowCall: return "CreateWindow";
     case OperationKind::DestroyWindow: return "DestroyWindow";
     case OperationKind::SetText: return "SetText";
     case OperationKind::GetText: return "GetText";
@@ -52,18 +52,18 @@ const char* KindName(OperationKind kind)
     case OperationKind::GetDC: return "GetDC";
     case OperationKind::Draw: return "Draw";
     case OperationKind::ReleaseDC: return "ReleaseDC";
-    case OperationKind::PostMessage: return "PostMessage";
+    case OperationKind::PostMessageCall: return "PostMessage";
     case OperationKind::Pump: return "Pump";
     case OperationKind::Click: return "Click";
     case OperationKind::Key: return "Key";
-    case OperationKind::SetProp: return "SetProp";
-    case OperationKind::RemoveProp: return "RemoveProp";
+    case OperationKind::SetPropCall: return "SetProp";
+    case OperationKind::RemovePropCall: return "RemoveProp";
     case OperationKind::CreateBrush: return "CreateBrush";
-    case OperationKind::CreateFont: return "CreateFont";
+    case OperationKind::CreateFontCall: return "CreateFont";
     case OperationKind::SelectObject: return "SelectObject";
     case OperationKind::DeleteObject: return "DeleteObject";
     case OperationKind::CreateMenu: return "CreateMenu";
-    case OperationKind::AppendMenuItem: return "AppendMenu";
+    case OperationKind::AppendMenuCall: return "AppendMenu";
     case OperationKind::SetMenu: return "SetMenu";
     case OperationKind::DestroyMenu: return "DestroyMenu";
     case OperationKind::Count: break;

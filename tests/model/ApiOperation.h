@@ -9,7 +9,7 @@
 namespace thinwin::model {
 
 enum class OperationKind : std::uint8_t {
-    CreateWindow,
+    CreateWindowCall,
     DestroyWindow,
     SetText,
     GetText,
@@ -22,18 +22,18 @@ enum class OperationKind : std::uint8_t {
     GetDC,
     Draw,
     ReleaseDC,
-    PostMessage,
+    PostMessageCall,
     Pump,
     Click,
     Key,
-    SetProp,
-    RemoveProp,
+    SetPropCall,
+    RemovePropCall,
     CreateBrush,
-    CreateFont,
+    CreateFontCall,
     SelectObject,
     DeleteObject,
     CreateMenu,
-    AppendMenuItem,
+    AppendMenuCall,
     SetMenu,
     DestroyMenu,
     Count

@@ -259,6 +259,43 @@ TEST_F(ClassExTest, NoSmallIconTakesTheLargeOne)
     EXPECT_EQ(info.hIconSm, nullptr);
 }
 
+// The wide form registers the same kind of class, Unicode, and each form reads it back with its own strings.
+TEST_F(ClassExTest, TheWideFormRegistersAUnicodeClassBothFormsRead)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    wc.hIconSm = LoadIconA(nullptr, IDI_WINLOGO);
+    wc.lpszClassName = L"ClassExTestWindow";
+    const ATOM atom = RegisterClassExW(&wc);
+    ASSERT_NE(atom, 0);
+
+    WNDCLASSEXW wide{};
+    wide.cbSize = sizeof wide;
+    EXPECT_EQ(GetClassInfoExW(GetModuleHandleA(nullptr), L"CLASSEXTESTWINDOW", &wide), atom);
+    EXPECT_EQ(wide.lpfnWndProc, &DefWindowProcW);
+    EXPECT_EQ(wide.hIconSm, wc.hIconSm);
+    EXPECT_STREQ(wide.lpszClassName, L"ClassExTestWindow");
+    WNDCLASSEXA ansi{};
+    ansi.cbSize = sizeof ansi;
+    EXPECT_EQ(GetClassInfoExA(GetModuleHandleA(nullptr), kName, &ansi), atom);
+    EXPECT_EQ(ansi.hIconSm, wc.hIconSm);
+    EXPECT_STREQ(ansi.lpszClassName, kName);
+
+    HWND w = CreateWindowExW(0, L"ClassExTestWindow", L"ex", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(IsWindowUnicode(w));
+    EXPECT_TRUE(DestroyWindow(w));
+
+    wc.cbSize = sizeof(WNDCLASSEXA) == sizeof(WNDCLASSEXW) ? 0 : static_cast<UINT>(sizeof(WNDCLASSEXA));
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(RegisterClassExW(&wc), 0) << "a size that is not the wide record's";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 TEST_F(ClassExTest, AWrongSizeOrNoRecordIsRefused)
 {
     for (UINT size : {0u, static_cast<UINT>(sizeof(WNDCLASSA)), static_cast<UINT>(sizeof(WNDCLASSEXA) + 4)}) {

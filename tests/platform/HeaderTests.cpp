@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <type_traits>
 
 namespace thinwin::test {
 namespace {
@@ -108,6 +109,18 @@ TEST(Headers, SmallMacrosWorkAsDocumented)
     big.QuadPart = 0x1122334455667788ULL;
     EXPECT_EQ(big.LowPart, 0x55667788u);
     EXPECT_EQ(big.u.HighPart, 0x11223344u);
+}
+
+// Built without UNICODE, as this suite is, the generic names are the ANSI calls and records.
+static_assert(std::is_same_v<WNDCLASS, WNDCLASSA> && std::is_same_v<CREATESTRUCT, CREATESTRUCTA>);
+static_assert(std::is_same_v<decltype(MAKEINTATOM(1)), LPSTR>);
+
+TEST(Headers, GenericNamesAreTheAnsiCallsWithoutUnicode)
+{
+    EXPECT_EQ(&CreateWindowEx, &CreateWindowExA);
+    EXPECT_EQ(&DefWindowProc, &DefWindowProcA);
+    EXPECT_EQ(&GetMessage, &GetMessageA);
+    EXPECT_EQ(&SetWindowLongPtr, &SetWindowLongPtrA);
 }
 
 } // namespace

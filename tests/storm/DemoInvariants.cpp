@@ -72,11 +72,29 @@ std::string DemoInvariants::Broken() const
     return {};
 }
 
+// The client area the main window's state gives it: the program's own size, none while minimised, and the
+// screen less the frame's inner parts while maximised.
+SIZE DemoInvariants::ExpectedClient() const
+{
+    if (IsIconic(m_main)) {
+        return SIZE{0, 0};
+    }
+    if (!IsZoomed(m_main)) {
+        return SIZE{kClientWidth, kClientHeight};
+    }
+    RECT frame{};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(m_main, GWL_STYLE)), GetMenu(m_main) != nullptr,
+                       static_cast<DWORD>(GetWindowLongPtrA(m_main, GWL_EXSTYLE)));
+    return SIZE{GetSystemMetrics(SM_CXMAXIMIZED) - (frame.right - frame.left),
+                GetSystemMetrics(SM_CYMAXIMIZED) - (frame.bottom - frame.top)};
+}
+
 std::string DemoInvariants::BrokenLayout() const
 {
     RECT client{};
     GetClientRect(m_main, &client);
-    if (client.right != kClientWidth || client.bottom != kClientHeight) {
+    const SIZE expected = ExpectedClient();
+    if (client.right != expected.cx || client.bottom != expected.cy) {
         return "the main window's client area is " + std::to_string(client.right) + " by " +
                std::to_string(client.bottom);
     }

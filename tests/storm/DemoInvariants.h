@@ -18,6 +18,7 @@ public:
 
 private:
     std::string BrokenLayout() const;
+    SIZE ExpectedClient() const;
     // No pop-up menu, no About box and no capture: nothing the program shows for the moment, so whatever it made
     // for a click or a paint is given back by now.
     bool Quiet() const;

@@ -72,6 +72,9 @@ void StormDriver::WindDown()
     const int step = m_windDownStep++;
     if (step == 0) {
         m_record.Note(m_record.fed, "end: " + m_input->ReleaseKeys());
+        if (IsIconic(m_main)) {
+            m_record.Note(m_record.fed, "end: " + m_input->RestoreFromTaskbar());
+        }
         return;
     }
     if (step <= kEscapes) {

@@ -190,6 +190,11 @@ int StormInput::BurstLength()
 
 std::string StormInput::Next()
 {
+    // The headless screen has no taskbar to open a minimised window from; the user's next act does what a click
+    // on its button would.
+    if (IsIconic(m_main)) {
+        return RestoreFromTaskbar();
+    }
     const std::uint32_t pick = Below(200);
     if (pick < 68) {
         return Click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, "click");
@@ -298,6 +303,12 @@ std::string StormInput::AltF4()
     m_held.erase(VK_MENU);
     m_held.erase(VK_F4);
     return "Alt+F4";
+}
+
+std::string StormInput::RestoreFromTaskbar()
+{
+    PostMessageA(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    return "restore the minimised window";
 }
 
 std::string StormInput::ReleaseKeys()

@@ -32,6 +32,8 @@ public:
 
     // Lets go of every key the storm holds down.
     std::string ReleaseKeys();
+    // Opens the main window again when it is minimised.
+    std::string RestoreFromTaskbar();
 
 private:
     std::uint32_t Below(std::uint32_t bound);

@@ -266,6 +266,8 @@ void X11Backend::Handle(XEvent& event, BackendEvents& events)
             OnFrameExtents(*host, events);
         } else if (event.xproperty.atom == m_display->Atoms().wmState) {
             host->OnManagerState(events);
+        } else if (event.xproperty.atom == m_display->Atoms().netWmState) {
+            host->OnNetState(events);
         }
         break;
     case ClientMessage: OnClientMessage(*host, event, events); break;

@@ -111,6 +111,9 @@ X11Display::X11Display(Display* display)
         {&m_atoms.netActiveWindow, "_NET_ACTIVE_WINDOW"},
         {&m_atoms.netSupported, "_NET_SUPPORTED"},
         {&m_atoms.netSupportingWmCheck, "_NET_SUPPORTING_WM_CHECK"},
+        {&m_atoms.netWmState, "_NET_WM_STATE"},
+        {&m_atoms.netWmStateMaximizedVert, "_NET_WM_STATE_MAXIMIZED_VERT"},
+        {&m_atoms.netWmStateMaximizedHorz, "_NET_WM_STATE_MAXIMIZED_HORZ"},
     };
     std::vector<char*> atomNames;
     for (const auto& [atom, name] : names) {

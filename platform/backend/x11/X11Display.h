@@ -37,6 +37,9 @@ struct X11Atoms {
     Atom netActiveWindow;
     Atom netSupported;
     Atom netSupportingWmCheck;
+    Atom netWmState;
+    Atom netWmStateMaximizedVert;
+    Atom netWmStateMaximizedHorz;
 };
 
 class X11Display {

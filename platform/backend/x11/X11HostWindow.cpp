@@ -166,6 +166,10 @@ void X11HostWindow::SetBounds(const RECT& screenRect)
     if (!m_bare) {
         DeclareToManager();
     }
+    // A minimised or maximised window is where the window manager keeps it.
+    if (!m_bare && FollowStateOfStyle()) {
+        return;
+    }
     const RECT geometry = Inside(screenRect, Insets());
     if (SameRect(geometry, m_geometry)) {
         return;
@@ -265,6 +269,10 @@ void X11HostWindow::OnManagerState(BackendEvents& events)
 {
     if (!m_mapped || !IsIconified()) {
         m_askedBack = false;
+        // Opened again by the manager (from a taskbar, say), the window leaves the minimised state it was told of.
+        if (m_mapped && !m_bare && (m_state & WS_MINIMIZE) && !IsIconified()) {
+            ReportState(IsMaximizedByManager() ? ManagerState::Maximized : ManagerState::Normal, events);
+        }
         return;
     }
     // On the platform the user minimises a window only through its minimise box or the window menu that follows
@@ -272,11 +280,106 @@ void X11HostWindow::OnManagerState(BackendEvents& events)
     // may iconify any window all the same, and with a transient window the one it is transient for: mapping an
     // iconic window asks for it back.
     // It is asked once: a window manager that answers by writing the state again would otherwise be asked forever.
-    if (m_askedBack || (X11ManagerHints::HasMinimizeBox(m_style) && events.IsEnabled(m_window))) {
+    // Minimised by the program, it stays so.
+    if (m_askedBack || (m_state & WS_MINIMIZE)) {
+        return;
+    }
+    if (X11ManagerHints::HasMinimizeBox(m_style) && events.IsEnabled(m_window)) {
+        // A window the user could minimise is minimised, and hears so as on the platform.
+        if (!(m_state & WS_MINIMIZE)) {
+            ReportState(ManagerState::Minimized, events);
+        }
         return;
     }
     m_askedBack = true;
     XMapWindow(m_display->Handle(), m_xWindow);
+}
+
+bool X11HostWindow::FollowStateOfStyle()
+{
+    const DWORD wanted = m_style & (WS_MINIMIZE | WS_MAXIMIZE);
+    if (wanted != m_state) {
+        const DWORD was = m_state;
+        m_state = wanted;
+        Display* d = m_display->Handle();
+        if ((was & WS_MAXIMIZE) != (wanted & WS_MAXIMIZE)) {
+            AskMaximized((wanted & WS_MAXIMIZE) != 0);
+        }
+        if (wanted & WS_MINIMIZE) {
+            XIconifyWindow(d, m_xWindow, m_display->ScreenNumber());
+        } else if (was & WS_MINIMIZE) {
+            // Mapping an iconic window is the way back from the iconic state.
+            XMapWindow(d, m_xWindow);
+        }
+    }
+    // Without a manager that maximises, the X window goes where the services place it.
+    const bool managed = m_display->WindowManagerSupports(m_display->Atoms().netWmState);
+    return (wanted & WS_MINIMIZE) || (managed && (wanted & WS_MAXIMIZE));
+}
+
+void X11HostWindow::AskMaximized(bool maximized)
+{
+    const X11Atoms& atoms = m_display->Atoms();
+    constexpr long kRemove = 0;
+    constexpr long kAdd = 1;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = m_xWindow;
+    request.xclient.message_type = atoms.netWmState;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = maximized ? kAdd : kRemove;
+    request.xclient.data.l[1] = static_cast<long>(atoms.netWmStateMaximizedVert);
+    request.xclient.data.l[2] = static_cast<long>(atoms.netWmStateMaximizedHorz);
+    request.xclient.data.l[3] = kRequestFromApplication;
+    XSendEvent(m_display->Handle(), m_display->Root(), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &request);
+}
+
+void X11HostWindow::ReportState(ManagerState state, BackendEvents& events)
+{
+    m_state = state == ManagerState::Minimized ? WS_MINIMIZE : state == ManagerState::Maximized ? WS_MAXIMIZE : 0;
+    events.StateChangedByManager(m_window, state);
+    // The services placed the window as its new state does on the platform; it is where the manager put it. An
+    // iconic window keeps the place the services give it, off the screen.
+    if (state != ManagerState::Minimized && m_onScreen && !SameRect(OuterRect(), m_recorded)) {
+        events.MovedByManager(m_window, OuterRect());
+    }
+}
+
+void X11HostWindow::OnNetState(BackendEvents& events)
+{
+    if (!m_mapped || m_bare || (m_state & WS_MINIMIZE)) {
+        return;
+    }
+    const bool maximized = IsMaximizedByManager();
+    if (maximized != ((m_state & WS_MAXIMIZE) != 0)) {
+        ReportState(maximized ? ManagerState::Maximized : ManagerState::Normal, events);
+    }
+}
+
+bool X11HostWindow::IsMaximizedByManager() const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const X11Atoms& atoms = m_display->Atoms();
+    bool vertical = false;
+    bool horizontal = false;
+    if (XGetWindowProperty(m_display->Handle(), m_xWindow, atoms.netWmState, 0, 64, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const auto* states = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            vertical = vertical || states[i] == atoms.netWmStateMaximizedVert;
+            horizontal = horizontal || states[i] == atoms.netWmStateMaximizedHorz;
+        }
+    }
+    if (data) {
+        XFree(data);
+    }
+    return vertical && horizontal;
 }
 
 bool X11HostWindow::IsIconified() const

@@ -44,6 +44,8 @@ public:
     // The window manager changed the window's state; one the user could not have minimised on the platform comes
     // straight back from being iconified.
     void OnManagerState(BackendEvents& events);
+    // The window manager maximised the window or took that back (_NET_WM_STATE).
+    void OnNetState(BackendEvents& events);
     // The outer rectangle around the X window as it stands, with the window manager's frame as it is now.
     RECT OuterRect() const;
     // Resizable windows have a sizing frame, which window managers often draw wider.
@@ -59,6 +61,15 @@ private:
     void SetSizeHints(bool fixed);
     // The window manager's WM_STATE says the window is iconic.
     bool IsIconified() const;
+    // _NET_WM_STATE holds both maximised states.
+    bool IsMaximizedByManager() const;
+    // Asks the window manager for the state the window's style names, when that is not the state last asked for;
+    // answers whether the X window is to stay where the manager puts it rather than go where the services say.
+    bool FollowStateOfStyle();
+    void AskMaximized(bool maximized);
+    // What the services' record says of the window once the manager has changed its state: the new state, then
+    // the place the X window has.
+    void ReportState(ManagerState state, BackendEvents& events);
     // Tells the window manager what kind of window this is, whose it is and which parts of a frame it has, when
     // that has changed since it was last told.
     void DeclareToManager();
@@ -81,6 +92,8 @@ private:
     bool m_mapped = false;    // asked to show
     bool m_onScreen = false;  // shown, as the server reports it
     bool m_askedBack = false; // asked the window manager to undo an iconify it has not yet undone
+    // The state last asked of the window manager or reported by it, as WS_MINIMIZE and WS_MAXIMIZE bits.
+    DWORD m_state = 0;
     // Where the X window is, as last asked for or last reported, in logical pixels: a report of this geometry
     // changes nothing.
     RECT m_geometry{};

@@ -1,0 +1,19 @@
+// MessageForms: messages between the ANSI and the Unicode form: a message that carries text or a character reaches
+// a procedure in the form the procedure takes, whichever form its sender used, and its answer goes back converted.
+#pragma once
+
+#include <windows.h>
+
+namespace thinwin {
+
+// Calls a procedure that takes the given form with a message in the sender's form.
+LRESULT CallInForm(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                   bool senderUnicode);
+
+// WM_CHAR and the other messages whose wParam is one character.
+bool IsCharacterMessage(UINT msg);
+// The character's wParam in the other form; what is no ANSI character becomes the code page's default '?'.
+WPARAM CharacterToUnicode(UINT msg, WPARAM ansi);
+WPARAM CharacterToAnsi(UINT msg, WPARAM unicode);
+
+} // namespace thinwin
