@@ -214,7 +214,6 @@ using thinwin::FindWithError;
 using thinwin::InvalidateFrame;
 using thinwin::IsChildStyle;
 using thinwin::IsDesktop;
-using thinwin::IsEmpty;
 using thinwin::IsTrackingMenuBar;
 using thinwin::MakeMenu;
 using thinwin::Menu;
