@@ -1,5 +1,5 @@
-// UnicodeTextNames: a program built with UNICODE reaches the wide text, menu, font, resource and kernel calls by
-// their generic names, with L"" strings.
+// UnicodeTextNames: a program built with UNICODE reaches the wide text, menu, font, resource, string and kernel
+// calls by their generic names, with L"" strings.
 #ifndef UNICODE
 #error "this file is built with UNICODE defined"
 #endif
@@ -58,6 +58,10 @@ TEST_F(UnicodeTextNames, GenericNamesAreTheWideCalls)
     EXPECT_GT(GetModuleFileName(nullptr, path, MAX_PATH), 0u);
     EXPECT_EQ(GetModuleHandle(nullptr), GetModuleHandleW(nullptr));
     EXPECT_EQ(GetCommandLine(), GetCommandLineW());
+    WCHAR formatted[32] = {};
+    EXPECT_EQ(wsprintf(formatted, L"%s %d", L"\u03A9", 7), 3);
+    EXPECT_EQ(lstrlen(formatted), 3);
+    EXPECT_EQ(lstrcmpi(lstrcpy(item, L"ABC"), L"abc"), 0);
     STARTUPINFO info{};
     GetStartupInfo(&info);
     EXPECT_EQ(info.cb, sizeof(STARTUPINFOW));
