@@ -79,10 +79,11 @@ HBRUSH ChooseColors(HWND hwnd, HDC hdc)
     return reinterpret_cast<HBRUSH>(DefWindowProcA(parent, WM_CTLCOLORSTATIC, dc, self));
 }
 
-std::string TextOf(HWND hwnd)
+// Read in the wide form, so that text set by either form draws whole, characters outside the code page included.
+std::wstring TextOf(HWND hwnd)
 {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -107,8 +108,8 @@ void Paint(HWND hwnd, HDC hdc)
             if (!IsWindowEnabled(hwnd) && (style & SS_TYPEMASK) != SS_SIMPLE) {
                 SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
             }
-            const std::string text = TextOf(hwnd);
-            DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(style));
+            const std::wstring text = TextOf(hwnd);
+            DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(style));
         }
     }
     SelectObject(hdc, previousFont);

@@ -1,7 +1,9 @@
-// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it and read back, and Unicode mapped back to it.
+// CodePage: the 0x80 to 0x9F row of code page 1252, UTF-8 made from it and read back, Unicode mapped back to it, and
+// the code points of both forms of a call.
 #include "core/CodePage.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace thinwin {
 namespace {
@@ -159,6 +161,51 @@ std::u32string UnicodeFromUtf8(std::string_view text)
         i += length;
     }
     return characters;
+}
+
+namespace {
+
+constexpr char32_t kHighSurrogateFirst = 0xD800;
+constexpr char32_t kLowSurrogateFirst = 0xDC00;
+constexpr char32_t kSurrogateEnd = 0xE000;
+constexpr char32_t kFirstSupplementary = 0x10000;
+
+char32_t UnitOf(wchar_t unit)
+{
+    return static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(unit));
+}
+
+} // namespace
+
+std::u32string CodePointsFromAnsi(std::string_view text)
+{
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (const char byte : text) {
+        codes.push_back(UnicodeFromAnsi(static_cast<unsigned char>(byte)));
+    }
+    return codes;
+}
+
+std::u32string CodePointsFromWide(std::wstring_view text)
+{
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = UnitOf(text[i]);
+        const bool high = unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst;
+        if (high && i + 1 < text.size()) {
+            const char32_t next = UnitOf(text[i + 1]);
+            if (next >= kLowSurrogateFirst && next < kSurrogateEnd) {
+                codes.push_back(kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
+                                (next - kLowSurrogateFirst));
+                ++i;
+                continue;
+            }
+        }
+        codes.push_back(unit);
+    }
+    return codes;
 }
 
 } // namespace thinwin

@@ -30,4 +30,9 @@ std::u32string UnicodeFromUtf8(std::string_view text);
 // UTF-8 for characters; a value that is no character (a surrogate, or past U+10FFFF) becomes U+FFFD.
 std::string Utf8FromUnicode(std::u32string_view characters);
 
+// Text as the font engine and the text layout take it, one code point a character, from either form of a call.
+// Wide text is UTF-16 on the platform: a surrogate pair is one character, and a lone surrogate stands for itself.
+std::u32string CodePointsFromAnsi(std::string_view text);
+std::u32string CodePointsFromWide(std::wstring_view text);
+
 } // namespace thinwin

@@ -270,21 +270,21 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
     m_strikeOutTop = std::max(0, static_cast<int>(tm.tmAscent) - strikeAbove);
 }
 
-const FontEngine::Face::Glyph& FontEngine::Face::GlyphFor(unsigned char c) const
+const FontEngine::Face::Glyph& FontEngine::Face::GlyphFor(char32_t c) const
 {
-    Glyph& glyph = m_glyphs[c];
+    Glyph& glyph = c < m_glyphs.size() ? m_glyphs[c] : m_otherGlyphs[c];
     if (!glyph.loaded) {
         Load(c, glyph);
     }
     return glyph;
 }
 
-void FontEngine::Face::LoadBox(unsigned char c, Glyph& glyph) const
+void FontEngine::Face::LoadBox(char32_t c, Glyph& glyph) const
 {
     // Without a face every character shows what a face shows for one it lacks: an empty box from about the
     // capitals' height down to the baseline, one average character wide. Spaces stay blank.
     glyph.advance = static_cast<int>(m_metrics.tmAveCharWidth);
-    constexpr unsigned char kNoBreakSpace = 0xA0;
+    constexpr char32_t kNoBreakSpace = 0xA0;
     if (c == ' ' || c == kNoBreakSpace) {
         return;
     }
@@ -304,7 +304,7 @@ void FontEngine::Face::LoadBox(unsigned char c, Glyph& glyph) const
     }
 }
 
-void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
+void FontEngine::Face::Load(char32_t c, Glyph& glyph) const
 {
     glyph.loaded = true;
     if (!m_face) {
@@ -312,7 +312,7 @@ void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
         return;
     }
     // An unmapped character shows the face's missing-glyph shape, as the platform shows its default character.
-    const FT_UInt index = FT_Get_Char_Index(m_face, UnicodeFromAnsi(c));
+    const FT_UInt index = FT_Get_Char_Index(m_face, c);
     FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     // Hinted outlines at every size keep 11-pixel text crisp and the rendering the same whatever strikes a face embeds.
     if (FT_IS_SCALABLE(m_face)) {
@@ -363,18 +363,50 @@ void FontEngine::Face::Load(unsigned char c, Glyph& glyph) const
     }
 }
 
-int FontEngine::Face::Advance(unsigned char c) const
+int FontEngine::Face::Advance(char32_t c) const
 {
     return GlyphFor(c).advance;
 }
 
-int FontEngine::Face::Width(std::string_view text) const
+int FontEngine::Face::Width(std::string_view ansi) const
+{
+    return Width(CodePointsFromAnsi(ansi));
+}
+
+RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view ansi, Pixel color,
+                            const RECT& clip) const
+{
+    return Draw(surface, x, top, CodePointsFromAnsi(ansi), color, clip);
+}
+
+char32_t FontEngine::Face::LastCharacter() const
+{
+    if (m_lastCharacter != 0) {
+        return m_lastCharacter;
+    }
+    // A face-less stand-in draws its box for every character a wide string can hold.
+    m_lastCharacter = 0xFFFF;
+    if (m_face) {
+        FT_UInt index = 0;
+        FT_ULong last = 0;
+        for (FT_ULong code = FT_Get_First_Char(m_face, &index); index != 0;
+             code = FT_Get_Next_Char(m_face, code, &index)) {
+            last = code;
+        }
+        if (last != 0) {
+            m_lastCharacter = static_cast<char32_t>(last);
+        }
+    }
+    return m_lastCharacter;
+}
+
+int FontEngine::Face::Width(std::u32string_view text) const
 {
     // Saturates far beyond any screen so that no string can overflow the arithmetic of its callers.
     constexpr long long kLimit = 1 << 28;
     long long width = 0;
-    for (const char c : text) {
-        width += GlyphFor(static_cast<unsigned char>(c)).advance;
+    for (const char32_t c : text) {
+        width += GlyphFor(c).advance;
         if (width >= kLimit) {
             return static_cast<int>(kLimit);
         }
@@ -382,7 +414,7 @@ int FontEngine::Face::Width(std::string_view text) const
     return static_cast<int>(width);
 }
 
-RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view text, Pixel color,
+RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::u32string_view text, Pixel color,
                             const RECT& clip) const
 {
     RECT covered{};
@@ -391,8 +423,8 @@ RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::string_view t
         return covered;
     }
     long long pen = x;
-    for (const char c : text) {
-        const Glyph& glyph = GlyphFor(static_cast<unsigned char>(c));
+    for (const char32_t c : text) {
+        const Glyph& glyph = GlyphFor(c);
         if (pen + glyph.left >= area.right) {
             break;
         }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct FT_LibraryRec_;
@@ -38,17 +39,22 @@ public:
         const TEXTMETRICA& Metrics() const { return m_metrics; }
         // What its rendered glyphs take, which grows as characters are first drawn.
         std::size_t GlyphBytes() const { return m_coverage.capacity(); }
-        int Advance(unsigned char c) const override;
-        int Width(std::string_view text) const;
+        int Advance(char32_t c) const override;
+        int Width(std::u32string_view text) const;
+        // Single-byte text is measured and drawn as the characters its code page gives it.
+        int Width(std::string_view ansi) const;
 
         // Rows below the cell's top where underline and strike-out lines start, and their thickness.
         int UnderlineTop() const { return m_underlineTop; }
         int StrikeOutTop() const { return m_strikeOutTop; }
         int LineThickness() const { return m_lineThickness; }
 
-        // Draws single-byte text with its cell's top-left corner at (x, top), in surface coordinates.
-        // Returns the part of the surface the glyphs cover, for presenting.
-        RECT Draw(Surface& surface, int x, int top, std::string_view text, Pixel color, const RECT& clip) const;
+        // Draws text with its cell's top-left corner at (x, top), in surface coordinates. Returns the part of the
+        // surface the glyphs cover, for presenting.
+        RECT Draw(Surface& surface, int x, int top, std::u32string_view text, Pixel color, const RECT& clip) const;
+        RECT Draw(Surface& surface, int x, int top, std::string_view ansi, Pixel color, const RECT& clip) const;
+        // The last character the face maps, what a wide TEXTMETRIC reports as its last character.
+        char32_t LastCharacter() const;
 
     private:
         struct Glyph {
@@ -61,9 +67,9 @@ public:
             std::size_t offset = 0; // start of its coverage in m_coverage
         };
 
-        const Glyph& GlyphFor(unsigned char c) const;
-        void Load(unsigned char c, Glyph& glyph) const;
-        void LoadBox(unsigned char c, Glyph& glyph) const;
+        const Glyph& GlyphFor(char32_t c) const;
+        void Load(char32_t c, Glyph& glyph) const;
+        void LoadBox(char32_t c, Glyph& glyph) const;
         void SetMetrics(const LOGFONTA& description);
         void SetFallbackMetrics(const LOGFONTA& description);
 
@@ -74,8 +80,11 @@ public:
         int m_underlineTop = 0;
         int m_strikeOutTop = 0;
         int m_lineThickness = 1;
-        // Glyphs are rendered on first use: measuring and drawing a cached character never calls FreeType.
+        // Glyphs are rendered on first use: measuring and drawing a cached character never calls FreeType. Latin-1
+        // is looked up directly; the rest of Unicode, rarer, by map (whose elements never move).
         mutable std::array<Glyph, 256> m_glyphs{};
+        mutable std::unordered_map<char32_t, Glyph> m_otherGlyphs;
+        mutable char32_t m_lastCharacter = 0;
         mutable std::vector<std::uint8_t> m_coverage;
     };
 

@@ -1,6 +1,7 @@
 // GdiObjects: the handle table of brushes, pens and fonts, the stock objects and the object-level GDI calls.
 #include "gdi/GdiObjects.h"
 
+#include "core/CodePage.h"
 #include "core/HandleTable.h"
 #include "gdi/DeviceContext.h"
 
@@ -160,8 +161,60 @@ void CountDeviceContext(int delta)
     State().deviceContexts += delta;
 }
 
+// The wide description of a font: the face name as the wide call gave it, or as the code page reads the narrow one.
+LOGFONTW WideLogFont(const GdiObject& o)
+{
+    const LOGFONTA& a = o.logFont;
+    LOGFONTW w{
+        a.lfHeight,    a.lfWidth,   a.lfEscapement,   a.lfOrientation,   a.lfWeight,  a.lfItalic,         a.lfUnderline,
+        a.lfStrikeOut, a.lfCharSet, a.lfOutPrecision, a.lfClipPrecision, a.lfQuality, a.lfPitchAndFamily, {}};
+    if (o.wideFaceName) {
+        std::memcpy(w.lfFaceName, o.faceNameW, sizeof w.lfFaceName);
+        return w;
+    }
+    for (std::size_t i = 0; i + 1 < LF_FACESIZE && a.lfFaceName[i] != '\0'; ++i) {
+        w.lfFaceName[i] = static_cast<WCHAR>(UnicodeFromAnsi(static_cast<unsigned char>(a.lfFaceName[i])));
+    }
+    return w;
+}
+
+// What both forms of GetObject answer; only a font's description differs between them.
+template <typename LogFont>
+int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
+{
+    if (!o) {
+        return 0;
+    }
+    if (o->type == GdiObjectType::Font) {
+        if (!pv) {
+            return sizeof(LogFont);
+        }
+        if (c < static_cast<int>(sizeof(LogFont))) {
+            return 0;
+        }
+        std::memcpy(pv, &font, sizeof(LogFont));
+        return sizeof(LogFont);
+    }
+    if (o->type == GdiObjectType::Brush) {
+        if (!pv) {
+            return sizeof(LOGBRUSH);
+        }
+        if (c < static_cast<int>(sizeof(LOGBRUSH))) {
+            return 0;
+        }
+        LOGBRUSH lb{static_cast<UINT>(o->hollow ? BS_NULL : BS_SOLID),
+                    o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color, 0};
+        std::memcpy(pv, &lb, sizeof(lb));
+        return sizeof(LOGBRUSH);
+    }
+    return 0;
+}
+
 } // namespace thinwin
 
+using thinwin::AnsiFromUnicode;
+using thinwin::CodePointsFromWide;
+using thinwin::DescribeObject;
 using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
@@ -173,6 +226,7 @@ using thinwin::MakeBrush;
 using thinwin::MakeStock;
 using thinwin::State;
 using thinwin::ToValue;
+using thinwin::WideLogFont;
 
 extern "C" {
 
@@ -203,6 +257,33 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)
     }
     ++State().created;
     return static_cast<HFONT>(h);
+}
+
+HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf)
+{
+    if (!lplf) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const LOGFONTW& w = *lplf;
+    LOGFONTA a{
+        w.lfHeight,    w.lfWidth,   w.lfEscapement,   w.lfOrientation,   w.lfWeight,  w.lfItalic,         w.lfUnderline,
+        w.lfStrikeOut, w.lfCharSet, w.lfOutPrecision, w.lfClipPrecision, w.lfQuality, w.lfPitchAndFamily, {}};
+    std::size_t length = 0;
+    while (length + 1 < LF_FACESIZE && w.lfFaceName[length] != L'\0') {
+        ++length;
+    }
+    // A pair of surrogates is one character, so the narrow name is never longer than the wide one.
+    const std::u32string face = CodePointsFromWide(std::wstring_view(w.lfFaceName, length));
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        a.lfFaceName[i] = AnsiFromUnicode(face[i]);
+    }
+    const HFONT font = CreateFontIndirectA(&a);
+    if (GdiObject* made = LookupGdiObject(font)) {
+        made->wideFaceName = true;
+        std::memcpy(made->faceNameW, w.lfFaceName, length * sizeof(WCHAR));
+    }
+    return font;
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho)
@@ -258,32 +339,13 @@ DWORD WINAPI GetObjectType(HGDIOBJ h)
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
 {
     const GdiObject* o = LookupGdiObject(h);
-    if (!o) {
-        return 0;
-    }
-    if (o->type == GdiObjectType::Font) {
-        if (!pv) {
-            return sizeof(LOGFONTA);
-        }
-        if (c < static_cast<int>(sizeof(LOGFONTA))) {
-            return 0;
-        }
-        std::memcpy(pv, &o->logFont, sizeof(LOGFONTA));
-        return sizeof(LOGFONTA);
-    }
-    if (o->type == GdiObjectType::Brush) {
-        if (!pv) {
-            return sizeof(LOGBRUSH);
-        }
-        if (c < static_cast<int>(sizeof(LOGBRUSH))) {
-            return 0;
-        }
-        LOGBRUSH lb{static_cast<UINT>(o->hollow ? BS_NULL : BS_SOLID),
-                    o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color, 0};
-        std::memcpy(pv, &lb, sizeof(lb));
-        return sizeof(LOGBRUSH);
-    }
-    return 0;
+    return DescribeObject(o, c, pv, o ? o->logFont : LOGFONTA{});
+}
+
+int WINAPI GetObjectW(HANDLE h, int c, LPVOID pv)
+{
+    const GdiObject* o = LookupGdiObject(h);
+    return DescribeObject(o, c, pv, o ? WideLogFont(*o) : LOGFONTW{});
 }
 
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)

@@ -16,7 +16,11 @@ struct GdiObject {
     bool hollow = false;    // NULL_BRUSH, NULL_PEN
     int sysColorIndex = -1; // system colour brushes follow their colour
     LOGFONTA logFont{};     // fonts
-    int selections = 0;     // how many device contexts hold it selected
+    // A font made by the wide call keeps its face name as given, which the code page may not hold; the narrow
+    // description above, '?' for what it lacks, is what finds the face.
+    bool wideFaceName = false;
+    WCHAR faceNameW[LF_FACESIZE]{};
+    int selections = 0; // how many device contexts hold it selected
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);

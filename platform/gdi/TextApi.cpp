@@ -1,4 +1,5 @@
-// TextApi: DrawTextA, TextOutA, GetTextExtentPoint32A and GetTextMetricsA over the font engine.
+// TextApi: DrawText, TextOut, GetTextExtentPoint32 and GetTextMetrics, both forms, over the font engine.
+#include "core/CodePage.h"
 #include "core/RectArithmetic.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/ColorRef.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <string>
 #include <string_view>
 
 namespace thinwin {
@@ -54,7 +57,8 @@ void DrawFontLines(const FontEngine::Face& face, Surface& surface, long long x, 
     }
 }
 
-bool IsBadString(LPCSTR text, int count)
+template <typename Char>
+bool IsBadString(const Char* text, int count)
 {
     return count < 0 || (!text && count > 0);
 }
@@ -69,47 +73,10 @@ DeviceContext* FindDC(HDC hdc)
     return dc;
 }
 
-} // namespace
-} // namespace thinwin
-
-using thinwin::ClampCoordinate;
-using thinwin::ClampRect;
-using thinwin::DeviceContext;
-using thinwin::DrawFontLines;
-using thinwin::FillClipped;
-using thinwin::FindDC;
-using thinwin::FontEngine;
-using thinwin::Intersect;
-using thinwin::IsBadString;
-using thinwin::IsEmpty;
-using thinwin::LookupDrawingDC;
-using thinwin::MarkDrawn;
-using thinwin::Pixel;
-using thinwin::PixelFromColor;
-using thinwin::Saturate;
-using thinwin::SaturatedRect;
-using thinwin::Surface;
-using thinwin::SurfaceX;
-using thinwin::SurfaceY;
-using thinwin::TextLayout;
-using thinwin::Union;
-
-extern "C" {
-
-int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
+// Both forms of DrawText and TextOut draw from code points, the narrow ones read through the code page, so that
+// text the code page holds comes out the same either way.
+int DrawCodePoints(DeviceContext* dc, Surface* target, std::u32string_view text, LPRECT lprc, UINT format)
 {
-    Surface* target;
-    DeviceContext* dc = LookupDrawingDC(hdc, target);
-    if (!dc) {
-        return 0;
-    }
-    if (!lprc || (!lpchText && cchText != 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const std::size_t length = cchText < 0 ? std::strlen(lpchText) : static_cast<std::size_t>(cchText);
-    const std::string_view text = length ? std::string_view(lpchText, length) : std::string_view();
-
     const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
     const RECT rect = ClampRect(*lprc);
     const TextLayout layout(text, rect, format, face, face.Metrics());
@@ -146,7 +113,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
                             clip, paper, touched);
             }
         }
-        const std::string_view all(layout.Text());
+        const std::u32string_view all(layout.Text());
         for (const auto& run : layout.Runs()) {
             touched = Union(touched, face.Draw(surface, Saturate(run.x + dx), Saturate(run.y + dy),
                                                all.substr(run.start, run.length), ink, clip));
@@ -168,24 +135,14 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     return layout.Result();
 }
 
-BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
+BOOL OutputCodePoints(DeviceContext* dc, Surface* target, int x, int y, std::u32string_view text)
 {
-    Surface* target;
-    DeviceContext* dc = LookupDrawingDC(hdc, target);
-    if (!dc) {
-        return FALSE;
-    }
-    if (IsBadString(lpString, c)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    if (c == 0) {
+    if (text.empty()) {
         return TRUE;
     }
 
     const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
     const TEXTMETRICA& tm = face.Metrics();
-    const std::string_view text(lpString, static_cast<std::size_t>(c));
     const int width = face.Width(text);
     // The reference point is where the alignment puts it on the text's cell; TA_UPDATECP has no current position
     // to follow here, so the given point always applies.
@@ -220,6 +177,86 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     return TRUE;
 }
 
+} // namespace
+} // namespace thinwin
+
+using thinwin::CodePointsFromAnsi;
+using thinwin::CodePointsFromWide;
+using thinwin::DeviceContext;
+using thinwin::DrawCodePoints;
+using thinwin::FindDC;
+using thinwin::FontEngine;
+using thinwin::IsBadString;
+using thinwin::LookupDrawingDC;
+using thinwin::OutputCodePoints;
+using thinwin::Surface;
+using thinwin::UnicodeFromAnsi;
+
+extern "C" {
+
+int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
+{
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
+    if (!dc) {
+        return 0;
+    }
+    if (!lprc || (!lpchText && cchText != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const std::size_t length = cchText < 0 ? std::strlen(lpchText) : static_cast<std::size_t>(cchText);
+    const std::string_view text = length ? std::string_view(lpchText, length) : std::string_view();
+    return DrawCodePoints(dc, target, CodePointsFromAnsi(text), lprc, format);
+}
+
+int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format)
+{
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
+    if (!dc) {
+        return 0;
+    }
+    if (!lprc || (!lpchText && cchText != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const std::size_t length = cchText < 0 ? std::wcslen(lpchText) : static_cast<std::size_t>(cchText);
+    const std::wstring_view text = length ? std::wstring_view(lpchText, length) : std::wstring_view();
+    return DrawCodePoints(dc, target, CodePointsFromWide(text), lprc, format);
+}
+
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
+{
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
+    if (!dc) {
+        return FALSE;
+    }
+    if (IsBadString(lpString, c)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::string_view text = c > 0 ? std::string_view(lpString, static_cast<std::size_t>(c)) : std::string_view();
+    return OutputCodePoints(dc, target, x, y, CodePointsFromAnsi(text));
+}
+
+BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c)
+{
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
+    if (!dc) {
+        return FALSE;
+    }
+    if (IsBadString(lpString, c)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::wstring_view text =
+        c > 0 ? std::wstring_view(lpString, static_cast<std::size_t>(c)) : std::wstring_view();
+    return OutputCodePoints(dc, target, x, y, CodePointsFromWide(text));
+}
+
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 {
     DeviceContext* dc = FindDC(hdc);
@@ -236,6 +273,22 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
     return TRUE;
 }
 
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    if (!psizl || IsBadString(lpString, c)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
+    psizl->cx = c > 0 ? face.Width(CodePointsFromWide(std::wstring_view(lpString, static_cast<std::size_t>(c)))) : 0;
+    psizl->cy = face.Metrics().tmHeight;
+    return TRUE;
+}
+
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm)
 {
     DeviceContext* dc = FindDC(hdc);
@@ -247,6 +300,41 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm)
         return FALSE;
     }
     *lptm = FontEngine::FaceFor(dc->font).Metrics();
+    return TRUE;
+}
+
+BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    if (!lptm) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
+    const TEXTMETRICA& tm = face.Metrics();
+    *lptm = TEXTMETRICW{tm.tmHeight,
+                        tm.tmAscent,
+                        tm.tmDescent,
+                        tm.tmInternalLeading,
+                        tm.tmExternalLeading,
+                        tm.tmAveCharWidth,
+                        tm.tmMaxCharWidth,
+                        tm.tmWeight,
+                        tm.tmOverhang,
+                        tm.tmDigitizedAspectX,
+                        tm.tmDigitizedAspectY,
+                        static_cast<WCHAR>(UnicodeFromAnsi(tm.tmFirstChar)),
+                        static_cast<WCHAR>(face.LastCharacter()),
+                        static_cast<WCHAR>(UnicodeFromAnsi(tm.tmDefaultChar)),
+                        static_cast<WCHAR>(UnicodeFromAnsi(tm.tmBreakChar)),
+                        tm.tmItalic,
+                        tm.tmUnderlined,
+                        tm.tmStruckOut,
+                        tm.tmPitchAndFamily,
+                        tm.tmCharSet};
     return TRUE;
 }
 

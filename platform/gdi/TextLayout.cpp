@@ -1,4 +1,4 @@
-// TextLayout: mnemonic prefixes, line breaks, word wrapping, ellipses, tabs and alignment of DrawTextA.
+// TextLayout: mnemonic prefixes, line breaks, word wrapping, ellipses, tabs and alignment of DrawText.
 #include "gdi/TextLayout.h"
 
 #include <algorithm>
@@ -10,21 +10,21 @@ constexpr int kDefaultTabChars = 8;
 // With DT_TABSTOP the second byte of the format is the tab size in characters, so the flags there do not apply.
 constexpr UINT kTabCountMask = 0xFF00;
 constexpr int kTabCountShift = 8;
-constexpr std::string_view kEllipsis = "...";
+constexpr std::u32string_view kEllipsis = U"...";
 
-bool IsBreakSpace(char c)
+bool IsBreakSpace(char32_t c)
 {
     return c == ' ' || c == '\t';
 }
 
-bool IsLineBreak(char c)
+bool IsLineBreak(char32_t c)
 {
     return c == '\r' || c == '\n';
 }
 
 } // namespace
 
-TextLayout::TextLayout(std::string_view text, const RECT& rect, UINT format, const TextMeasurer& measurer,
+TextLayout::TextLayout(std::u32string_view text, const RECT& rect, UINT format, const TextMeasurer& measurer,
                        const TEXTMETRICA& metrics)
     : m_measurer(measurer)
 {
@@ -46,7 +46,7 @@ TextLayout::TextLayout(std::string_view text, const RECT& rect, UINT format, con
     Place(rect, format);
 }
 
-void TextLayout::StripPrefixes(std::string_view text, UINT format)
+void TextLayout::StripPrefixes(std::u32string_view text, UINT format)
 {
     m_text.reserve(text.size());
     m_prefixed.reserve(text.size());
@@ -111,7 +111,7 @@ void TextLayout::SplitLines(UINT format, int width)
         if (wrapped && i + 1 != m_spans.size()) {
             continue;
         }
-        if (MeasureWithin(std::string_view(m_text).substr(m_spans[i].start, m_spans[i].end - m_spans[i].start), 0,
+        if (MeasureWithin(std::u32string_view(m_text).substr(m_spans[i].start, m_spans[i].end - m_spans[i].start), 0,
                           width) > width) {
             AddEllipsis(m_spans[i], width, (format & DT_PATH_ELLIPSIS) != 0);
         }
@@ -185,16 +185,16 @@ void TextLayout::WrapParagraph(std::size_t start, std::size_t end, int width, bo
 
 void TextLayout::AddEllipsis(Span& span, int width, bool path)
 {
-    const std::string_view line(m_text.data() + span.start, span.end - span.start);
+    const std::u32string_view line(m_text.data() + span.start, span.end - span.start);
     // A path keeps its last component and gives up characters before it.
     std::size_t cutEnd = line.size();
     if (path) {
         const std::size_t slash = line.rfind('\\');
-        if (slash != std::string_view::npos) {
+        if (slash != std::u32string_view::npos) {
             cutEnd = slash;
         }
     }
-    const std::string_view tail = line.substr(cutEnd);
+    const std::u32string_view tail = line.substr(cutEnd);
 
     // The pen after each kept character, as far as the rectangle reaches: a longer start cannot fit, so a line of
     // any length costs only what can show. Widths only grow with what is kept, so the most that fits is found by
@@ -224,7 +224,7 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
             }
         }
     }
-    std::string candidate(line.substr(0, keep));
+    std::u32string candidate(line.substr(0, keep));
     candidate.append(kEllipsis);
     candidate.append(tail);
 
@@ -241,17 +241,17 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
     span.end = m_text.size();
 }
 
-int TextLayout::Advance(char c, int x) const
+int TextLayout::Advance(char32_t c, int x) const
 {
     if (c == '\t' && m_expandTabs) {
         return m_tabWidth > 0 ? (x / m_tabWidth + 1) * m_tabWidth : x;
     }
-    return x + m_measurer.Advance(static_cast<unsigned char>(c));
+    return x + m_measurer.Advance(c);
 }
 
-int TextLayout::MeasureWithin(std::string_view text, int x, int limit) const
+int TextLayout::MeasureWithin(std::u32string_view text, int x, int limit) const
 {
-    for (const char c : text) {
+    for (const char32_t c : text) {
         if (x > limit) {
             break;
         }
@@ -260,10 +260,10 @@ int TextLayout::MeasureWithin(std::string_view text, int x, int limit) const
     return x;
 }
 
-int TextLayout::Measure(std::string_view text) const
+int TextLayout::Measure(std::u32string_view text) const
 {
     int x = 0;
-    for (const char c : text) {
+    for (const char32_t c : text) {
         x = Advance(c, x);
     }
     return x;
@@ -271,7 +271,7 @@ int TextLayout::Measure(std::string_view text) const
 
 int TextLayout::Measure(std::size_t start, std::size_t end) const
 {
-    return Measure(std::string_view(m_text).substr(start, end - start));
+    return Measure(std::u32string_view(m_text).substr(start, end - start));
 }
 
 void TextLayout::Place(const RECT& rect, UINT format)

@@ -1,4 +1,4 @@
-// TextLayout: where DrawTextA puts each piece of its text, worked out over any measurer of character widths.
+// TextLayout: where DrawText puts each piece of its text, worked out over any measurer of character widths.
 #pragma once
 
 #include <windows.h>
@@ -10,11 +10,11 @@
 
 namespace thinwin {
 
-// What a layout needs from a font beyond its metrics: the advance of each single-byte character.
+// What a layout needs from a font beyond its metrics: the advance of each character.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
-    virtual int Advance(unsigned char c) const = 0;
+    virtual int Advance(char32_t c) const = 0;
 };
 
 class TextLayout {
@@ -39,19 +39,20 @@ public:
         int width;
     };
 
-    // All positions are in the rectangle's own (logical) coordinates.
-    TextLayout(std::string_view text, const RECT& rect, UINT format, const TextMeasurer& measurer,
+    // All positions are in the rectangle's own (logical) coordinates. The text is in code points, whichever form
+    // of DrawText it came through, so both forms break, wrap and shorten it alike.
+    TextLayout(std::u32string_view text, const RECT& rect, UINT format, const TextMeasurer& measurer,
                const TEXTMETRICA& metrics);
 
     // The text the runs index: prefixes removed, ellipses put in.
-    const std::string& Text() const { return m_text; }
+    const std::u32string& Text() const { return m_text; }
     const std::vector<Run>& Runs() const { return m_runs; }
     const std::vector<Line>& Lines() const { return m_lines; }
     const std::vector<Underline>& Underlines() const { return m_underlines; }
     int LineHeight() const { return m_lineHeight; }
     // The rectangle DT_CALCRECT reports: the widest line's width and the height of all lines.
     const RECT& Bounds() const { return m_bounds; }
-    // What DrawTextA returns: the text's height, or with DT_VCENTER or DT_BOTTOM the offset of its bottom.
+    // What DrawText returns: the text's height, or with DT_VCENTER or DT_BOTTOM the offset of its bottom.
     int Result() const { return m_result; }
     // The format as it applies: with DT_TABSTOP the tab size replaces the flags of the second byte.
     UINT Format() const { return m_format; }
@@ -64,20 +65,20 @@ private:
         std::size_t end;
     };
 
-    void StripPrefixes(std::string_view text, UINT format);
+    void StripPrefixes(std::u32string_view text, UINT format);
     void SplitLines(UINT format, int width);
     void WrapParagraph(std::size_t start, std::size_t end, int width, bool breakWords);
     void AddEllipsis(Span& span, int width, bool path);
     int Measure(std::size_t start, std::size_t end) const;
-    int Measure(std::string_view text) const;
+    int Measure(std::u32string_view text) const;
     // The pen after text drawn from x, or a pen past limit as soon as one is reached: only comparisons with limit
     // may use the answer.
-    int MeasureWithin(std::string_view text, int x, int limit) const;
-    int Advance(char c, int x) const;
+    int MeasureWithin(std::u32string_view text, int x, int limit) const;
+    int Advance(char32_t c, int x) const;
     void Place(const RECT& rect, UINT format);
 
     const TextMeasurer& m_measurer;
-    std::string m_text;
+    std::u32string m_text;
     std::vector<bool> m_prefixed; // per character of m_text: underlined as a mnemonic
     std::vector<Span> m_spans;
     bool m_expandTabs = false;

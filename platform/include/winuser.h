@@ -226,7 +226,12 @@ typedef struct tagINPUT {
 } INPUT, *PINPUT, *LPINPUT;
 
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCEW(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
+#ifdef UNICODE
+#define MAKEINTRESOURCE MAKEINTRESOURCEW
+#else
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
+#endif
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 /* An atom where a class or property name goes, in the string type of the calls the generic names choose. */
 #ifdef UNICODE
@@ -876,30 +881,30 @@ typedef struct tagINPUT {
 #define COLOR_MENUHILIGHT 29
 #define COLOR_MENUBAR 30
 
-/* Standard icons and cursors */
-#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
-#define IDI_HAND MAKEINTRESOURCEA(32513)
-#define IDI_QUESTION MAKEINTRESOURCEA(32514)
-#define IDI_EXCLAMATION MAKEINTRESOURCEA(32515)
-#define IDI_ASTERISK MAKEINTRESOURCEA(32516)
-#define IDI_WINLOGO MAKEINTRESOURCEA(32517)
+/* Standard icons and cursors: each names its resource in the form UNICODE chooses, as the loader it goes to */
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+#define IDI_WINLOGO MAKEINTRESOURCE(32517)
 #define IDI_WARNING IDI_EXCLAMATION
 #define IDI_ERROR IDI_HAND
 #define IDI_INFORMATION IDI_ASTERISK
-#define IDC_ARROW MAKEINTRESOURCEA(32512)
-#define IDC_IBEAM MAKEINTRESOURCEA(32513)
-#define IDC_WAIT MAKEINTRESOURCEA(32514)
-#define IDC_CROSS MAKEINTRESOURCEA(32515)
-#define IDC_UPARROW MAKEINTRESOURCEA(32516)
-#define IDC_SIZENWSE MAKEINTRESOURCEA(32642)
-#define IDC_SIZENESW MAKEINTRESOURCEA(32643)
-#define IDC_SIZEWE MAKEINTRESOURCEA(32644)
-#define IDC_SIZENS MAKEINTRESOURCEA(32645)
-#define IDC_SIZEALL MAKEINTRESOURCEA(32646)
-#define IDC_NO MAKEINTRESOURCEA(32648)
-#define IDC_HAND MAKEINTRESOURCEA(32649)
-#define IDC_APPSTARTING MAKEINTRESOURCEA(32650)
-#define IDC_HELP MAKEINTRESOURCEA(32651)
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+#define IDC_SIZEALL MAKEINTRESOURCE(32646)
+#define IDC_NO MAKEINTRESOURCE(32648)
+#define IDC_HAND MAKEINTRESOURCE(32649)
+#define IDC_APPSTARTING MAKEINTRESOURCE(32650)
+#define IDC_HELP MAKEINTRESOURCE(32651)
 
 /* LoadImage: the kind of image and how it is loaded */
 #define IMAGE_BITMAP 0
@@ -1306,6 +1311,12 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UIN
 int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
+int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format);
+#ifdef UNICODE
+#define DrawText DrawTextW
+#else
+#define DrawText DrawTextA
+#endif
 BOOL WINAPI DrawFocusRect(HDC hDC, const RECT *lprc);
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags);
 
@@ -1327,6 +1338,12 @@ BOOL WINAPI EqualRect(const RECT *lprc1, const RECT *lprc2);
 HMENU WINAPI CreateMenu(void);
 HMENU WINAPI CreatePopupMenu(void);
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem);
+BOOL WINAPI AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem);
+#ifdef UNICODE
+#define AppendMenu AppendMenuW
+#else
+#define AppendMenu AppendMenuA
+#endif
 BOOL WINAPI DestroyMenu(HMENU hMenu);
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
 HMENU WINAPI GetMenu(HWND hWnd);
@@ -1337,9 +1354,21 @@ int WINAPI GetMenuItemCount(HMENU hMenu);
 UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos);
 HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos);
 int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags);
+int WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags);
+#ifdef UNICODE
+#define GetMenuString GetMenuStringW
+#else
+#define GetMenuString GetMenuStringA
+#endif
 BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
 BOOL WINAPI GetMenuBarInfo(HWND hwnd, LONG idObject, LONG idItem, PMENUBARINFO pmbi);
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
+int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
+#ifdef UNICODE
+#define MessageBox MessageBoxW
+#else
+#define MessageBox MessageBoxA
+#endif
 
 /* ---- Functions: system information, resources, sound */
 
@@ -1347,8 +1376,20 @@ int WINAPI GetSystemMetrics(int nIndex);
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
+HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
+HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
+HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
+#ifdef UNICODE
+#define LoadIcon LoadIconW
+#define LoadCursor LoadCursorW
+#define LoadImage LoadImageW
+#else
+#define LoadIcon LoadIconA
+#define LoadCursor LoadCursorA
+#define LoadImage LoadImageA
+#endif
 BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 BOOL WINAPI MessageBeep(UINT uType);
@@ -1358,6 +1399,16 @@ DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags);
 
 int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
 int WINAPI wvsprintfA(LPSTR lpOutput, LPCSTR lpFmt, va_list arglist);
+/* The wide forms write at most 1024 wide characters, the terminating NUL included. */
+int WINAPIV wsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, ...);
+int WINAPI wvsprintfW(LPWSTR lpOutput, LPCWSTR lpFmt, va_list arglist);
+#ifdef UNICODE
+#define wsprintf wsprintfW
+#define wvsprintf wvsprintfW
+#else
+#define wsprintf wsprintfA
+#define wvsprintf wvsprintfA
+#endif
 
 #ifdef __cplusplus
 }

@@ -71,6 +71,15 @@ void WINAPI GetStartupInfoA(LPSTARTUPINFOA lpStartupInfo)
     lpStartupInfo->cb = sizeof(*lpStartupInfo);
 }
 
+void WINAPI GetStartupInfoW(LPSTARTUPINFOW lpStartupInfo)
+{
+    if (!lpStartupInfo) {
+        return;
+    }
+    std::memset(lpStartupInfo, 0, sizeof(*lpStartupInfo));
+    lpStartupInfo->cb = sizeof(*lpStartupInfo);
+}
+
 void WINAPI ExitProcess(UINT uExitCode)
 {
     std::fflush(nullptr);

@@ -1,5 +1,7 @@
-// ModulePath: GetModuleFileNameA and GetModuleHandleA for the one module a program has, itself.
+// ModulePath: GetModuleFileName and GetModuleHandle, both forms, for the one module a program has, itself.
 #include "kernel/ModulePath.h"
+
+#include "core/CodePage.h"
 
 #include <windows.h>
 
@@ -51,49 +53,35 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b)
            });
 }
 
-} // namespace
-
-} // namespace thinwin
-
-using thinwin::kProgramModule;
-using thinwin::ProgramPath;
-using thinwin::SameNameIgnoringCase;
-
-extern "C" {
-
-DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
+// Both forms copy as the narrow one documents: what fits with its NUL, and the buffer's size when it was too small.
+template <typename Char>
+DWORD CopyModuleFileName(HMODULE module, const std::basic_string<Char>& path, Char* out, DWORD size)
 {
-    if (hModule && hModule != kProgramModule) {
+    if (module && module != kProgramModule) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return 0;
     }
-    const std::string& path = ProgramPath();
     if (path.empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return 0;
     }
-    if (!lpFilename || nSize == 0) {
+    if (!out || size == 0) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return nSize;
+        return size;
     }
-    // A buffer too small gets as much as fits with the terminating NUL, and the call answers its full size.
-    if (path.size() >= nSize) {
-        std::memcpy(lpFilename, path.data(), nSize - 1);
-        lpFilename[nSize - 1] = '\0';
+    if (path.size() >= size) {
+        std::copy_n(path.data(), size - 1, out);
+        out[size - 1] = Char{};
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return nSize;
+        return size;
     }
-    std::memcpy(lpFilename, path.c_str(), path.size() + 1);
+    std::copy_n(path.c_str(), path.size() + 1, out);
     return static_cast<DWORD>(path.size());
 }
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
+// The program's own file name, with or without its folder and extension, names the program's module.
+HMODULE ModuleNamed(const std::string& wanted)
 {
-    if (!lpModuleName) {
-        return kProgramModule;
-    }
-    // The program's own file name, with or without its folder and extension, names the program's module.
-    std::string wanted = lpModuleName;
     const std::string& path = ProgramPath();
     const std::string fileName = path.substr(path.find_last_of('\\') + 1);
     const std::string stem = fileName.substr(0, fileName.rfind('.'));
@@ -103,6 +91,40 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
     }
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
+}
+
+} // namespace
+
+} // namespace thinwin
+
+using thinwin::AnsiFromWide;
+using thinwin::CopyModuleFileName;
+using thinwin::kProgramModule;
+using thinwin::ModuleNamed;
+using thinwin::ProgramPath;
+using thinwin::WideFromAnsi;
+
+extern "C" {
+
+DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
+{
+    return CopyModuleFileName(hModule, ProgramPath(), lpFilename, nSize);
+}
+
+// The path is read from the file system as bytes of the code page, so the wide form is its reading of them.
+DWORD WINAPI GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize)
+{
+    return CopyModuleFileName(hModule, WideFromAnsi(ProgramPath()), lpFilename, nSize);
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
+{
+    return lpModuleName ? ModuleNamed(lpModuleName) : kProgramModule;
+}
+
+HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName)
+{
+    return lpModuleName ? ModuleNamed(AnsiFromWide(lpModuleName)) : kProgramModule;
 }
 
 } // extern "C"

@@ -1,7 +1,8 @@
-// Menu: menu handles and items (CreateMenu, AppendMenuA, SetMenu, DestroyMenu and the queries), and where a shown
+// Menu: menu handles and items (CreateMenu, AppendMenu, SetMenu, DestroyMenu and the queries), and where a shown
 // menu's items are on the screen (GetMenuItemRect, GetMenuBarInfo).
 #include "user/Menu.h"
 
+#include "core/CodePage.h"
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
 #include "user/MenuPainter.h"
@@ -9,9 +10,11 @@
 #include "user/Painting.h"
 #include "user/Window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace thinwin {
 namespace {
@@ -83,6 +86,69 @@ bool ShownPlace(HMENU handle, Menu& menu, RECT& whole, POINT& itemOrigin)
     return true;
 }
 
+// Both forms append through here, the narrow one with its text read through the code page.
+BOOL AppendItem(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, const std::wstring* text)
+{
+    Menu* menu = FindWithError(hMenu);
+    if (!menu) {
+        return FALSE;
+    }
+    if ((uFlags & MF_POPUP) && !FindMenuRecord(reinterpret_cast<HMENU>(uIDNewItem))) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return FALSE;
+    }
+    MenuItem item;
+    item.flags = uFlags;
+    item.id = uIDNewItem;
+    if (!(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && text) {
+        item.text = *text;
+    }
+    // The items are laid out again before their places are next used. A menu is laid out all at once, so an empty
+    // first place means every place is empty already and a long run of appends stays linear.
+    if (!menu->items.empty() && !IsEmpty(menu->items.front().rect)) {
+        for (MenuItem& each : menu->items) {
+            each.rect = RECT{};
+        }
+    }
+    menu->items.push_back(item);
+    return TRUE;
+}
+
+// The item GetMenuString names, by position or by command; null (with the error set for a bad menu) for none.
+const MenuItem* FindStringItem(HMENU hMenu, UINT uIDItem, UINT flags)
+{
+    const Menu* menu = FindWithError(hMenu);
+    if (!menu) {
+        return nullptr;
+    }
+    const MenuItem* found = nullptr;
+    if (flags & MF_BYPOSITION) {
+        if (uIDItem < menu->items.size()) {
+            found = &menu->items[uIDItem];
+        }
+    } else {
+        for (const MenuItem& item : menu->items) {
+            if (!item.Popup() && item.id == uIDItem) {
+                found = &item;
+            }
+        }
+    }
+    return found;
+}
+
+// Both forms copy what fits and end it, and answer the length copied; without a buffer, the whole length.
+template <typename Char>
+int CopyMenuString(const std::basic_string<Char>& text, Char* out, int cchMax)
+{
+    if (!out || cchMax <= 0) {
+        return static_cast<int>(text.size());
+    }
+    const int n = std::min(static_cast<int>(text.size()), cchMax - 1);
+    std::copy_n(text.data(), n, out);
+    out[n] = Char{};
+    return n;
+}
+
 } // namespace
 
 Menu* FindMenuRecord(HMENU menu)
@@ -92,13 +158,15 @@ Menu* FindMenuRecord(HMENU menu)
 
 char MnemonicOf(const MenuItem& item)
 {
-    const std::string& t = item.text;
+    const std::wstring& t = item.text;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (t[i] != '&') {
+        if (t[i] != L'&') {
             continue;
         }
-        if (t[i + 1] != '&') {
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(t[i + 1])));
+        if (t[i + 1] != L'&') {
+            // Typed keys arrive in the code page, so the mark is matched as the code page has it.
+            const char mark = AnsiFromUnicode(CodePointsFromWide(t.substr(i + 1, 2)).front());
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(mark)));
         }
         ++i;
     }
@@ -136,13 +204,16 @@ void DestroyMenuOf(Window& w)
 
 } // namespace thinwin
 
+using thinwin::AnsiFromWide;
+using thinwin::AppendItem;
+using thinwin::CopyMenuString;
 using thinwin::FindMenuRecord;
+using thinwin::FindStringItem;
 using thinwin::FindWindowRecord;
 using thinwin::FindWithError;
 using thinwin::InvalidateFrame;
 using thinwin::IsChildStyle;
 using thinwin::IsDesktop;
-using thinwin::IsEmpty;
 using thinwin::IsTrackingMenuBar;
 using thinwin::MakeMenu;
 using thinwin::Menu;
@@ -152,6 +223,7 @@ using thinwin::PeekWindowRecord;
 using thinwin::PopupMenuShownIn;
 using thinwin::ShownPlace;
 using thinwin::Table;
+using thinwin::WideFromAnsi;
 using thinwin::Window;
 using thinwin::WindowShowingPopup;
 
@@ -169,29 +241,16 @@ HMENU WINAPI CreatePopupMenu(void)
 
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
 {
-    Menu* menu = FindWithError(hMenu);
-    if (!menu) {
-        return FALSE;
-    }
-    if ((uFlags & MF_POPUP) && !FindMenuRecord(reinterpret_cast<HMENU>(uIDNewItem))) {
-        SetLastError(ERROR_INVALID_MENU_HANDLE);
-        return FALSE;
-    }
-    MenuItem item;
-    item.flags = uFlags;
-    item.id = uIDNewItem;
-    if (!(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem) {
-        item.text = lpNewItem;
-    }
-    // The items are laid out again before their places are next used. A menu is laid out all at once, so an empty
-    // first place means every place is empty already and a long run of appends stays linear.
-    if (!menu->items.empty() && !IsEmpty(menu->items.front().rect)) {
-        for (MenuItem& each : menu->items) {
-            each.rect = RECT{};
-        }
-    }
-    menu->items.push_back(item);
-    return TRUE;
+    const bool hasText = !(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem;
+    const std::wstring text = hasText ? WideFromAnsi(lpNewItem) : std::wstring();
+    return AppendItem(hMenu, uFlags, uIDNewItem, hasText ? &text : nullptr);
+}
+
+BOOL WINAPI AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem)
+{
+    const bool hasText = !(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem;
+    const std::wstring text = hasText ? std::wstring(lpNewItem) : std::wstring();
+    return AppendItem(hMenu, uFlags, uIDNewItem, hasText ? &text : nullptr);
 }
 
 BOOL WINAPI DestroyMenu(HMENU hMenu)
@@ -293,32 +352,14 @@ HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos)
 
 int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags)
 {
-    const Menu* menu = FindWithError(hMenu);
-    if (!menu) {
-        return 0;
-    }
-    const MenuItem* found = nullptr;
-    if (flags & MF_BYPOSITION) {
-        if (uIDItem < menu->items.size()) {
-            found = &menu->items[uIDItem];
-        }
-    } else {
-        for (const MenuItem& item : menu->items) {
-            if (!item.Popup() && item.id == uIDItem) {
-                found = &item;
-            }
-        }
-    }
-    if (!found) {
-        return 0;
-    }
-    if (!lpString || cchMax <= 0) {
-        return static_cast<int>(found->text.size());
-    }
-    const int n = std::min(static_cast<int>(found->text.size()), cchMax - 1);
-    std::memcpy(lpString, found->text.data(), static_cast<std::size_t>(n));
-    lpString[n] = '\0';
-    return n;
+    const MenuItem* found = FindStringItem(hMenu, uIDItem, flags);
+    return found ? CopyMenuString(AnsiFromWide(found->text), lpString, cchMax) : 0;
+}
+
+int WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags)
+{
+    const MenuItem* found = FindStringItem(hMenu, uIDItem, flags);
+    return found ? CopyMenuString(found->text, lpString, cchMax) : 0;
 }
 
 BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem)

@@ -12,10 +12,10 @@ struct Window;
 
 struct MenuItem {
     UINT flags = 0;
-    UINT_PTR id = 0;  // the command identifier; for a pop-up item, the pop-up menu
-    std::string text; // with its '&' mnemonic marks
-    RECT rect{};      // where the item was last laid out: bar items in window coordinates, pop-up items
-                      // in the pop-up window's client coordinates
+    UINT_PTR id = 0;   // the command identifier; for a pop-up item, the pop-up menu
+    std::wstring text; // with its '&' mnemonic marks; wide, so that both forms of the calls read back what they put
+    RECT rect{};       // where the item was last laid out: bar items in window coordinates, pop-up items
+                       // in the pop-up window's client coordinates
     HMENU Popup() const { return (flags & MF_POPUP) ? reinterpret_cast<HMENU>(id) : nullptr; }
 };
 

@@ -17,11 +17,11 @@ constexpr int kTextLeft = 18;  // room for a check mark before the text
 constexpr int kTextRight = 18; // room for a sub-menu arrow after it
 
 // What the item shows: the '&' marks are drawn as underlines, so they take no width of their own.
-std::string WithoutMarks(const std::string& text)
+std::wstring WithoutMarks(const std::wstring& text)
 {
-    std::string shown;
+    std::wstring shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
+        if (text[i] == L'&' && i + 1 < text.size()) {
             ++i;
         }
         shown += text[i];
@@ -29,15 +29,15 @@ std::string WithoutMarks(const std::string& text)
     return shown;
 }
 
-std::string LabelOf(const MenuItem& item)
+std::wstring LabelOf(const MenuItem& item)
 {
-    return item.text.substr(0, item.text.find('\t'));
+    return item.text.substr(0, item.text.find(L'\t'));
 }
 
-std::string ShortcutOf(const MenuItem& item)
+std::wstring ShortcutOf(const MenuItem& item)
 {
-    const std::size_t tab = item.text.find('\t');
-    return tab == std::string::npos ? std::string() : item.text.substr(tab + 1);
+    const std::size_t tab = item.text.find(L'\t');
+    return tab == std::wstring::npos ? std::wstring() : item.text.substr(tab + 1);
 }
 
 // Every menu draws in the default GUI font; widths depend on the font alone, so any context measures them.
@@ -56,10 +56,10 @@ public:
     Measure(const Measure&) = delete;
     Measure& operator=(const Measure&) = delete;
 
-    int Width(const std::string& text) const
+    int Width(const std::wstring& text) const
     {
         SIZE extent{};
-        GetTextExtentPoint32A(m_dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &extent);
         return extent.cx;
     }
 
@@ -116,11 +116,11 @@ void PaintPopupItem(HDC dc, const MenuItem& item, bool selected)
     }
     SetTextColor(dc, GetSysColor(TextColour(item, selected)));
     RECT text{item.rect.left + kTextLeft, item.rect.top, item.rect.right - kTextRight, item.rect.bottom};
-    const std::string label = LabelOf(item);
-    DrawTextA(dc, label.c_str(), static_cast<int>(label.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    const std::string shortcut = ShortcutOf(item);
+    const std::wstring label = LabelOf(item);
+    DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    const std::wstring shortcut = ShortcutOf(item);
     if (!shortcut.empty()) {
-        DrawTextA(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
+        DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
                   DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
 }
@@ -150,7 +150,7 @@ SIZE LayoutPopupMenu(Menu& menu)
     int y = kPopupBorder;
     for (MenuItem& item : menu.items) {
         const int height = (item.flags & MF_SEPARATOR) ? kSeparatorHeight : kItemHeight;
-        const std::string shortcut = ShortcutOf(item);
+        const std::wstring shortcut = ShortcutOf(item);
         // The label is measured with its '&' marks, which leaves each pop-up a few pixels to spare.
         const int shortcutWidth = shortcut.empty() ? 0 : measure.Width(shortcut) + kTextRight;
         widest = std::max(widest, measure.Width(LabelOf(item)) + shortcutWidth);
@@ -189,7 +189,7 @@ void PaintMenuBar(HDC dc, const Menu* menu, const RECT& bar)
         }
         SetTextColor(dc, GetSysColor(TextColour(item, selected)));
         RECT text = item.rect;
-        DrawTextA(dc, item.text.c_str(), static_cast<int>(item.text.size()), &text,
+        DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &text,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }

@@ -1,6 +1,8 @@
-// MessageBox: MessageBoxA's modal box: its text in a static control, an OK button, centred on its owner, with a
-// loop of its own while the owner is disabled.
+// MessageBox: the modal box of MessageBoxA and MessageBoxW: its text in a static control, an OK button, centred on
+// its owner, with a loop of its own while the owner is disabled.
 #include "user/MessageBox.h"
+
+#include "core/CodePage.h"
 #include "user/Window.h"
 
 #include <algorithm>
@@ -30,6 +32,8 @@ BoxState* StateOf(HWND box)
     return reinterpret_cast<BoxState*>(GetWindowLongPtrA(box, 0));
 }
 
+// The class's procedure passes on in the narrow form; the box, once made, in the wide one (see ShowMessageBox).
+template <LRESULT(WINAPI* Default)(HWND, UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -54,7 +58,7 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
         }
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        return Default(hwnd, msg, wParam, lParam);
     case WM_CLOSE:
         // With only an OK button, closing the box answers OK.
         if (BoxState* state = StateOf(hwnd)) {
@@ -62,7 +66,7 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             state->done = true;
         }
         return 0;
-    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    default: return Default(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -71,7 +75,7 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 WNDCLASSA MessageBoxClassInfo()
 {
     WNDCLASSA info{};
-    info.lpfnWndProc = BoxProc;
+    info.lpfnWndProc = BoxProc<DefWindowProcA>;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     info.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -79,32 +83,17 @@ WNDCLASSA MessageBoxClassInfo()
     return info;
 }
 
-SIZE MeasureText(const char* text, UINT format, int widthLimit)
+SIZE MeasureText(const std::wstring& text, UINT format, int widthLimit)
 {
     const HDC hdc = GetDC(nullptr);
     SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
     RECT r{0, 0, widthLimit, 0};
-    DrawTextA(hdc, text, -1, &r, format | DT_CALCRECT);
+    DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
     ReleaseDC(nullptr, hdc);
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-} // namespace thinwin
-
-using thinwin::BoxState;
-using thinwin::CurrentBackend;
-using thinwin::FindWindowRecord;
-using thinwin::kBoxClass;
-using thinwin::kButtonHeight;
-using thinwin::kButtonWidth;
-using thinwin::kMargin;
-using thinwin::kTextId;
-using thinwin::MeasureText;
-
-extern "C" {
-
-// Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
-int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
+int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& caption)
 {
     HWND owner = nullptr;
     if (hWnd) {
@@ -113,8 +102,6 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
         }
         owner = GetAncestor(hWnd, GA_ROOT);
     }
-    const char* text = lpText ? lpText : "";
-    const char* caption = lpCaption ? lpCaption : "Error";
 
     // The text wraps at five eighths of the screen's width; line breaks come from CR, LF or both.
     const SIZE screen = CurrentBackend().ScreenSize();
@@ -142,17 +129,24 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     x = std::max(0, std::min<int>(x, screen.cx - width));
     y = std::max(0, std::min<int>(y, screen.cy - height));
 
-    const HWND box =
-        CreateWindowExA(exStyle, kBoxClass, caption, style, x, y, width, height, owner, nullptr, nullptr, nullptr);
+    // Made by the wide calls, so that the text keeps characters the code page lacks.
+    const std::wstring boxClass(kBoxClass, kBoxClass + sizeof kBoxClass - 1);
+    const HWND box = CreateWindowExW(exStyle, boxClass.c_str(), caption.c_str(), style, x, y, width, height, owner,
+                                     nullptr, nullptr, nullptr);
     if (!box) {
         return 0;
     }
+    // The class is a narrow one, so its window took the caption in the narrow form; a wide procedure makes the box
+    // a Unicode window, as the platform's message box is whichever form was called, and the caption is then kept
+    // whole.
+    SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc<DefWindowProcW>));
+    SetWindowTextW(box, caption.c_str());
     BoxState state;
     SetWindowLongPtrA(box, 0, reinterpret_cast<LONG_PTR>(&state));
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const HWND label =
-        CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin, textSize.cx,
-                        textSize.cy, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
+    const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                                       kMargin, kMargin, textSize.cx, textSize.cy, box,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
     SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const HWND ok =
         CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
@@ -214,6 +208,24 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
     }
     // A box destroyed by someone else (with its owner, say) was never answered.
     return quit || destroyedUnder ? 0 : state.result;
+}
+
+} // namespace thinwin
+
+using thinwin::ShowMessageBox;
+using thinwin::WideFromAnsi;
+
+extern "C" {
+
+// Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
+{
+    return ShowMessageBox(hWnd, WideFromAnsi(lpText ? lpText : ""), WideFromAnsi(lpCaption ? lpCaption : "Error"));
+}
+
+int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT)
+{
+    return ShowMessageBox(hWnd, lpText ? lpText : L"", lpCaption ? lpCaption : L"Error");
 }
 
 } // extern "C"

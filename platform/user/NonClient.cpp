@@ -1,6 +1,5 @@
 // NonClient: the frame's widths, hit-testing and painting (border, edges, caption, its window menu icon and its
 // close, minimise and maximise boxes), and the tracking of a press on a caption box.
-#include "core/CodePage.h"
 #include "core/RectArithmetic.h"
 #include "user/Menu.h"
 #include "user/NonClient.h"
@@ -203,8 +202,8 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
     const HGDIOBJ previous = SelectObject(hdc, font);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    const std::string caption = AnsiFromWide(w.text);
-    DrawTextA(hdc, caption.c_str(), static_cast<int>(caption.size()), &textRect,
+    // The caption is drawn from the text as kept, so characters outside the code page show.
+    DrawTextW(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &textRect,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(hdc, previous);
     DeleteObject(font);

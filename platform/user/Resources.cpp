@@ -149,6 +149,23 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int, int, UINT
     return LoadStandard(hInst, name, type == IMAGE_ICON, (fuLoad & LR_SHARED) ? Sharing::Shared : Sharing::OwnCopy);
 }
 
+// Only numbered resources exist, and a number reads the same in either form; a wide name fails as a narrow one does.
+HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName)
+{
+    return static_cast<HICON>(LoadStandard(hInstance, reinterpret_cast<LPCSTR>(lpIconName), true, Sharing::Shared));
+}
+
+HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName)
+{
+    return static_cast<HCURSOR>(
+        LoadStandard(hInstance, reinterpret_cast<LPCSTR>(lpCursorName), false, Sharing::Shared));
+}
+
+HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad)
+{
+    return LoadImageA(hInst, reinterpret_cast<LPCSTR>(name), type, cx, cy, fuLoad);
+}
+
 BOOL WINAPI DestroyCursor(HCURSOR hCursor)
 {
     return DestroyImage(hCursor, ERROR_INVALID_CURSOR_HANDLE);

@@ -1,5 +1,7 @@
-// TextLayoutTests: DrawTextA's layout rules over a fixed-width measurer, one table row per rule.
+// TextLayoutTests: DrawText's layout rules over a fixed-width measurer, one table row per rule.
 #include "gdi/TextLayout.h"
+
+#include "core/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ constexpr int kExternalLeading = 2;
 
 class FixedWidth : public thinwin::TextMeasurer {
 public:
-    int Advance(unsigned char) const override { return kCharWidth; }
+    int Advance(char32_t) const override { return kCharWidth; }
 };
 
 TEXTMETRICA FixedMetrics()
@@ -36,7 +38,9 @@ std::string Describe(const thinwin::TextLayout& layout)
         if (!out.empty()) {
             out += '|';
         }
-        out += std::to_string(run.x) + ',' + std::to_string(run.y) + ':' + layout.Text().substr(run.start, run.length);
+        // The cases' text is ASCII, so each code point is its own byte.
+        const std::u32string piece = layout.Text().substr(run.start, run.length);
+        out += std::to_string(run.x) + ',' + std::to_string(run.y) + ':' + std::string(piece.begin(), piece.end());
     }
     for (const auto& mark : layout.Underlines()) {
         out += " _" + std::to_string(mark.x) + ',' + std::to_string(mark.y) + ',' + std::to_string(mark.width);
@@ -70,7 +74,7 @@ TEST_P(LayoutTable, PlacesRunsAndReturnsHeight)
 {
     const LayoutCase& c = GetParam();
     const FixedWidth measurer;
-    const thinwin::TextLayout layout(c.text, c.rect, c.format, measurer, FixedMetrics());
+    const thinwin::TextLayout layout(thinwin::CodePointsFromAnsi(c.text), c.rect, c.format, measurer, FixedMetrics());
     EXPECT_EQ(Describe(layout), c.runs);
     EXPECT_EQ(layout.Result(), c.result);
 }
@@ -189,7 +193,8 @@ TEST_P(CalcRectTable, ReportsBoundsAndPlacesNothing)
 {
     const CalcCase& c = GetParam();
     const FixedWidth measurer;
-    const thinwin::TextLayout layout(c.text, c.rect, c.format | DT_CALCRECT, measurer, FixedMetrics());
+    const thinwin::TextLayout layout(thinwin::CodePointsFromAnsi(c.text), c.rect, c.format | DT_CALCRECT, measurer,
+                                     FixedMetrics());
     const RECT& b = layout.Bounds();
     EXPECT_EQ(b.left, c.bounds.left);
     EXPECT_EQ(b.top, c.bounds.top);
@@ -220,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextLayout, PrefixOnlyKeepsUnderlinesAndDrawsNoText)
 {
     const FixedWidth measurer;
-    const thinwin::TextLayout layout("Ex&it", kBox, DT_PREFIXONLY, measurer, FixedMetrics());
+    const thinwin::TextLayout layout(U"Ex&it", kBox, DT_PREFIXONLY, measurer, FixedMetrics());
     EXPECT_FALSE(layout.DrawsText());
     ASSERT_EQ(layout.Underlines().size(), 1u);
     EXPECT_EQ(layout.Underlines()[0].x, 20);
@@ -229,7 +234,7 @@ TEST(TextLayout, PrefixOnlyKeepsUnderlinesAndDrawsNoText)
 TEST(TextLayout, OpaqueBoxesFollowLines)
 {
     const FixedWidth measurer;
-    const thinwin::TextLayout layout("ab\nabcd", RECT{0, 0, 100, 50}, DT_CENTER, measurer, FixedMetrics());
+    const thinwin::TextLayout layout(U"ab\nabcd", RECT{0, 0, 100, 50}, DT_CENTER, measurer, FixedMetrics());
     ASSERT_EQ(layout.Lines().size(), 2u);
     EXPECT_EQ(layout.Lines()[0].x, 40);
     EXPECT_EQ(layout.Lines()[0].width, 20);

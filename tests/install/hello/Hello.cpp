@@ -15,8 +15,8 @@ LRESULT CALLBACK HelloProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_CREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        CreateWindow(TEXT("BUTTON"), TEXT("Say hello"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 60, 120, 28,
-                     hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSayHelloId)), create->hInstance, nullptr);
+        CreateWindow(TEXT("BUTTON"), TEXT("Say hello"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 60, 120, 28, hwnd,
+                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSayHelloId)), create->hInstance, nullptr);
         return 0;
     }
     case WM_PAINT: {
@@ -32,11 +32,8 @@ LRESULT CALLBACK HelloProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        break;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
@@ -55,8 +52,8 @@ int WINAPI _tWinMain(HINSTANCE instance, HINSTANCE, LPTSTR, int showCommand)
     if (!RegisterClass(&wc)) {
         return 1;
     }
-    HWND hwnd = CreateWindow(kClassName, TEXT("Hello"), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320,
-                             160, nullptr, nullptr, instance, nullptr);
+    HWND hwnd = CreateWindow(kClassName, TEXT("Hello"), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320, 160,
+                             nullptr, nullptr, instance, nullptr);
     if (!hwnd) {
         return 1;
     }
