@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cwchar>
+#include <type_traits>
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
@@ -12,11 +13,12 @@
 namespace thinwin {
 namespace {
 
-// The "C" locale's folding, which the platform's runtime starts in: only A to Z become a to z.
+// The "C" locale's folding, which the platform's runtime starts in: only A to Z become a to z. Characters compare
+// as unsigned code units, as the platform's are; wchar_t is signed here.
 template <typename Char>
 int Folded(Char c)
 {
-    const auto code = static_cast<long>(c);
+    const auto code = static_cast<long>(static_cast<std::make_unsigned_t<Char>>(c));
     return static_cast<int>(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
 }
 

@@ -16,8 +16,11 @@
 // address rather than a link error, and a program with none still links and says so when it starts. Strong
 // references would make every program define every entry.
 extern "C" {
+// NOLINTNEXTLINE(readability-redundant-declaration): <windows.h> declares it strong; this one makes it weak
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd) __attribute__((weak));
+// NOLINTNEXTLINE(readability-redundant-declaration): <windows.h> declares it strong; this one makes it weak
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd) __attribute__((weak));
+// NOLINTNEXTLINE(readability-identifier-naming): the platform's entry name, which the program defines
 int wmain(int argc, wchar_t** argv) __attribute__((weak));
 // No header declares wmain, so a C++ program defines it with C++ linkage, under its mangled name.
 int CxxWmain(int argc, wchar_t** argv) __asm__("_Z5wmainiPPw") __attribute__((weak));
@@ -36,6 +39,7 @@ int ShowCommandAtStart()
 int RunWideMain(int argc, char** argv)
 {
     std::vector<std::wstring> arguments;
+    arguments.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) {
         std::wstring wide;
         for (char32_t c : UnicodeFromUtf8(argv[i])) {
@@ -44,6 +48,7 @@ int RunWideMain(int argc, char** argv)
         arguments.push_back(std::move(wide));
     }
     std::vector<wchar_t*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::wstring& argument : arguments) {
         pointers.push_back(argument.data());
     }

@@ -226,7 +226,7 @@ LRESULT OnGetText(const Window& w, WPARAM size, Char* buffer)
     const std::size_t n = std::min<std::size_t>(w.text.size(), size - 1);
     if constexpr (sizeof(Char) == 1) {
         const std::string ansi = AnsiFromWide(std::wstring_view(w.text).substr(0, n));
-        std::memcpy(buffer, ansi.data(), n);
+        std::copy_n(ansi.data(), n, buffer);
     } else {
         std::copy_n(w.text.data(), n, buffer);
     }
@@ -276,7 +276,6 @@ using thinwin::OnWindowPosChanging;
 using thinwin::PaintFrame;
 using thinwin::RootOf;
 using thinwin::Send;
-using thinwin::SetText;
 using thinwin::TrackCaptionBox;
 using thinwin::Window;
 
@@ -313,9 +312,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) {
             TrackCaptionBox(hWnd, static_cast<LRESULT>(wParam));
-        } else if (wParam == HTSYSMENU) {
-            Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
-        } else if (wParam == HTMENU) {
+        } else if (wParam == HTSYSMENU || wParam == HTMENU) {
+            // One command opens either menu: the point says whether the window menu or the bar was clicked.
             Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         }
         return 0;

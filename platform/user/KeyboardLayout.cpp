@@ -68,23 +68,23 @@ int CharacterOf(WORD vk, ShiftKey shiftKey, CapsLock capsLockState, ControlKey c
 WORD ScanCodeOf(WORD vk)
 {
     // Set-1 scan codes of the main block, which programs read from lParam.
-    static const std::array<std::pair<WORD, WORD>, 16> table{{{VK_ESCAPE, 0x01},
-                                                              {VK_BACK, 0x0E},
-                                                              {VK_TAB, 0x0F},
-                                                              {VK_RETURN, 0x1C},
-                                                              {VK_CONTROL, 0x1D},
-                                                              {VK_SHIFT, 0x2A},
-                                                              {VK_MENU, 0x38},
-                                                              {VK_SPACE, 0x39},
-                                                              {VK_F1, 0x3B},
-                                                              {VK_F10, 0x44},
-                                                              {VK_UP, 0x48},
-                                                              {VK_LEFT, 0x4B},
-                                                              {VK_RIGHT, 0x4D},
-                                                              {VK_DOWN, 0x50},
-                                                              {VK_LMENU, 0x38},
-                                                              {VK_LSHIFT, 0x2A}}};
-    for (const auto& [key, scan] : table) {
+    static const std::array<std::pair<WORD, WORD>, 16> kTable{{{VK_ESCAPE, 0x01},
+                                                               {VK_BACK, 0x0E},
+                                                               {VK_TAB, 0x0F},
+                                                               {VK_RETURN, 0x1C},
+                                                               {VK_CONTROL, 0x1D},
+                                                               {VK_SHIFT, 0x2A},
+                                                               {VK_MENU, 0x38},
+                                                               {VK_SPACE, 0x39},
+                                                               {VK_F1, 0x3B},
+                                                               {VK_F10, 0x44},
+                                                               {VK_UP, 0x48},
+                                                               {VK_LEFT, 0x4B},
+                                                               {VK_RIGHT, 0x4D},
+                                                               {VK_DOWN, 0x50},
+                                                               {VK_LMENU, 0x38},
+                                                               {VK_LSHIFT, 0x2A}}};
+    for (const auto& [key, scan] : kTable) {
         if (key == vk) {
             return scan;
         }

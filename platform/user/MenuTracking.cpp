@@ -478,9 +478,7 @@ void MenuTracker::HandleKey(const MSG& msg)
     case VK_ESCAPE:
         // Escape closes an open pop-up back to the bar first; a second one leaves the menu. The window menu has no
         // bar to go back to.
-        if (m_windowMenu) {
-            m_done = true;
-        } else if (m_popupWindow) {
+        if (m_popupWindow && !m_windowMenu) {
             const int item = m_barItem;
             ClosePopup(Announce::Yes);
             m_barItem = -1;

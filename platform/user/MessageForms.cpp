@@ -137,17 +137,17 @@ LRESULT CallInForm(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM w
     const auto* text = reinterpret_cast<const void*>(lParam);
     switch (msg) {
     case WM_SETTEXT:
-    case WM_SETTINGCHANGE:
+    case WM_SETTINGCHANGE: {
         if (!IsText(text)) {
             break;
         }
         if (procUnicode) {
             const std::wstring wide = WideOf(reinterpret_cast<const char*>(lParam));
             return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(wide.c_str()));
-        } else {
-            const std::string ansi = AnsiOf(reinterpret_cast<const wchar_t*>(lParam));
-            return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(ansi.c_str()));
         }
+        const std::string ansi = AnsiOf(reinterpret_cast<const wchar_t*>(lParam));
+        return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(ansi.c_str()));
+    }
     case WM_GETTEXT:
         return procUnicode ? GetTextAcross<char, wchar_t>(proc, hwnd, wParam, lParam)
                            : GetTextAcross<wchar_t, char>(proc, hwnd, wParam, lParam);

@@ -7,6 +7,7 @@
 #include "user/WindowClass.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace thinwin {
 namespace {
@@ -58,8 +59,8 @@ bool LookInPaintOrder(const Window& w, Look&& look)
     if (look(w)) {
         return true;
     }
-    for (auto child = w.children.rbegin(); child != w.children.rend(); ++child) {
-        if (const Window* c = PeekWindowRecord(*child); c && LookInPaintOrder(*c, look)) {
+    for (const HWND child : std::views::reverse(w.children)) {
+        if (const Window* c = PeekWindowRecord(child); c && LookInPaintOrder(*c, look)) {
             return true;
         }
     }
@@ -70,8 +71,8 @@ template <typename Look>
 void LookAtAllInPaintOrder(Look&& look)
 {
     const WindowManager& m = Manager();
-    for (auto top = m.topLevels.rbegin(); top != m.topLevels.rend(); ++top) {
-        if (const Window* w = PeekWindowRecord(*top); w && LookInPaintOrder(*w, look)) {
+    for (const HWND top : std::views::reverse(m.topLevels)) {
+        if (const Window* w = PeekWindowRecord(top); w && LookInPaintOrder(*w, look)) {
             return;
         }
     }

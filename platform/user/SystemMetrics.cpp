@@ -75,10 +75,10 @@ int WINAPI GetSystemMetrics(int nIndex)
     case SM_CYDRAG: return 4;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: return 13;
-    case SM_SAMEDISPLAYFORMAT: return 1;
+    case SM_SAMEDISPLAYFORMAT:
     case SM_CXFOCUSBORDER:
-    case SM_CYFOCUSBORDER: return 1;
-    case SM_CARETBLINKINGENABLED: return 1;
+    case SM_CYFOCUSBORDER:
+    case SM_CARETBLINKINGENABLED:
     // Nonzero means the machine is not in slate mode: a desktop with a keyboard.
     case SM_CONVERTIBLESLATEMODE: return 1;
     // The rest answer 0 as documented for this machine: no pen, touch or tablet, no right-to-left or double-byte

@@ -326,32 +326,19 @@ HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindow
 } // namespace thinwin
 
 using thinwin::CreateInForm;
-using thinwin::CreateTopLevelSurface;
-using thinwin::DefaultMinMaxInfo;
-using thinwin::DefaultPlacement;
-using thinwin::FindClassForCreate;
-using thinwin::FindMenuRecord;
 using thinwin::FindProgramWindow;
 using thinwin::IsChildStyle;
 using thinwin::IsShowing;
 using thinwin::IsTopLevel;
 using thinwin::LeaveFocusAndCapture;
-using thinwin::LinkIntoParent;
 using thinwin::Manager;
-using thinwin::Menu;
 using thinwin::NotifyParents;
-using thinwin::Offset;
 using thinwin::PeekWindowRecord;
-using thinwin::PlacedRect;
 using thinwin::PurgePostedMessages;
 using thinwin::Send;
-using thinwin::SendFirstSizeAndMove;
 using thinwin::SendNcDestroyPostOrder;
 using thinwin::SubtreePreOrder;
-using thinwin::SurfaceCanBeServed;
-using thinwin::TopLevelOf;
 using thinwin::Window;
-using thinwin::WindowClass;
 using thinwin::WindowLayoutChanged;
 
 extern "C" {

@@ -50,7 +50,7 @@ static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
 /* A PNG file opens with the same eight bytes; a file that is there but empty or cut short is no screenshot. */
 static int IsPngFile(const char *path)
 {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char head[8];
     size_t got;
     FILE *file = fopen(path, "rb");
@@ -59,7 +59,7 @@ static int IsPngFile(const char *path)
     }
     got = fread(head, 1, sizeof(head), file);
     fclose(file);
-    return got == sizeof(head) && memcmp(head, signature, sizeof(head)) == 0;
+    return got == sizeof(head) && memcmp(head, kSignature, sizeof(head)) == 0;
 }
 
 static void CheckBackendChoice(void)

@@ -53,6 +53,7 @@ TEST_F(DemoOnDisplay, CloseRequestReachesOnlyAnEnabledWindow)
     const std::optional<XClient::WindowId> about = m_client->WaitForWindow("About ...", kAppear);
     ASSERT_TRUE(about) << "no window titled \"About ...\" appeared";
     m_client->RequestClose(m_window);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above returns when it is empty
     m_client->RequestClose(*about);
     ASSERT_TRUE(m_client->WaitForNoWindow("About ...", kSettle)) << "the About box's close box did not close it";
     EXPECT_TRUE(m_demo->Running()) << "the main window closed while the About box disabled it";

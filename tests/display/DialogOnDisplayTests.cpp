@@ -102,9 +102,11 @@ TEST_F(DemoOnDisplay, StyleAndOwnerChangedAfterShowingReachTheManagerWithTheNext
     const std::optional<XClient::WindowId> owner = m_client->WaitForWindow("StyleOwner", kAppear);
     const std::optional<XClient::WindowId> window = m_client->WaitForWindow("StyleWindow", kAppear);
     ASSERT_TRUE(owner && window) << "the probe's windows never showed; it wrote: " << probe.Errors();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above returns when it is empty
+    const XClient::WindowId styled = *window;
     ASSERT_NO_FATAL_FAILURE(
         ExpectToldToManager(*m_client, {"as made",
-                                        *window,
+                                        styled,
                                         "_NET_WM_WINDOW_TYPE_NORMAL",
                                         std::nullopt,
                                         {"minimise", "maximise", "resize", "close and window menu", "move"}}));
@@ -112,10 +114,10 @@ TEST_F(DemoOnDisplay, StyleAndOwnerChangedAfterShowingReachTheManagerWithTheNext
     ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == window; }, kSettle));
     ASSERT_TRUE(m_client->Keys({"r"}));
     ASSERT_TRUE(Eventually([&] { return probe.Output() == "restyled\n"; }, kSettle)) << probe.Output();
-    ASSERT_TRUE(Eventually([&] { return m_client->TransientFor(*window) == owner; }, kSettle))
+    ASSERT_TRUE(Eventually([&] { return m_client->TransientFor(styled) == owner; }, kSettle))
         << "the new owner never reached the window manager";
     ExpectToldToManager(*m_client,
-                        {"restyled", *window, "_NET_WM_WINDOW_TYPE_NORMAL", owner, {"close and window menu", "move"}});
+                        {"restyled", styled, "_NET_WM_WINDOW_TYPE_NORMAL", owner, {"close and window menu", "move"}});
 }
 
 } // namespace

@@ -127,6 +127,7 @@ protected:
         m_probe = std::make_unique<ChildProcess>(std::vector<std::string>{THINWIN_STATE_PROBE}, options);
         const std::optional<XClient::WindowId> window = m_client->WaitForWindow("StateProbe", kAppear);
         ASSERT_TRUE(window) << "the probe never showed; it wrote: " << m_probe->Errors();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above returns when it is empty
         m_probeWindow = *window;
         ASSERT_TRUE(Eventually([&] { return m_client->FocusedWindow() == m_probeWindow; }, kSettle));
     }

@@ -20,7 +20,7 @@ std::string Formatted(const char* format, Args... args)
 {
     char buffer[1024] = {};
     const int written = wsprintfA(buffer, format, args...);
-    const std::string text(buffer);
+    std::string text(buffer);
     if (written != static_cast<int>(text.size())) {
         return "answer " + std::to_string(written) + " for " + text;
     }

@@ -509,7 +509,7 @@ TEST_F(WideFormTest, TypedCharactersReachTheWindowInItsForm)
     struct Row {
         Form window;
         Form loop;
-        WCHAR typed;
+        WORD typed; // the UTF-16 unit, as KEYEVENTF_UNICODE carries it in wScan
         WPARAM seen;
     };
     const Row rows[] = {
@@ -529,7 +529,7 @@ TEST_F(WideFormTest, TypedCharactersReachTheWindowInItsForm)
         INPUT key[2]{};
         for (INPUT& k : key) {
             k.type = INPUT_KEYBOARD;
-            k.ki.wScan = static_cast<WORD>(r.typed);
+            k.ki.wScan = r.typed;
             k.ki.dwFlags = KEYEVENTF_UNICODE;
         }
         key[1].ki.dwFlags |= KEYEVENTF_KEYUP;

@@ -14,8 +14,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace thinwin::test {
 namespace {
 
@@ -46,6 +44,7 @@ Finished RunProbe(const std::string& program, const std::vector<std::string>& ar
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -57,6 +56,7 @@ Finished RunProbe(const std::string& program, const std::vector<std::string>& ar
         }
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& entry : environment) {
         envp.push_back(entry.data());
     }
@@ -210,7 +210,7 @@ struct CommandLineCase {
 
 const std::vector<CommandLineCase>& Cases()
 {
-    static const std::vector<CommandLineCase> cases = {
+    static const std::vector<CommandLineCase> kCases = {
         {"no arguments", {"probe"}, U"probe", "probe", 5, true},
         {"plain words", {"probe", "alpha", "-b"}, U"probe alpha -b", "probe alpha -b", 6, true},
         {"empty arguments", {"probe", "", "x", ""}, U"probe \"\" x \"\"", "probe \"\" x \"\"", 6, true},
@@ -249,6 +249,7 @@ const std::vector<CommandLineCase>& Cases()
         {"a quote in the name is left out", {"odd\"name", "x y"}, U"oddname \"x y\"", "oddname \"x y\"", 8, false},
         {"non-ASCII: the code page's own and what it lacks",
          {"probe", "caf\xC3\xA9",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one argument, split where the hex escape ends
           "\xE2\x82\xAC"
           "5",
           "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x99\x82"},
@@ -266,7 +267,7 @@ const std::vector<CommandLineCase>& Cases()
          false,
          false},
     };
-    return cases;
+    return kCases;
 }
 
 void ExpectReportFits(const Finished& run, const CommandLineCase& c, bool hasTail)
