@@ -129,11 +129,16 @@ CheckHello() {
 
     # Keys go to the active window; without a window manager nobody activates the box, so it is given the focus
     # as a click on it would.
+    local pressed
+    pressed=$(Seconds)
     xdotool windowfocus --sync "$box" key Return
     WaitForGone "$box" || Fail "Enter did not close the message box"
+    Note "Enter closed the message box in $(Elapsed "$pressed") s"
 
     # Alt+F4 is the window menu's Close; under openbox, openbox takes the key and asks the window to close, which
     # comes to the same.
+    pressed=$(Seconds)
     xdotool windowfocus --sync "$window" key alt+F4
     ExpectExit 0
+    Note "it ended $(Elapsed "$pressed") s after Alt+F4"
 }
