@@ -277,15 +277,8 @@ SaveArea() {
         pnmtopng >"$file"
 }
 
-# Click X Y: a click with the first button at that point of the screen.
 Click() {
-    # A move with --sync waits until the pointer has moved, which it never does when it is already there (as
-    # after the same click on the program's previous run): xdotool gives up only after some 15 seconds.
-    if [ "$(xdotool getmouselocation | awk '{ print $1, $2 }')" = "x:$1 y:$2" ]; then
-        xdotool click 1
-    else
-        xdotool mousemove --sync "$1" "$2" click 1
-    fi
+    xdotool mousemove --sync "$1" "$2" click 1
 }
 
 # WaitForChange DIGEST X Y WIDTH HEIGHT: succeeds once that part of the screen no longer has DIGEST.

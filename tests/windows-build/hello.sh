@@ -121,6 +121,9 @@ CheckHello() {
     # The message box is a top-level window of its own, with the same title as the main window.
     local windows box boxX boxY boxW boxH
     windows=$(TitledWindows)
+    # The previous program's click left the pointer on the button, and a move there would wait for a motion that
+    # never comes: the pointer is parked in the screen's corner first, where no check leaves it.
+    xdotool mousemove --sync 0 0
     Click $((clientX + kHelloButtonX + kHelloButtonWidth / 2)) $((clientY + kHelloButtonY + kHelloButtonHeight / 2))
     box=$(WaitForTitled "$windows") || Fail "a click on \"Say hello\" opened no window titled \"$kHelloTitle\""
     read -r boxX boxY boxW boxH < <(Geometry "$box")
