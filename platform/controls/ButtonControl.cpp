@@ -54,8 +54,9 @@ void Draw(HWND hwnd, HDC dc)
     look.isDefault = IsDefaultStyle(hwnd);
     look.enabled = IsWindowEnabled(hwnd) != FALSE;
     look.font = s->font;
-    std::string caption(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    caption.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, caption.data(), static_cast<int>(caption.size()))));
+    // The caption is read and drawn in Unicode, so a character outside the ANSI code page shows as itself.
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, caption.data(), static_cast<int>(caption.size()))));
     RECT client;
     GetClientRect(hwnd, &client);
     PaintPushButton(dc, client, look, caption.c_str());

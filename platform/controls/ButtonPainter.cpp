@@ -5,7 +5,7 @@ namespace thinwin {
 
 namespace {
 
-void Caption(HDC dc, RECT face, const ButtonLook& look, LPCSTR caption)
+void Caption(HDC dc, RECT face, const ButtonLook& look, LPCWSTR caption)
 {
     if (!caption || !*caption) {
         return;
@@ -19,7 +19,7 @@ void Caption(HDC dc, RECT face, const ButtonLook& look, LPCSTR caption)
     if (look.pushed) {
         OffsetRect(&face, 1, 1);
     }
-    DrawTextA(dc, caption, -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, caption, -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SetBkMode(dc, oldMode);
     SetTextColor(dc, oldColour);
     SelectObject(dc, oldFont);
@@ -27,7 +27,7 @@ void Caption(HDC dc, RECT face, const ButtonLook& look, LPCSTR caption)
 
 } // namespace
 
-void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look, LPCSTR caption)
+void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR caption)
 {
     RECT r = client;
     // The default button wears a one-pixel frame outside its bevel.

@@ -16,6 +16,6 @@ struct ButtonLook {
 
 // Paints the whole client rectangle: every pixel of it is the button's, so the button needs no erasing.
 // The context's font, text colour and background mode are as they were when this returns.
-void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look, LPCSTR caption);
+void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR caption);
 
 } // namespace thinwin

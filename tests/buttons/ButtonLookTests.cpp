@@ -176,6 +176,28 @@ TEST_F(ButtonTest, SettingTheTextRepaintsTheCaption)
     EXPECT_EQ(CaptionInk(button).count, 0);
 }
 
+// A button made by the wide call keeps and draws its caption in Unicode: a character outside the ANSI code page
+// shows as itself, not as the '?' an ANSI read of it gives.
+TEST_F(ButtonTest, AWideCaptionOutsideTheCodePageDrawsItsOwnCharacters)
+{
+    HWND questionMarks = CreateButton("???");
+    const Ink asQuestionMarks = DarkInk(questionMarks);
+    ASSERT_GT(asQuestionMarks.count, 0);
+    ASSERT_TRUE(DestroyWindow(questionMarks));
+
+    HWND button = CreateWindowExW(0, L"BUTTON", L"\u03A9\u03A9\u03A9", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20,
+                                  kWidth, kHeight, parent, reinterpret_cast<HMENU>(INT_PTR{kButtonId}),
+                                  GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(button, nullptr);
+    UpdateWindow(button);
+    char ansi[8] = {};
+    GetWindowTextA(button, ansi, 8);
+    EXPECT_STREQ(ansi, "???");
+    const Ink omegas = DarkInk(button);
+    EXPECT_GT(omegas.count, 0);
+    EXPECT_NE(omegas.count, asQuestionMarks.count) << "the caption is drawn as three question marks";
+}
+
 TEST_F(ButtonTest, FontIsNullUntilSetAndDrawsTheCaption)
 {
     HWND button = CreateButton("Hg");
