@@ -47,7 +47,7 @@ void ProbeProgram::Say(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vprintf(format, args); // NOLINT(clang-analyzer-valist.Uninitialized): va_start above initialised it
     va_end(args);
     std::putchar('\n');
     std::fflush(stdout);

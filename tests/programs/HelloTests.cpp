@@ -14,7 +14,7 @@
 // The program's entry under a name of its own, so that the test's main stays the one that runs.
 #undef _tWinMain
 #define _tWinMain HelloEntry
-#include "../install/hello/Hello.cpp"
+#include "../install/hello/Hello.cpp" // NOLINT(bugprone-suspicious-include): the program is built from its source
 
 namespace thinwin::test {
 namespace {
