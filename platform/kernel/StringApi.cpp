@@ -1,15 +1,60 @@
-// StringApi: the lstr* family: copying and joining that fail with NULL, and comparison in word-sort order.
+// StringApi: the lstr* calls in both forms: copying and joining that fail with NULL, and word-sort comparison.
 #include "core/CodePage.h"
 
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace thinwin {
 namespace {
+
+// Both forms share one body: the narrow form's bytes and the wide form's units differ only in their type, and
+// comparison works on the characters they stand for, so a string sorts the same whichever form it was passed in.
+template <typename Char>
+using Traits = std::char_traits<Char>;
+
+template <typename Char>
+Char* Copy(Char* destination, const Char* source)
+{
+    // The platform answers NULL where it would read or write through a NULL pointer, instead of faulting.
+    if (!destination || !source) {
+        return nullptr;
+    }
+    Traits<Char>::move(destination, source, Traits<Char>::length(source) + 1);
+    return destination;
+}
+
+template <typename Char>
+Char* CopyAtMost(Char* destination, const Char* source, int maxLength)
+{
+    if (!destination || !source) {
+        return nullptr;
+    }
+    if (maxLength <= 0) {
+        return destination;
+    }
+    std::size_t n = 0;
+    const auto limit = static_cast<std::size_t>(maxLength - 1);
+    while (n < limit && source[n] != Char{}) {
+        ++n;
+    }
+    Traits<Char>::move(destination, source, n);
+    destination[n] = Char{};
+    return destination;
+}
+
+template <typename Char>
+Char* Append(Char* destination, const Char* source)
+{
+    if (!destination || !source) {
+        return nullptr;
+    }
+    Traits<Char>::move(destination + Traits<Char>::length(destination), source, Traits<Char>::length(source) + 1);
+    return destination;
+}
 
 enum class CaseSense { Sensitive, Insensitive };
 
@@ -47,20 +92,25 @@ SortKey KeyOf(char32_t c)
     return {kOthers + static_cast<int>(c), 0};
 }
 
-int Sign(int value)
+int Sign(long long value)
 {
     return (value > 0) - (value < 0);
 }
 
-int Compare(std::string_view a, std::string_view b, CaseSense sense)
+char32_t FoldAsciiCase(char32_t c)
+{
+    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+}
+
+int Compare(const std::u32string& a, const std::u32string& b, CaseSense sense)
 {
     std::vector<SortKey> keysA;
     std::vector<SortKey> keysB;
     int ignoredA = 0;
     int ignoredB = 0;
-    auto collect = [](std::string_view text, std::vector<SortKey>& keys, int& ignored) {
-        for (unsigned char byte : text) {
-            const char32_t c = UnicodeFromAnsi(byte);
+    auto collect = [](const std::u32string& text, std::vector<SortKey>& keys, int& ignored) {
+        keys.reserve(text.size());
+        for (const char32_t c : text) {
             if (IsIgnoredInWordSort(c)) {
                 ++ignored;
             } else {
@@ -90,74 +140,83 @@ int Compare(std::string_view a, std::string_view b, CaseSense sense)
     if (ignoredA != ignoredB) {
         return ignoredA < ignoredB ? -1 : 1;
     }
-    if (sense == CaseSense::Insensitive) {
-        // Only the places of the hyphens and apostrophes can still differ; letters differing in case are equal.
-        std::string foldedA(a);
-        std::string foldedB(b);
-        for (std::string* s : {&foldedA, &foldedB}) {
-            for (char& c : *s) {
-                if (c >= 'A' && c <= 'Z') {
-                    c = static_cast<char>(c - 'A' + 'a');
-                }
-            }
+    // Only the places of the hyphens and apostrophes can still differ; letters differing in case are equal when
+    // case is ignored.
+    const std::size_t length = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const char32_t x = sense == CaseSense::Insensitive ? FoldAsciiCase(a[i]) : a[i];
+        const char32_t y = sense == CaseSense::Insensitive ? FoldAsciiCase(b[i]) : b[i];
+        if (x != y) {
+            return Sign(static_cast<long long>(x) - static_cast<long long>(y));
         }
-        return Sign(foldedA.compare(foldedB));
     }
-    return Sign(a.compare(b));
+    return Sign(static_cast<long long>(a.size()) - static_cast<long long>(b.size()));
+}
+
+std::u32string CodePoints(const char* text)
+{
+    return CodePointsFromAnsi(text);
+}
+
+std::u32string CodePoints(const wchar_t* text)
+{
+    return CodePointsFromWide(text);
 }
 
 // NULL sorts before every string, an empty one included, and equals only NULL.
-int CompareOrNull(LPCSTR a, LPCSTR b, CaseSense sense)
+template <typename Char>
+int CompareOrNull(const Char* a, const Char* b, CaseSense sense)
 {
     if (!a || !b) {
         return (a != nullptr) - (b != nullptr);
     }
-    return Compare(a, b, sense);
+    return Compare(CodePoints(a), CodePoints(b), sense);
 }
 
 } // namespace
 } // namespace thinwin
 
+using thinwin::Append;
 using thinwin::CaseSense;
 using thinwin::CompareOrNull;
+using thinwin::Copy;
+using thinwin::CopyAtMost;
 
 extern "C" {
 
+int WINAPI lstrlenW(LPCWSTR lpString)
+{
+    return lpString ? static_cast<int>(std::char_traits<wchar_t>::length(lpString)) : 0;
+}
+
 LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2)
 {
-    // The platform answers NULL where it would read or write through a NULL pointer, instead of faulting.
-    if (!lpString1 || !lpString2) {
-        return nullptr;
-    }
-    std::memmove(lpString1, lpString2, std::strlen(lpString2) + 1);
-    return lpString1;
+    return Copy(lpString1, lpString2);
+}
+
+LPWSTR WINAPI lstrcpyW(LPWSTR lpString1, LPCWSTR lpString2)
+{
+    return Copy(lpString1, lpString2);
 }
 
 LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength)
 {
-    if (!lpString1 || !lpString2) {
-        return nullptr;
-    }
-    if (iMaxLength <= 0) {
-        return lpString1;
-    }
-    std::size_t n = 0;
-    const auto limit = static_cast<std::size_t>(iMaxLength - 1);
-    while (n < limit && lpString2[n] != '\0') {
-        ++n;
-    }
-    std::memmove(lpString1, lpString2, n);
-    lpString1[n] = '\0';
-    return lpString1;
+    return CopyAtMost(lpString1, lpString2, iMaxLength);
+}
+
+LPWSTR WINAPI lstrcpynW(LPWSTR lpString1, LPCWSTR lpString2, int iMaxLength)
+{
+    return CopyAtMost(lpString1, lpString2, iMaxLength);
 }
 
 LPSTR WINAPI lstrcatA(LPSTR lpString1, LPCSTR lpString2)
 {
-    if (!lpString1 || !lpString2) {
-        return nullptr;
-    }
-    std::memmove(lpString1 + std::strlen(lpString1), lpString2, std::strlen(lpString2) + 1);
-    return lpString1;
+    return Append(lpString1, lpString2);
+}
+
+LPWSTR WINAPI lstrcatW(LPWSTR lpString1, LPCWSTR lpString2)
+{
+    return Append(lpString1, lpString2);
 }
 
 int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2)
@@ -165,7 +224,17 @@ int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2)
     return CompareOrNull(lpString1, lpString2, CaseSense::Sensitive);
 }
 
+int WINAPI lstrcmpW(LPCWSTR lpString1, LPCWSTR lpString2)
+{
+    return CompareOrNull(lpString1, lpString2, CaseSense::Sensitive);
+}
+
 int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2)
+{
+    return CompareOrNull(lpString1, lpString2, CaseSense::Insensitive);
+}
+
+int WINAPI lstrcmpiW(LPCWSTR lpString1, LPCWSTR lpString2)
 {
     return CompareOrNull(lpString1, lpString2, CaseSense::Insensitive);
 }

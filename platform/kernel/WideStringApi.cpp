@@ -1,4 +1,4 @@
-// WideStringApi: the wide kernel string calls: the lstr*W family, wsprintfW and wvsprintfW, OutputDebugStringW.
+// WideStringApi: the wide kernel string calls: wsprintfW and wvsprintfW, OutputDebugStringW.
 #include "core/CodePage.h"
 
 #include <windows.h>
@@ -9,121 +9,12 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace thinwin {
 namespace {
 
 // wsprintfW writes at most this many characters, its terminating NUL included.
 constexpr std::size_t kMaxOutput = 1024;
-
-enum class CaseSense { Sensitive, Insensitive };
-
-// A character's place in a word sort: symbols before digits before letters, a letter weighing the same in either
-// case, with the case (small letters first) breaking a tie.
-struct SortKey {
-    int primary;
-    int caseLevel;
-};
-
-bool IsIgnoredInWordSort(char32_t c)
-{
-    // A word sort keeps "co-op" beside "coop" and "can't" beside "cant".
-    return c == U'-' || c == U'\'';
-}
-
-SortKey KeyOf(char32_t c)
-{
-    constexpr int kSymbols = 0x100;
-    constexpr int kDigits = 0x1000;
-    constexpr int kLetters = 0x2000;
-    constexpr int kOthers = 0x3000;
-    if (c >= U'0' && c <= U'9') {
-        return {kDigits + static_cast<int>(c - U'0'), 0};
-    }
-    if (c >= U'a' && c <= U'z') {
-        return {kLetters + static_cast<int>(c - U'a'), 0};
-    }
-    if (c >= U'A' && c <= U'Z') {
-        return {kLetters + static_cast<int>(c - U'A'), 1};
-    }
-    if (c < 0x80) {
-        return {kSymbols + static_cast<int>(c), 0};
-    }
-    return {kOthers + static_cast<int>(c), 0};
-}
-
-int Sign(long long value)
-{
-    return (value > 0) - (value < 0);
-}
-
-char32_t FoldAsciiCase(char32_t c)
-{
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
-
-int Compare(std::wstring_view a, std::wstring_view b, CaseSense sense)
-{
-    const std::u32string codesA = CodePointsFromWide(a);
-    const std::u32string codesB = CodePointsFromWide(b);
-    std::vector<SortKey> keysA;
-    std::vector<SortKey> keysB;
-    int ignoredA = 0;
-    int ignoredB = 0;
-    auto collect = [](const std::u32string& text, std::vector<SortKey>& keys, int& ignored) {
-        keys.reserve(text.size());
-        for (const char32_t c : text) {
-            if (IsIgnoredInWordSort(c)) {
-                ++ignored;
-            } else {
-                keys.push_back(KeyOf(c));
-            }
-        }
-    };
-    collect(codesA, keysA, ignoredA);
-    collect(codesB, keysB, ignoredB);
-
-    const std::size_t common = std::min(keysA.size(), keysB.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (keysA[i].primary != keysB[i].primary) {
-            return Sign(keysA[i].primary - keysB[i].primary);
-        }
-    }
-    if (keysA.size() != keysB.size()) {
-        return keysA.size() < keysB.size() ? -1 : 1;
-    }
-    if (sense == CaseSense::Sensitive) {
-        for (std::size_t i = 0; i < common; ++i) {
-            if (keysA[i].caseLevel != keysB[i].caseLevel) {
-                return Sign(keysA[i].caseLevel - keysB[i].caseLevel);
-            }
-        }
-    }
-    if (ignoredA != ignoredB) {
-        return ignoredA < ignoredB ? -1 : 1;
-    }
-    // Only the places of the hyphens and apostrophes can still differ.
-    const std::size_t length = std::min(codesA.size(), codesB.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        const char32_t x = sense == CaseSense::Insensitive ? FoldAsciiCase(codesA[i]) : codesA[i];
-        const char32_t y = sense == CaseSense::Insensitive ? FoldAsciiCase(codesB[i]) : codesB[i];
-        if (x != y) {
-            return Sign(static_cast<long long>(x) - static_cast<long long>(y));
-        }
-    }
-    return Sign(static_cast<long long>(codesA.size()) - static_cast<long long>(codesB.size()));
-}
-
-// NULL sorts before every string, an empty one included, and equals only NULL.
-int CompareOrNull(LPCWSTR a, LPCWSTR b, CaseSense sense)
-{
-    if (!a || !b) {
-        return (a != nullptr) - (b != nullptr);
-    }
-    return Compare(a, b, sense);
-}
 
 struct Field {
     bool left = false;
@@ -303,63 +194,9 @@ std::wstring Format(const wchar_t* format, va_list args)
 } // namespace
 } // namespace thinwin
 
-using thinwin::CaseSense;
-using thinwin::CompareOrNull;
 using thinwin::Format;
 
 extern "C" {
-
-int WINAPI lstrlenW(LPCWSTR lpString)
-{
-    return lpString ? static_cast<int>(std::wcslen(lpString)) : 0;
-}
-
-LPWSTR WINAPI lstrcpyW(LPWSTR lpString1, LPCWSTR lpString2)
-{
-    // The platform answers NULL where it would read or write through a NULL pointer, instead of faulting.
-    if (!lpString1 || !lpString2) {
-        return nullptr;
-    }
-    std::wmemmove(lpString1, lpString2, std::wcslen(lpString2) + 1);
-    return lpString1;
-}
-
-LPWSTR WINAPI lstrcpynW(LPWSTR lpString1, LPCWSTR lpString2, int iMaxLength)
-{
-    if (!lpString1 || !lpString2) {
-        return nullptr;
-    }
-    if (iMaxLength <= 0) {
-        return lpString1;
-    }
-    std::size_t n = 0;
-    const auto limit = static_cast<std::size_t>(iMaxLength - 1);
-    while (n < limit && lpString2[n] != L'\0') {
-        ++n;
-    }
-    std::wmemmove(lpString1, lpString2, n);
-    lpString1[n] = L'\0';
-    return lpString1;
-}
-
-LPWSTR WINAPI lstrcatW(LPWSTR lpString1, LPCWSTR lpString2)
-{
-    if (!lpString1 || !lpString2) {
-        return nullptr;
-    }
-    std::wmemmove(lpString1 + std::wcslen(lpString1), lpString2, std::wcslen(lpString2) + 1);
-    return lpString1;
-}
-
-int WINAPI lstrcmpW(LPCWSTR lpString1, LPCWSTR lpString2)
-{
-    return CompareOrNull(lpString1, lpString2, CaseSense::Sensitive);
-}
-
-int WINAPI lstrcmpiW(LPCWSTR lpString1, LPCWSTR lpString2)
-{
-    return CompareOrNull(lpString1, lpString2, CaseSense::Insensitive);
-}
 
 int WINAPI wvsprintfW(LPWSTR lpOutput, LPCWSTR lpFmt, va_list arglist)
 {
