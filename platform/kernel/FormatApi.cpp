@@ -1,4 +1,4 @@
-// FormatApi: wsprintfA and wvsprintfA, the formatting of characters, strings and integers into 1024 bytes.
+// FormatApi: wsprintf and wvsprintf in both forms, the formatting of characters, strings and integers into 1024 units.
 #include "core/CodePage.h"
 
 #include <windows.h>
@@ -8,6 +8,9 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace thinwin {
 namespace {
@@ -27,62 +30,89 @@ struct Field {
     Size size = Size::Default;
 };
 
-// A wide character in the narrow (ANSI) code page: the byte that stands for it, or '?' where none does.
-char AnsiFromUnicode(wint_t c)
+// A character or string argument in the form of the text being written: the two forms read the same fields and
+// differ only in which argument type is their own, so the conversion between them is all that is chosen by type.
+char InForm(char narrow, char /*form*/)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return static_cast<char>(c);
-    }
-    for (unsigned b = 0x80; b < 0xA0; ++b) {
-        if (UnicodeFromAnsi(static_cast<unsigned char>(b)) == static_cast<char32_t>(c)) {
-            return static_cast<char>(b);
-        }
-    }
-    return '?';
+    return narrow;
 }
 
-void Pad(std::string& out, const std::string& body, const Field& field)
+char InForm(wchar_t wide, char /*form*/)
+{
+    // A wide character the code page lacks comes out as its default character, '?'.
+    return AnsiFromUnicode(static_cast<char32_t>(wide));
+}
+
+wchar_t InForm(char narrow, wchar_t /*form*/)
+{
+    return static_cast<wchar_t>(UnicodeFromAnsi(static_cast<unsigned char>(narrow)));
+}
+
+wchar_t InForm(wchar_t wide, wchar_t /*form*/)
+{
+    return wide;
+}
+
+template <typename Char, typename Source>
+std::basic_string<Char> StringInForm(const Source* text)
+{
+    std::basic_string<Char> converted;
+    if (!text) {
+        for (const char c : std::string_view("(null)")) {
+            converted += static_cast<Char>(c);
+        }
+        return converted;
+    }
+    for (; *text != Source{}; ++text) {
+        converted += InForm(*text, Char{});
+    }
+    return converted;
+}
+
+template <typename Char>
+void Pad(std::basic_string<Char>& out, const std::basic_string<Char>& body, const Field& field)
 {
     const std::size_t fill = field.width > body.size() ? field.width - body.size() : 0;
     if (field.leftAlign) {
         out += body;
-        out.append(fill, ' ');
+        out.append(fill, static_cast<Char>(' '));
     } else {
-        out.append(fill, ' ');
+        out.append(fill, static_cast<Char>(' '));
         out += body;
     }
 }
 
-std::string Digits(ULONGLONG value, unsigned base, bool upper)
+template <typename Char>
+void PutNumber(std::basic_string<Char>& out, ULONGLONG magnitude, bool negative, unsigned base, bool upper,
+               const Field& field)
 {
-    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string text;
+    const char* digitSet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::basic_string<Char> digits;
     do {
-        text.insert(text.begin(), digits[value % base]);
-        value /= base;
-    } while (value != 0);
-    return text;
-}
-
-void PutNumber(std::string& out, ULONGLONG magnitude, bool negative, unsigned base, bool upper, const Field& field)
-{
-    std::string digits = Digits(magnitude, base, upper);
+        digits.insert(digits.begin(), static_cast<Char>(digitSet[magnitude % base]));
+        magnitude /= base;
+    } while (magnitude != 0);
     // A precision of 0, or none, means at least one digit: 0 prints as "0".
     const std::size_t minimum = field.hasPrecision && field.precision > 0 ? field.precision : 1;
     if (digits.size() < minimum) {
-        digits.insert(0, minimum - digits.size(), '0');
+        digits.insert(0, minimum - digits.size(), static_cast<Char>('0'));
     }
-    std::string prefix = negative ? "-" : "";
+    std::basic_string<Char> prefix;
+    if (negative) {
+        prefix += static_cast<Char>('-');
+    }
     if (base == 16 && field.hexPrefix) {
-        prefix += upper ? "0X" : "0x";
+        prefix += static_cast<Char>('0');
+        prefix += static_cast<Char>(upper ? 'X' : 'x');
     }
     if (field.zeroPad && !field.leftAlign && field.width > prefix.size() + digits.size()) {
-        digits.insert(0, field.width - prefix.size() - digits.size(), '0');
+        digits.insert(0, field.width - prefix.size() - digits.size(), static_cast<Char>('0'));
     }
     Pad(out, prefix + digits, field);
 }
 
-void PutText(std::string& out, std::string text, const Field& field)
+template <typename Char>
+void PutText(std::basic_string<Char>& out, std::basic_string<Char> text, const Field& field)
 {
     if (field.hasPrecision && text.size() > field.precision) {
         text.resize(field.precision);
@@ -90,114 +120,94 @@ void PutText(std::string& out, std::string text, const Field& field)
     Pad(out, text, field);
 }
 
-std::string NarrowFromWide(const wchar_t* text)
+template <typename Char>
+bool Is(Char c, char ascii)
 {
-    std::string narrow;
-    for (; *text != L'\0'; ++text) {
-        narrow += AnsiFromUnicode(static_cast<wint_t>(*text));
-    }
-    return narrow;
+    return c == static_cast<Char>(ascii);
 }
 
-std::string Format(const char* format, va_list args)
+template <typename Char>
+std::basic_string<Char> Format(const Char* format, va_list args)
 {
-    std::string out;
-    const char* p = format;
-    while (*p != '\0' && out.size() < kMaxOutput) {
-        if (*p != '%') {
+    constexpr bool kWideForm = std::is_same_v<Char, wchar_t>;
+    std::basic_string<Char> out;
+    const Char* p = format;
+    while (*p != Char{} && out.size() < kMaxOutput) {
+        if (!Is(*p, '%')) {
             out += *p++;
             continue;
         }
         ++p;
         Field field;
         for (;; ++p) {
-            if (*p == '-') {
+            if (Is(*p, '-')) {
                 field.leftAlign = true;
-            } else if (*p == '#') {
+            } else if (Is(*p, '#')) {
                 field.hexPrefix = true;
-            } else if (*p == '0') {
+            } else if (Is(*p, '0')) {
                 field.zeroPad = true;
             } else {
                 break;
             }
         }
-        while (*p >= '0' && *p <= '9') {
+        while (*p >= static_cast<Char>('0') && *p <= static_cast<Char>('9')) {
             field.width = std::min<std::size_t>(field.width * 10 + static_cast<std::size_t>(*p++ - '0'), kMaxOutput);
         }
-        if (*p == '.') {
+        if (Is(*p, '.')) {
             field.hasPrecision = true;
             ++p;
-            while (*p >= '0' && *p <= '9') {
+            while (*p >= static_cast<Char>('0') && *p <= static_cast<Char>('9')) {
                 field.precision =
                     std::min<std::size_t>(field.precision * 10 + static_cast<std::size_t>(*p++ - '0'), kMaxOutput);
             }
         }
-        if (*p == 'h') {
+        if (Is(*p, 'h')) {
             field.size = Size::Short;
             ++p;
-        } else if (*p == 'l') {
+        } else if (Is(*p, 'l')) {
             field.size = Size::Long;
             ++p;
-        } else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
+        } else if (Is(p[0], 'I') && Is(p[1], '6') && Is(p[2], '4')) {
             field.size = Size::Wide64;
             p += 3;
         }
-        const char type = *p;
-        if (type == '\0') {
+        const Char type = *p;
+        if (type == Char{}) {
             break;
         }
         ++p;
-        switch (type) {
-        case 'c':
-        case 'C': {
-            // In the narrow function c is a narrow character and C a wide one; h makes either narrow, l wide.
-            const bool wide = field.size == Size::Long || (type == 'C' && field.size != Size::Short);
-            const char c = wide ? AnsiFromUnicode(va_arg(args, wint_t)) : static_cast<char>(va_arg(args, int));
-            PutText(out, std::string(1, c), field);
-            break;
-        }
-        case 's':
-        case 'S': {
-            const bool wide = field.size == Size::Long || (type == 'S' && field.size != Size::Short);
-            std::string text;
-            if (wide) {
-                const wchar_t* s = va_arg(args, const wchar_t*);
-                text = s ? NarrowFromWide(s) : "(null)";
-            } else {
-                const char* s = va_arg(args, const char*);
-                text = s ? s : "(null)";
-            }
-            PutText(out, std::move(text), field);
-            break;
-        }
-        case 'd':
-        case 'i': {
+        // A lower-case c or s is the form's own character type and a capital the other form's; h makes either
+        // narrow and l wide.
+        const bool wideArgument =
+            field.size == Size::Long || (field.size != Size::Short && (Is(type, 'C') || Is(type, 'S')) != kWideForm);
+        if (Is(type, 'c') || Is(type, 'C')) {
+            const Char c = wideArgument ? InForm(static_cast<wchar_t>(va_arg(args, wint_t)), Char{})
+                                        : InForm(static_cast<char>(va_arg(args, int)), Char{});
+            PutText(out, std::basic_string<Char>(1, c), field);
+        } else if (Is(type, 's') || Is(type, 'S')) {
+            // Both kinds of string pass as a pointer; which characters it points at is the field's to say.
+            const void* text = va_arg(args, const void*);
+            std::basic_string<Char> body = wideArgument ? StringInForm<Char>(static_cast<const wchar_t*>(text))
+                                                        : StringInForm<Char>(static_cast<const char*>(text));
+            PutText(out, std::move(body), field);
+        } else if (Is(type, 'd') || Is(type, 'i')) {
             const LONGLONG value = field.size == Size::Wide64 ? va_arg(args, LONGLONG) : va_arg(args, int);
             const ULONGLONG magnitude =
                 value < 0 ? static_cast<ULONGLONG>(0) - static_cast<ULONGLONG>(value) : static_cast<ULONGLONG>(value);
             PutNumber(out, magnitude, value < 0, 10, false, field);
-            break;
-        }
-        case 'u':
-        case 'x':
-        case 'X': {
+        } else if (Is(type, 'u') || Is(type, 'x') || Is(type, 'X')) {
             const ULONGLONG value = field.size == Size::Wide64 ? va_arg(args, ULONGLONG) : va_arg(args, unsigned int);
-            PutNumber(out, value, false, type == 'u' ? 10 : 16, type == 'X', field);
-            break;
-        }
-        case 'p': {
+            PutNumber(out, value, false, Is(type, 'u') ? 10 : 16, Is(type, 'X'), field);
+        } else if (Is(type, 'p')) {
             // A pointer is all its hexadecimal digits, in capitals.
             Field pointer = field;
             pointer.hasPrecision = true;
             pointer.precision = 2 * sizeof(void*);
             pointer.hexPrefix = false;
             PutNumber(out, reinterpret_cast<ULONG_PTR>(va_arg(args, void*)), false, 16, true, pointer);
-            break;
-        }
-        default:
+        } else {
             // A character that means nothing as a field is copied: "%%" writes one percent sign.
             out += type;
-            break;
         }
     }
     if (out.size() > kMaxOutput - 1) {
@@ -206,22 +216,33 @@ std::string Format(const char* format, va_list args)
     return out;
 }
 
+template <typename Char>
+int FormatInto(Char* output, const Char* format, va_list args)
+{
+    if (!output || !format) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    const std::basic_string<Char> text = Format(format, args);
+    std::char_traits<Char>::copy(output, text.c_str(), text.size() + 1);
+    return static_cast<int>(text.size());
+}
+
 } // namespace
 } // namespace thinwin
 
-using thinwin::Format;
+using thinwin::FormatInto;
 
 extern "C" {
 
 int WINAPI wvsprintfA(LPSTR lpOutput, LPCSTR lpFmt, va_list arglist)
 {
-    if (!lpOutput || !lpFmt) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return -1;
-    }
-    const std::string text = Format(lpFmt, arglist);
-    std::memcpy(lpOutput, text.c_str(), text.size() + 1);
-    return static_cast<int>(text.size());
+    return FormatInto(lpOutput, lpFmt, arglist);
+}
+
+int WINAPI wvsprintfW(LPWSTR lpOutput, LPCWSTR lpFmt, va_list arglist)
+{
+    return FormatInto(lpOutput, lpFmt, arglist);
 }
 
 int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...)
@@ -229,6 +250,15 @@ int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...)
     va_list args;
     va_start(args, lpFmt);
     const int written = wvsprintfA(lpOut, lpFmt, args);
+    va_end(args);
+    return written;
+}
+
+int WINAPIV wsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, ...)
+{
+    va_list args;
+    va_start(args, lpFmt);
+    const int written = wvsprintfW(lpOut, lpFmt, args);
     va_end(args);
     return written;
 }

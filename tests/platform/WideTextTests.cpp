@@ -269,6 +269,37 @@ TEST(WideStringCalls, FormatWideAndNarrowArguments)
     EXPECT_EQ(wsprintfW(nullptr, L"x"), -1);
 }
 
+TEST(WideStringCalls, FormatFieldsAsTheNarrowForm)
+{
+    // The prefix goes before the zeros and is written for zero too, and a pointer takes no prefix, in either form.
+    struct Case {
+        const char* format;
+        unsigned value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[%#06x]", 0x1Fu, "[0x001f]"},
+        {"[%#X]", 0u, "[0X0]"},
+        {"[%#-6x]", 0xAu, "[0xa   ]"},
+        {"[%.0c]", 'q', "[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        char narrow[64] = {};
+        wchar_t wide[64] = {};
+        const std::string format(c.format);
+        const std::wstring wideFormat(format.begin(), format.end());
+        EXPECT_EQ(wsprintfA(narrow, c.format, c.value), static_cast<int>(std::strlen(c.expected)));
+        EXPECT_EQ(wsprintfW(wide, wideFormat.c_str(), c.value), static_cast<int>(std::strlen(c.expected)));
+        EXPECT_STREQ(narrow, c.expected);
+        EXPECT_EQ(std::wstring(wide), std::wstring(c.expected, c.expected + std::strlen(c.expected)));
+    }
+
+    SetLastError(0);
+    EXPECT_EQ(wsprintfW(nullptr, L"x"), -1);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 TEST(WideKernelCalls, ModuleAndStartUpAnswerAsTheNarrowForms)
 {
     char narrow[MAX_PATH] = {};
