@@ -177,116 +177,115 @@ BOOL OutputCodePoints(DeviceContext* dc, Surface* target, int x, int y, std::u32
     return TRUE;
 }
 
+// The narrow and wide forms of each call share one body: only the reading of the text into characters differs.
+std::u32string CodePointsOf(std::string_view text)
+{
+    return CodePointsFromAnsi(text);
+}
+
+std::u32string CodePointsOf(std::wstring_view text)
+{
+    return CodePointsFromWide(text);
+}
+
+// The first count units of text, none for a count of 0 or less: a NULL text with no units is an empty one.
+template <typename Char>
+std::u32string CodePointsOf(const Char* text, int count)
+{
+    return count > 0 ? CodePointsOf(std::basic_string_view<Char>(text, static_cast<std::size_t>(count)))
+                     : std::u32string();
+}
+
+template <typename Char>
+int DrawTextIn(HDC hdc, const Char* text, int count, LPRECT rect, UINT format)
+{
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
+    if (!dc) {
+        return 0;
+    }
+    if (!rect || (!text && count != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    // A count of -1 means the text runs to its NUL.
+    const int length = count < 0 ? static_cast<int>(std::char_traits<Char>::length(text)) : count;
+    return DrawCodePoints(dc, target, CodePointsOf(text, length), rect, format);
+}
+
+template <typename Char>
+BOOL TextOutIn(HDC hdc, int x, int y, const Char* text, int count)
+{
+    Surface* target;
+    DeviceContext* dc = LookupDrawingDC(hdc, target);
+    if (!dc) {
+        return FALSE;
+    }
+    if (IsBadString(text, count)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return OutputCodePoints(dc, target, x, y, CodePointsOf(text, count));
+}
+
+template <typename Char>
+BOOL TextExtentIn(HDC hdc, const Char* text, int count, LPSIZE size)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    if (!size || IsBadString(text, count)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
+    size->cx = face.Width(CodePointsOf(text, count));
+    size->cy = face.Metrics().tmHeight;
+    return TRUE;
+}
+
 } // namespace
 } // namespace thinwin
 
-using thinwin::CodePointsFromAnsi;
-using thinwin::CodePointsFromWide;
 using thinwin::DeviceContext;
-using thinwin::DrawCodePoints;
+using thinwin::DrawTextIn;
 using thinwin::FindDC;
 using thinwin::FontEngine;
-using thinwin::IsBadString;
-using thinwin::LookupDrawingDC;
-using thinwin::OutputCodePoints;
-using thinwin::Surface;
+using thinwin::TextExtentIn;
+using thinwin::TextOutIn;
 using thinwin::UnicodeFromAnsi;
 
 extern "C" {
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
 {
-    Surface* target;
-    DeviceContext* dc = LookupDrawingDC(hdc, target);
-    if (!dc) {
-        return 0;
-    }
-    if (!lprc || (!lpchText && cchText != 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const std::size_t length = cchText < 0 ? std::strlen(lpchText) : static_cast<std::size_t>(cchText);
-    const std::string_view text = length ? std::string_view(lpchText, length) : std::string_view();
-    return DrawCodePoints(dc, target, CodePointsFromAnsi(text), lprc, format);
+    return DrawTextIn(hdc, lpchText, cchText, lprc, format);
 }
 
 int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format)
 {
-    Surface* target;
-    DeviceContext* dc = LookupDrawingDC(hdc, target);
-    if (!dc) {
-        return 0;
-    }
-    if (!lprc || (!lpchText && cchText != 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const std::size_t length = cchText < 0 ? std::wcslen(lpchText) : static_cast<std::size_t>(cchText);
-    const std::wstring_view text = length ? std::wstring_view(lpchText, length) : std::wstring_view();
-    return DrawCodePoints(dc, target, CodePointsFromWide(text), lprc, format);
+    return DrawTextIn(hdc, lpchText, cchText, lprc, format);
 }
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
 {
-    Surface* target;
-    DeviceContext* dc = LookupDrawingDC(hdc, target);
-    if (!dc) {
-        return FALSE;
-    }
-    if (IsBadString(lpString, c)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const std::string_view text = c > 0 ? std::string_view(lpString, static_cast<std::size_t>(c)) : std::string_view();
-    return OutputCodePoints(dc, target, x, y, CodePointsFromAnsi(text));
+    return TextOutIn(hdc, x, y, lpString, c);
 }
 
 BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c)
 {
-    Surface* target;
-    DeviceContext* dc = LookupDrawingDC(hdc, target);
-    if (!dc) {
-        return FALSE;
-    }
-    if (IsBadString(lpString, c)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const std::wstring_view text =
-        c > 0 ? std::wstring_view(lpString, static_cast<std::size_t>(c)) : std::wstring_view();
-    return OutputCodePoints(dc, target, x, y, CodePointsFromWide(text));
+    return TextOutIn(hdc, x, y, lpString, c);
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 {
-    DeviceContext* dc = FindDC(hdc);
-    if (!dc) {
-        return FALSE;
-    }
-    if (!psizl || IsBadString(lpString, c)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
-    psizl->cx = c > 0 ? face.Width(std::string_view(lpString, static_cast<std::size_t>(c))) : 0;
-    psizl->cy = face.Metrics().tmHeight;
-    return TRUE;
+    return TextExtentIn(hdc, lpString, c, psizl);
 }
 
 BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl)
 {
-    DeviceContext* dc = FindDC(hdc);
-    if (!dc) {
-        return FALSE;
-    }
-    if (!psizl || IsBadString(lpString, c)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const FontEngine::Face& face = FontEngine::FaceFor(dc->font);
-    psizl->cx = c > 0 ? face.Width(CodePointsFromWide(std::wstring_view(lpString, static_cast<std::size_t>(c)))) : 0;
-    psizl->cy = face.Metrics().tmHeight;
-    return TRUE;
+    return TextExtentIn(hdc, lpString, c, psizl);
 }
 
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm)
