@@ -229,13 +229,13 @@ VisibleWindows() {
     xwininfo -root -children | awk '$1 ~ /^0x/ && $0 !~ / 1x1\+/ { print $1 }' | sort
 }
 
-# WaitForNewWindow BEFORE: the first visible top-level window that is not in the list BEFORE (as VisibleWindows
-# printed it), such as a popup menu.
-WaitForNewWindow() {
-    local before=$1 fresh deadline
+# WaitForNew LISTER BEFORE: the first window that the function LISTER lists (one id a line, sorted) and the list
+# BEFORE (as LISTER printed it earlier) does not.
+WaitForNew() {
+    local lister=$1 before=$2 fresh deadline
     deadline=$(Deadline "$kChangeTimeout")
     while Before "$deadline"; do
-        fresh=$(comm -13 <(echo "$before") <(VisibleWindows) | head -n 1)
+        fresh=$(comm -13 <(echo "$before") <("$lister") | head -n 1)
         if [ -n "$fresh" ]; then
             echo "$fresh"
             return 0
@@ -243,6 +243,12 @@ WaitForNewWindow() {
         sleep 0.1
     done
     return 1
+}
+
+# WaitForNewWindow BEFORE: the first visible top-level window that is not in the list BEFORE (as VisibleWindows
+# printed it), such as a popup menu.
+WaitForNewWindow() {
+    WaitForNew VisibleWindows "$1"
 }
 
 # ScreenImage: the whole screen as the X server holds it, as a PPM image with 8 bits a sample.

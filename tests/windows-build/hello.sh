@@ -41,21 +41,6 @@ TitledWindows() {
     xdotool search --onlyvisible --name "^$kHelloTitle\$" 2>/dev/null | sort || true
 }
 
-# WaitForTitled BEFORE: the first window that TitledWindows lists and BEFORE (as it printed it) does not.
-WaitForTitled() {
-    local before=$1 fresh deadline
-    deadline=$(Deadline "$kChangeTimeout")
-    while Before "$deadline"; do
-        fresh=$(comm -13 <(echo "$before") <(TitledWindows) | head -n 1)
-        if [ -n "$fresh" ]; then
-            echo "$fresh"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 # WaitForGone WINDOW: succeeds once that window is no longer on the screen.
 WaitForGone() {
     local deadline
@@ -125,7 +110,7 @@ CheckHello() {
     # never comes: the pointer is parked in the screen's corner first, where no check leaves it.
     xdotool mousemove --sync 0 0
     Click $((clientX + kHelloButtonX + kHelloButtonWidth / 2)) $((clientY + kHelloButtonY + kHelloButtonHeight / 2))
-    box=$(WaitForTitled "$windows") || Fail "a click on \"Say hello\" opened no window titled \"$kHelloTitle\""
+    box=$(WaitForNew TitledWindows "$windows") || Fail "a click on \"Say hello\" opened no window titled \"$kHelloTitle\""
     read -r boxX boxY boxW boxH < <(Geometry "$box")
     Note "message box: X window ${boxW}x${boxH} at $boxX,$boxY"
     Screenshot "$keep/$name-message-box.png"
