@@ -3,6 +3,7 @@
 
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/x11/X11Backend.h"
+#include "core/TickClock.h"
 
 #include <thinwin/backend.h>
 
@@ -140,6 +141,16 @@ void ConfigureHeadlessScreen(int width, int height)
         State().headlessWidth = width;
         State().headlessHeight = height;
     }
+}
+
+bool RunHeadlessClockForward(unsigned int milliseconds)
+{
+    const char* name = BackendName();
+    if (!name || std::strcmp(name, "headless") != 0) {
+        return false;
+    }
+    RunTickClockForward(milliseconds);
+    return true;
 }
 
 void SetHeadlessIdleDriver(std::function<bool()> driver)

@@ -16,6 +16,7 @@ extern "C" {
 /* ---- Types and records */
 
 typedef LRESULT(CALLBACK *WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef VOID(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 
 typedef struct tagWNDCLASSA {
     UINT style;
@@ -726,6 +727,14 @@ typedef struct tagINPUT {
 #define PM_REMOVE 0x0001
 #define PM_NOYIELD 0x0002
 
+/* SetTimer and SetCoalescableTimer */
+#define USER_TIMER_MINIMUM 0x0000000A
+#define USER_TIMER_MAXIMUM 0x7FFFFFFF
+#define TIMERV_DEFAULT_COALESCING 0
+#define TIMERV_NO_COALESCING 0xFFFFFFFF
+#define TIMERV_COALESCING_MIN 1
+#define TIMERV_COALESCING_MAX 0x7FFFFFF5
+
 /* GetGuiResources */
 #define GR_GDIOBJECTS 0
 #define GR_USEROBJECTS 1
@@ -1265,6 +1274,10 @@ void WINAPI PostQuitMessage(int nExitCode);
 BOOL WINAPI WaitMessage(void);
 DWORD WINAPI GetMessageTime(void);
 DWORD WINAPI GetMessagePos(void);
+UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
+UINT_PTR WINAPI SetCoalescableTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc,
+                                    ULONG uToleranceDelay);
+BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,6 @@
 // Kernel: last error, process and thread identity, time, start-up information and process exit.
+#include "core/TickClock.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -22,6 +24,7 @@ HANDLE const kCurrentProcess = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1
 
 using thinwin::kCurrentProcess;
 using thinwin::t_lastError;
+using thinwin::TickCount;
 
 extern "C" {
 
@@ -52,8 +55,7 @@ DWORD WINAPI GetCurrentThreadId(void)
 
 DWORD WINAPI GetTickCount(void)
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return static_cast<DWORD>(TickCount());
 }
 
 void WINAPI Sleep(DWORD dwMilliseconds)

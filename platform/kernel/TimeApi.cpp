@@ -1,4 +1,6 @@
 // TimeApi: the 64-bit tick count, the system and local time by their parts and as a file time.
+#include "core/TickClock.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -41,6 +43,7 @@ void FillSystemTime(const std::tm& parts, int milliseconds, LPSYSTEMTIME out)
 using thinwin::FillSystemTime;
 using thinwin::kFileTimeAtUnixEpoch;
 using thinwin::Now;
+using thinwin::TickCount;
 using thinwin::WallClock;
 
 extern "C" {
@@ -48,8 +51,7 @@ extern "C" {
 ULONGLONG WINAPI GetTickCount64(void)
 {
     // The same clock as GetTickCount, whose answer is the low 32 bits of this one.
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<ULONGLONG>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return TickCount();
 }
 
 void WINAPI GetSystemTime(LPSYSTEMTIME lpSystemTime)

@@ -12,6 +12,7 @@ using thinwin::BackendName;
 using thinwin::BeepLog;
 using thinwin::ClearBeepLog;
 using thinwin::ConfigureHeadlessScreen;
+using thinwin::RunHeadlessClockForward;
 using thinwin::SaveScreenPng;
 using thinwin::SaveWindowPng;
 using thinwin::SelectBackend;
@@ -41,6 +42,11 @@ void thinwin_set_headless_idle_driver(int (*driver)(void* context), void* contex
         return;
     }
     SetHeadlessIdleDriver([driver, context] { return driver(context) != 0; });
+}
+
+int thinwin_run_headless_clock_forward(unsigned int milliseconds)
+{
+    return RunHeadlessClockForward(milliseconds) ? 1 : 0;
 }
 
 size_t thinwin_beep_log(UINT* types, size_t capacity)

@@ -1,14 +1,34 @@
-// MessageQueue: posted messages, input, the quit flag and WM_PAINT, taken in the platform's order, in both forms.
+// MessageQueue: posted messages, input, the quit flag, WM_PAINT and WM_TIMER in the platform's order, in both forms.
+#include "core/TickClock.h"
 #include "user/BackendEventHandler.h"
 #include "user/InputQueue.h"
 #include "user/MessageForms.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
+#include "user/Timers.h"
 #include "user/Window.h"
 
+#include <chrono>
 #include <deque>
 
 namespace thinwin {
+
+// hwnd null takes every message of the thread; (HWND)-1 takes only thread messages.
+bool PassesFilter(const MSG& msg, HWND filter, UINT first, UINT last)
+{
+    if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) {
+        if (msg.hwnd) {
+            return false;
+        }
+    } else if (filter && msg.hwnd != filter) {
+        return false;
+    }
+    if (first == 0 && last == 0) {
+        return true;
+    }
+    return msg.message >= first && msg.message <= last;
+}
+
 namespace {
 
 // The platform's limit on posted messages waiting in one queue; input and the quit flag are kept apart from it.
@@ -26,22 +46,6 @@ Queue& TheQueue()
 {
     static Queue queue;
     return queue;
-}
-
-// hwnd null takes every message of the thread; (HWND)-1 takes only thread messages.
-bool PassesFilter(const MSG& msg, HWND filter, UINT first, UINT last)
-{
-    if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) {
-        if (msg.hwnd) {
-            return false;
-        }
-    } else if (filter && msg.hwnd != filter) {
-        return false;
-    }
-    if (first == 0 && last == 0) {
-        return true;
-    }
-    return msg.message >= first && msg.message <= last;
 }
 
 MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -80,9 +84,9 @@ bool Look(MSG& out, HWND filter, UINT first, UINT last, bool remove)
         }
     } while (ConvertNextInput());
 
-    // The quit message is made up only once nothing else is posted, so messages posted after PostQuitMessage
-    // still come first; every filter lets it through.
-    if (q.quitPending && q.posted.empty()) {
+    // The quit message is made up only once nothing the filter takes is posted, so messages posted after
+    // PostQuitMessage still come first; every filter lets it through, or a filtered loop would never see it.
+    if (q.quitPending) {
         out = Stamp(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
         if (remove) {
             q.quitPending = false;
@@ -98,7 +102,24 @@ bool Look(MSG& out, HWND filter, UINT first, UINT last, bool remove)
             return true;
         }
     }
+
+    // Timers come last: a WM_TIMER is made only when nothing else waits, and never queued.
+    if (const std::optional<DueTimer> due = TakeDueTimer(filter, first, last, remove)) {
+        out = Stamp(due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc));
+        return true;
+    }
     return false;
+}
+
+// A wait ends by itself when the next timer the caller would take comes due.
+Deadline TimerDeadline(HWND filter, UINT first, UINT last)
+{
+    const std::optional<ULONGLONG> due = NextTimerDue(filter, first, last);
+    if (!due) {
+        return std::nullopt;
+    }
+    const ULONGLONG now = TickCount();
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(*due > now ? *due - now : 0);
 }
 
 bool FilterWindowIsBad(HWND filter)
@@ -162,7 +183,8 @@ BOOL GetInForm(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, b
         }
         // Everything drawn is shown before the program goes idle.
         PresentAll();
-        CurrentBackend().WaitForEvents(std::nullopt, BackendEventHandler::Instance());
+        CurrentBackend().WaitForEvents(TimerDeadline(hWnd, wMsgFilterMin, wMsgFilterMax),
+                                       BackendEventHandler::Instance());
     }
 }
 
@@ -208,6 +230,14 @@ LRESULT DispatchInForm(const MSG* lpMsg, bool unicode)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
+        // The timer's procedure takes the message in place of the window's. Only a procedure a live timer was set
+        // with is called, so a WM_TIMER posted with any other lParam cannot make DispatchMessage jump to it.
+        if (TIMERPROC proc = TimerProcToCall(lpMsg->hwnd, lpMsg->wParam, lpMsg->lParam)) {
+            proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, GetTickCount());
+        }
+        return 0;
+    }
     if (!lpMsg->hwnd) {
         return 0;
     }
@@ -244,6 +274,7 @@ using thinwin::PostInForm;
 using thinwin::PostThreadInForm;
 using thinwin::Queue;
 using thinwin::TheQueue;
+using thinwin::TimerDeadline;
 
 extern "C" {
 
@@ -273,7 +304,7 @@ BOOL WINAPI WaitMessage(void)
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         return TRUE;
     }
-    CurrentBackend().WaitForEvents(std::nullopt, BackendEventHandler::Instance());
+    CurrentBackend().WaitForEvents(TimerDeadline(nullptr, 0, 0), BackendEventHandler::Instance());
     return TRUE;
 }
 

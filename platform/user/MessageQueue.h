@@ -5,6 +5,9 @@
 
 namespace thinwin {
 
+// Whether a GetMessage or PeekMessage with this window and range takes the message.
+bool PassesFilter(const MSG& msg, HWND filter, UINT first, UINT last);
+
 // Drops posted messages for a window and its children.
 void PurgePostedMessages(HWND hwnd);
 // Posts the character TranslateMessage made from a key. It is input, so the posted-message quota does not refuse

@@ -9,6 +9,7 @@
 #include "user/Menu.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
+#include "user/Timers.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
@@ -106,6 +107,7 @@ void FreeWindow(HWND hwnd)
         m.capture = nullptr;
     }
     ForgetInputFor(hwnd);
+    KillWindowTimers(hwnd);
     RemoveWindowRecord(hwnd);
     WindowLayoutChanged();
 }

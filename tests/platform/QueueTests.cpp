@@ -192,6 +192,37 @@ TEST_F(QueueTest, FiltersDoNotHoldBackTheQuitMessage)
     EXPECT_EQ(msg.wParam, 9u);
 }
 
+// Once the quit is posted, a filtered call gets WM_QUIT as soon as nothing it takes is posted, in either form, even
+// while messages it does not take wait; those stay for the next unfiltered call. Without PM_REMOVE it stays too.
+TEST_F(QueueTest, QuitComesThroughAFilterPastMessagesTheFilterRefuses)
+{
+    using Get = BOOL(WINAPI*)(LPMSG, HWND, UINT, UINT);
+    using Peek = BOOL(WINAPI*)(LPMSG, HWND, UINT, UINT, UINT);
+    struct Form {
+        const char* name;
+        Get get;
+        Peek peek;
+    };
+    HWND a = Quiet();
+    HWND b = Quiet();
+    for (const Form& form : {Form{"narrow", GetMessageA, PeekMessageA}, Form{"wide", GetMessageW, PeekMessageW}}) {
+        ASSERT_TRUE(PostMessageA(b, WM_USER + 1, 0, 0));
+        ASSERT_TRUE(PostMessageA(a, WM_USER + 2, 0, 0));
+        PostQuitMessage(4);
+        MSG msg{};
+        ASSERT_TRUE(form.peek(&msg, nullptr, WM_USER + 2, WM_USER + 2, PM_REMOVE)) << form.name;
+        EXPECT_EQ(msg.message, WM_USER + 2u) << "what the filter takes comes before the quit (" << form.name << ")";
+        for (int look = 0; look < 2; ++look) {
+            ASSERT_TRUE(form.peek(&msg, a, 0, 0, PM_NOREMOVE)) << form.name;
+            EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT)) << form.name;
+        }
+        EXPECT_EQ(form.get(&msg, a, WM_KEYFIRST, WM_KEYLAST), 0) << form.name;
+        EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT)) << form.name;
+        EXPECT_EQ(msg.wParam, 4u) << form.name;
+        EXPECT_EQ(Drain(), std::vector<UINT>{WM_USER + 1}) << form.name;
+    }
+}
+
 // Thread messages (PostThreadMessageA, or PostMessageA with no window) carry no window and are not dispatched.
 TEST_F(QueueTest, ThreadMessagesAreNotDispatched)
 {

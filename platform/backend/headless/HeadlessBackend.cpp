@@ -1,9 +1,11 @@
 // HeadlessBackend: the screen is the composition of the windows' own surfaces, so host windows hold nothing.
 #include "backend/headless/HeadlessBackend.h"
 
+#include "core/TickClock.h"
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace thinwin {
 namespace {
@@ -39,9 +41,13 @@ void HeadlessBackend::WaitForEvents(Deadline deadline, BackendEvents&)
     if (m_idleDriver && m_idleDriver()) {
         return;
     }
-    // Only a deadline can end a wait here, since no one else can send input to an in-memory screen.
+    // Only a deadline (a timer coming due) can end a wait here, since no one else can send input to an in-memory
+    // screen; the screen's clock goes straight to it, as nothing could happen in the time between.
     if (deadline) {
-        std::this_thread::sleep_until(*deadline);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+        if (left.count() > 0) {
+            RunTickClockForward(static_cast<ULONGLONG>(left.count()));
+        }
         return;
     }
     // The program is ended from under its own loop, with its windows and objects alive: as when a display is lost,

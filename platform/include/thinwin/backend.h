@@ -11,6 +11,7 @@ const char* thinwin_backend_name(void);
 void thinwin_configure_headless_screen(int width, int height);
 // The driver is called with the context it was given; a null driver removes the one set before.
 void thinwin_set_headless_idle_driver(int (*driver)(void* context), void* context);
+int thinwin_run_headless_clock_forward(unsigned int milliseconds);
 
 #ifdef __cplusplus
 } // extern "C"
@@ -35,6 +36,11 @@ void ConfigureHeadlessScreen(int width, int height);
 // it injects input (SendInput) or posts messages and returns true, or returns false when it has nothing more to
 // do. A wait that nothing can end writes a line on stderr and ends the process with exit code 3 rather than hang.
 void SetHeadlessIdleDriver(std::function<bool()> driver);
+
+// Moves the headless screen's clock (GetTickCount, the messages' times, timers) ahead by that many milliseconds at
+// once, so a test sees a timer come due without sleeping; the timers that came due are taken by the next
+// GetMessage or PeekMessage. Returns false, moving nothing, when the backend in use is not the headless one.
+bool RunHeadlessClockForward(unsigned int milliseconds);
 
 } // namespace thinwin
 #endif

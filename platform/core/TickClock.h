@@ -1,0 +1,15 @@
+// TickClock: the millisecond count GetTickCount answers, which the headless screen can run forward.
+#pragma once
+
+#include <windows.h>
+
+namespace thinwin {
+
+// Milliseconds on the system's monotonic clock, plus whatever the headless screen has run the clock forward by.
+ULONGLONG TickCount();
+
+// Only the headless screen calls this: its time may pass without real time passing, so a test sees a timer come
+// due, and an idle program waits for one, without sleeping.
+void RunTickClockForward(ULONGLONG milliseconds);
+
+} // namespace thinwin
