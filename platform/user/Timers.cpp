@@ -19,7 +19,7 @@ struct Timer {
     UINT_PTR id = 0;
     TIMERPROC proc = nullptr;
     ULONGLONG interval = 0;
-    ULONGLONG due = 0; // when it next comes due, on the tick clock
+    ULONGLONG due = 0;  // when it next comes due, on the tick clock
     bool ready = false; // came due and its WM_TIMER has not been taken yet
 };
 
@@ -162,10 +162,10 @@ UINT_PTR WINAPI SetCoalescableTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, 
     // The timer comes due on time: a tolerance only lets the system deliver it later, and later by nothing is
     // within every tolerance.
     const bool delay = uToleranceDelay != TIMERV_DEFAULT_COALESCING && uToleranceDelay != TIMERV_NO_COALESCING;
-    if (delay && (uToleranceDelay > TIMERV_COALESCING_MAX ||
-                  static_cast<ULONGLONG>(std::clamp<UINT>(uElapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM)) +
-                          uToleranceDelay >
-                      USER_TIMER_MAXIMUM)) {
+    if (delay &&
+        (uToleranceDelay > TIMERV_COALESCING_MAX ||
+         static_cast<ULONGLONG>(std::clamp<UINT>(uElapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM)) + uToleranceDelay >
+             USER_TIMER_MAXIMUM)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }

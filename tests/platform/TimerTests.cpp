@@ -163,10 +163,10 @@ TEST_F(TimerTest, KillTimerStopsItEvenWhenDue)
     };
     HWND gone = Quiet();
     DestroyWindow(gone);
-    for (const Case& c : {Case{"killed already", w, 4, ERROR_INVALID_PARAMETER},
-                          Case{"never set", w, 99, ERROR_INVALID_PARAMETER},
-                          Case{"no thread timer", nullptr, 4, ERROR_INVALID_PARAMETER},
-                          Case{"destroyed window", gone, 4, ERROR_INVALID_WINDOW_HANDLE}}) {
+    for (const Case& c :
+         {Case{"killed already", w, 4, ERROR_INVALID_PARAMETER}, Case{"never set", w, 99, ERROR_INVALID_PARAMETER},
+          Case{"no thread timer", nullptr, 4, ERROR_INVALID_PARAMETER},
+          Case{"destroyed window", gone, 4, ERROR_INVALID_WINDOW_HANDLE}}) {
         SetLastError(0);
         EXPECT_FALSE(KillTimer(c.hwnd, c.id)) << c.name;
         EXPECT_EQ(GetLastError(), c.error) << c.name;
@@ -318,13 +318,13 @@ TEST_P(TimerElapseTest, TimeOutIsHeldWithinTheDocumentedRange)
     EXPECT_TRUE(KillTimer(w, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Elapse, TimerElapseTest,
-    ::testing::Values(ElapseRow{"Zero", 0, USER_TIMER_MINIMUM, 1}, ElapseRow{"One", 1, USER_TIMER_MINIMUM, 1},
-                      ElapseRow{"Minimum", USER_TIMER_MINIMUM, USER_TIMER_MINIMUM, 1},
-                      ElapseRow{"AboveMaximum", 0x80000000U, USER_TIMER_MAXIMUM, 1000},
-                      ElapseRow{"Largest", 0xFFFFFFFFU, USER_TIMER_MAXIMUM, 1000}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Elapse, TimerElapseTest,
+                         ::testing::Values(ElapseRow{"Zero", 0, USER_TIMER_MINIMUM, 1},
+                                           ElapseRow{"One", 1, USER_TIMER_MINIMUM, 1},
+                                           ElapseRow{"Minimum", USER_TIMER_MINIMUM, USER_TIMER_MINIMUM, 1},
+                                           ElapseRow{"AboveMaximum", 0x80000000U, USER_TIMER_MAXIMUM, 1000},
+                                           ElapseRow{"Largest", 0xFFFFFFFFU, USER_TIMER_MAXIMUM, 1000}),
+                         RowName{});
 
 // The tolerance delays nothing here, so a coalescable timer comes as SetTimer's does; a tolerance outside the
 // documented values, or one that would take the time-out past USER_TIMER_MAXIMUM, fails.

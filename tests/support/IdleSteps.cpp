@@ -4,6 +4,7 @@
 #include <thinwin/backend.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace thinwin::test {
@@ -13,8 +14,11 @@ IdleSteps::IdleSteps(std::vector<std::function<void()>> steps)
 {
     SetHeadlessIdleDriver([this] {
         if (m_next >= m_steps.size()) {
+            // Leaving here, not by returning false: a pending timer would end the wait, and the loop would run on
+            // the timers alone with nothing left to drive it.
             std::fputs("tests: a modal loop waited with no step left to run\n", stderr);
-            return false;
+            std::fflush(nullptr);
+            std::_Exit(3);
         }
         m_steps[m_next++]();
         return true;
