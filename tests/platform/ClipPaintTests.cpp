@@ -16,7 +16,7 @@ protected:
     void MakeParentAndChild(DWORD parentStyle)
     {
         parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE | parentStyle, 100, 100, 300, 200);
-        child = OpenChild(greenClass(), parent, WS_CHILD | WS_VISIBLE, 20, 20, 100, 60);
+        child = OpenChild(GreenClass(), parent, WS_CHILD | WS_VISIBLE, 20, 20, 100, 60);
         log.SetHandler([this](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
             if (hwnd != parent || message != WM_PAINT) {
                 return std::nullopt;
@@ -42,7 +42,7 @@ protected:
         return w;
     }
 
-    const char* greenClass()
+    const char* GreenClass()
     {
         if (!m_green) {
             m_green = RegisterTestClass(CreateSolidBrush(kGreen));
@@ -133,8 +133,8 @@ TEST_F(ClipPaintTest, ClipSiblingsKeepsAChildsDrawingOffTheSiblingsAboveIt)
 {
     for (const DWORD clip : {DWORD{WS_CLIPSIBLINGS}, DWORD{0}}) {
         HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
-        HWND lower = OpenChild(greenClass(), top, WS_CHILD | WS_VISIBLE | clip, 10, 10, 100, 60);
-        HWND upper = OpenChild(greenClass(), top, WS_CHILD | WS_VISIBLE, 60, 40, 100, 60);
+        HWND lower = OpenChild(GreenClass(), top, WS_CHILD | WS_VISIBLE | clip, 10, 10, 100, 60);
+        HWND upper = OpenChild(GreenClass(), top, WS_CHILD | WS_VISIBLE, 60, 40, 100, 60);
         ASSERT_TRUE(SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
         DispatchPending();
         HDC dc = GetDC(lower);
