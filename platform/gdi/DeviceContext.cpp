@@ -113,6 +113,42 @@ RECT ToSurface(const DeviceContext& dc, const RECT& logical)
                      dc.clip);
 }
 
+bool InsideClip(const DeviceContext& dc, long long sx, long long sy)
+{
+    return Contains(dc.clip, sx, sy) &&
+           std::ranges::none_of(dc.excluded, [&](const RECT& hole) { return Contains(hole, sx, sy); });
+}
+
+std::vector<RECT> ClipParts(const DeviceContext& dc)
+{
+    std::vector<RECT> parts;
+    if (!IsEmpty(dc.clip)) {
+        parts.push_back(dc.clip);
+    }
+    for (const RECT& hole : dc.excluded) {
+        std::vector<RECT> left;
+        for (const RECT& part : parts) {
+            const RECT cut = Intersect(part, hole);
+            if (IsEmpty(cut)) {
+                left.push_back(part);
+                continue;
+            }
+            // What is left of a rectangle around a hole: the bands above and below it, then the pieces beside it.
+            const RECT around[] = {{part.left, part.top, part.right, cut.top},
+                                   {part.left, cut.bottom, part.right, part.bottom},
+                                   {part.left, cut.top, cut.left, cut.bottom},
+                                   {cut.right, cut.top, part.right, cut.bottom}};
+            for (const RECT& piece : around) {
+                if (!IsEmpty(piece)) {
+                    left.push_back(piece);
+                }
+            }
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
 namespace {
 
 template <typename T, typename Get>
@@ -135,6 +171,8 @@ using thinwin::BrushColor;
 using thinwin::ColorFromPixel;
 using thinwin::Contains;
 using thinwin::DeviceContext;
+using thinwin::DrawInClip;
+using thinwin::InsideClip;
 using thinwin::Intersect;
 using thinwin::IsEmpty;
 using thinwin::LookupDC;
@@ -264,7 +302,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     }
     const long long sx = SurfaceX(*dc, x);
     const long long sy = SurfaceY(*dc, y);
-    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy)) {
+    if (!InsideClip(*dc, sx, sy) || !Contains(surface->Bounds(), sx, sy)) {
         return CLR_INVALID;
     }
     return ColorFromPixel(surface->At(static_cast<int>(sx), static_cast<int>(sy)));
@@ -279,7 +317,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
     }
     const long long sx = SurfaceX(*dc, x);
     const long long sy = SurfaceY(*dc, y);
-    if (!Contains(dc->clip, sx, sy) || !Contains(surface->Bounds(), sx, sy)) {
+    if (!InsideClip(*dc, sx, sy) || !Contains(surface->Bounds(), sx, sy)) {
         return static_cast<COLORREF>(-1);
     }
     const RECT r{static_cast<LONG>(sx), static_cast<LONG>(sy), static_cast<LONG>(sx + 1), static_cast<LONG>(sy + 1)};
@@ -301,10 +339,12 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
         return 0;
     }
     // The right column and the bottom row are outside the rectangle, as everywhere in GDI.
-    const RECT r = ToSurface(*dc, *lprc);
-    surface->Fill(r, dc->clip, PixelFromColor(color));
-    MarkDrawn(*dc, r);
-    return 1;
+    return DrawInClip(*dc, [&] {
+        const RECT r = ToSurface(*dc, *lprc);
+        surface->Fill(r, dc->clip, PixelFromColor(color));
+        MarkDrawn(*dc, r);
+        return 1;
+    });
 }
 
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
@@ -348,37 +388,40 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
     if (IsEmpty(r)) {
         return TRUE;
     }
-    const RECT area = Intersect(dc->clip, surface->Bounds());
-    const long long left = SurfaceX(*dc, r.left);
-    const long long top = SurfaceY(*dc, r.top);
-    const long long right = SurfaceX(*dc, r.right);   // one past the last column
-    const long long bottom = SurfaceY(*dc, r.bottom); // one past the last row
-    auto invert = [&](long long sx, long long sy) {
-        if (Contains(area, sx, sy)) {
-            Pixel& px = surface->Row(static_cast<int>(sy))[static_cast<int>(sx)];
-            px = ~px & 0x00FFFFFFu;
+    return DrawInClip(*dc, [&] {
+        const RECT area = Intersect(dc->clip, surface->Bounds());
+        const long long left = SurfaceX(*dc, r.left);
+        const long long top = SurfaceY(*dc, r.top);
+        const long long right = SurfaceX(*dc, r.right);   // one past the last column
+        const long long bottom = SurfaceY(*dc, r.bottom); // one past the last row
+        auto invert = [&](long long sx, long long sy) {
+            if (Contains(area, sx, sy)) {
+                Pixel& px = surface->Row(static_cast<int>(sy))[static_cast<int>(sx)];
+                px = ~px & 0x00FFFFFFu;
+            }
+        };
+        // A dot on every other pixel counted from the rectangle's own corner, so the pattern does not depend on the
+        // clip.
+        auto firstDot = [](long long from, long long start) { return from + ((from - start) & 1); };
+        const long long xFrom = std::max<long long>(left, area.left);
+        const long long xTo = std::min<long long>(right, area.right);
+        for (long long x = firstDot(xFrom, left); x < xTo; x += 2) {
+            invert(x, top);
+            if (bottom - 1 > top) {
+                invert(x, bottom - 1);
+            }
         }
-    };
-    // A dot on every other pixel counted from the rectangle's own corner, so the pattern does not depend on the clip.
-    auto firstDot = [](long long from, long long start) { return from + ((from - start) & 1); };
-    const long long xFrom = std::max<long long>(left, area.left);
-    const long long xTo = std::min<long long>(right, area.right);
-    for (long long x = firstDot(xFrom, left); x < xTo; x += 2) {
-        invert(x, top);
-        if (bottom - 1 > top) {
-            invert(x, bottom - 1);
+        const long long yFrom = std::max<long long>(top + 1, area.top);
+        const long long yTo = std::min<long long>(bottom - 1, area.bottom);
+        for (long long y = firstDot(yFrom, top); y < yTo; y += 2) {
+            invert(left, y);
+            if (right - 1 > left) {
+                invert(right - 1, y);
+            }
         }
-    }
-    const long long yFrom = std::max<long long>(top + 1, area.top);
-    const long long yTo = std::min<long long>(bottom - 1, area.bottom);
-    for (long long y = firstDot(yFrom, top); y < yTo; y += 2) {
-        invert(left, y);
-        if (right - 1 > left) {
-            invert(right - 1, y);
-        }
-    }
-    MarkDrawn(*dc, ToSurface(*dc, r));
-    return TRUE;
+        MarkDrawn(*dc, ToSurface(*dc, r));
+        return TRUE;
+    });
 }
 
 } // extern "C"

@@ -5,12 +5,17 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace thinwin {
 
 struct DeviceContext {
     POINT origin{};   // surface position of the logical point (0, 0) with the viewport origin at (0, 0)
     POINT viewport{}; // the viewport origin a program set, added to origin on every call
     RECT clip{};      // surface coordinates; drawing never touches a pixel outside it
+    // Surface rectangles inside the clip that drawing leaves alone as well: the children of a window with
+    // WS_CLIPCHILDREN, the siblings above one with WS_CLIPSIBLINGS. Empty for most contexts.
+    std::vector<RECT> excluded;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
@@ -57,5 +62,39 @@ long long SurfaceY(const DeviceContext& dc, long long y);
 
 // Logical rectangle to surface rectangle, clipped to the context's clip.
 RECT ToSurface(const DeviceContext& dc, const RECT& logical);
+
+// Whether a surface point is inside the clip and outside every excluded rectangle.
+bool InsideClip(const DeviceContext& dc, long long sx, long long sy);
+
+// The parts of the clip that the excluded rectangles leave, none overlapping another.
+std::vector<RECT> ClipParts(const DeviceContext& dc);
+
+// Runs a drawing once for each part of the clip the excluded rectangles leave, with the clip narrowed to that part,
+// so every drawing call honours them while knowing only the one clip rectangle. The parts do not overlap, so no
+// pixel is drawn twice and an inverting drawing stays right. With everything excluded it runs once on an empty
+// clip, for its answer. Answers what the last run answered.
+template <typename Draw>
+auto DrawInClip(DeviceContext& dc, Draw&& draw)
+{
+    if (dc.excluded.empty()) {
+        return draw();
+    }
+    const RECT whole = dc.clip;
+    std::vector<RECT> parts = ClipParts(dc);
+    if (parts.empty()) {
+        parts.push_back(RECT{});
+    }
+    const auto answer = [&] {
+        dc.clip = parts.front();
+        auto first = draw();
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            dc.clip = parts[i];
+            first = draw();
+        }
+        return first;
+    }();
+    dc.clip = whole;
+    return answer;
+}
 
 } // namespace thinwin

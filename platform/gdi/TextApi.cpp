@@ -210,7 +210,13 @@ int DrawTextIn(HDC hdc, const Char* text, int count, LPRECT rect, UINT format)
     }
     // A count of -1 means the text runs to its NUL.
     const int length = count < 0 ? static_cast<int>(std::char_traits<Char>::length(text)) : count;
-    return DrawCodePoints(dc, target, CodePointsOf(text, length), rect, format);
+    const std::u32string codePoints = CodePointsOf(text, length);
+    // Each part of the clip draws from the rectangle as given; DT_CALCRECT's answer is the same from every run.
+    const RECT given = *rect;
+    return DrawInClip(*dc, [&] {
+        *rect = given;
+        return DrawCodePoints(dc, target, codePoints, rect, format);
+    });
 }
 
 template <typename Char>
@@ -225,7 +231,8 @@ BOOL TextOutIn(HDC hdc, int x, int y, const Char* text, int count)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    return OutputCodePoints(dc, target, x, y, CodePointsOf(text, count));
+    const std::u32string codePoints = CodePointsOf(text, count);
+    return DrawInClip(*dc, [&] { return OutputCodePoints(dc, target, x, y, codePoints); });
 }
 
 template <typename Char>

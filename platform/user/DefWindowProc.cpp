@@ -317,6 +317,17 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             Send(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
         }
         return 0;
+    case WM_NCLBUTTONDBLCLK:
+        // A double click on the caption maximises a window that has the maximise box, and restores it again.
+        if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
+            Send(hWnd, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        }
+        return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == hWnd) {
+            ReleaseCapture();
+        }
+        return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: return OnSysKey(hWnd, Msg, wParam, lParam);

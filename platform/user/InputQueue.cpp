@@ -24,12 +24,16 @@ QueueState& State()
 
 void QueueRawInput(const RawInput& input)
 {
+    NoteInputArrived(input);
     State().raw.push_back(input);
 }
 
 void ReleaseHeldKeys()
 {
     for (BYTE& key : KeyTable()) {
+        key &= kKeyToggled;
+    }
+    for (BYTE& key : AsyncKeyTable()) {
         key &= kKeyToggled;
     }
 }

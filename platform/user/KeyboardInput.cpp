@@ -14,9 +14,8 @@ constexpr WORD kOneKeystroke = 1;
 // gives the high bit no name.
 constexpr USHORT kKeyStateDown = 0x8000;
 
-void UpdateKeyState(WORD vk, bool up)
+void UpdateKeyState(std::array<BYTE, 256>& keys, WORD vk, bool up)
 {
-    auto& keys = KeyTable();
     auto set = [&](std::size_t key) {
         if (up) {
             keys[key] &= static_cast<BYTE>(~kKeyDown);
@@ -48,12 +47,27 @@ std::array<BYTE, 256>& KeyTable()
     return keys;
 }
 
+std::array<BYTE, 256>& AsyncKeyTable()
+{
+    static std::array<BYTE, 256> keys{};
+    return keys;
+}
+
+void NoteInputArrived(const RawInput& in)
+{
+    if (in.kind == RawInput::Kind::Key) {
+        UpdateKeyState(AsyncKeyTable(), in.character ? static_cast<WORD>(VK_PACKET) : in.virtualKey, in.keyUp);
+    } else if (in.kind == RawInput::Kind::ButtonDown || in.kind == RawInput::Kind::ButtonUp) {
+        UpdateKeyState(AsyncKeyTable(), static_cast<WORD>(in.button), in.kind == RawInput::Kind::ButtonUp);
+    }
+}
+
 void ConvertKey(const RawInput& in)
 {
     auto& keys = KeyTable();
     const WORD vk = in.character ? static_cast<WORD>(VK_PACKET) : in.virtualKey;
     const bool wasDown = (keys[vk] & kKeyDown) != 0;
-    UpdateKeyState(vk, in.keyUp);
+    UpdateKeyState(keys, vk, in.keyUp);
     const bool alt = (keys[VK_MENU] & kKeyDown) != 0;
     const bool control = (keys[VK_CONTROL] & kKeyDown) != 0;
 
@@ -92,6 +106,7 @@ void ConvertKey(const RawInput& in)
 
 } // namespace thinwin
 
+using thinwin::AsyncKeyTable;
 using thinwin::KeyTable;
 using thinwin::kKeyDown;
 using thinwin::kKeyStateDown;
@@ -110,7 +125,12 @@ SHORT WINAPI GetKeyState(int nVirtKey)
 
 SHORT WINAPI GetAsyncKeyState(int vKey)
 {
-    return static_cast<SHORT>(GetKeyState(vKey) & static_cast<SHORT>(kKeyStateDown));
+    if (vKey < 0 || vKey > 255) {
+        return 0;
+    }
+    // The low bit, pressed since the last call, is documented as unreliable, so it is never set.
+    const bool down = (AsyncKeyTable()[static_cast<std::size_t>(vKey)] & kKeyDown) != 0;
+    return static_cast<SHORT>(down ? kKeyStateDown : 0);
 }
 
 } // extern "C"

@@ -17,6 +17,11 @@ constexpr BYTE kKeyToggled = 0x01; // flips at each press: CAPS LOCK and its lik
 // One byte per virtual key, indexed by the code.
 std::array<BYTE, 256>& KeyTable();
 
+// The keys and buttons as the input has arrived, before its messages are read: GetAsyncKeyState's table, moved by
+// each raw input as it is queued.
+std::array<BYTE, 256>& AsyncKeyTable();
+void NoteInputArrived(const RawInput& in);
+
 // Turns a raw key into WM_KEYDOWN/UP or WM_SYSKEYDOWN/UP for the focus, or the active window when none has it.
 void ConvertKey(const RawInput& in);
 

@@ -72,11 +72,13 @@ UINT ClientMessageFor(const RawInput& in)
 // The client mouse messages and their non-client twins lie at the same distance from each other.
 constexpr UINT kNonClientOffset = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
 
-bool IsDoubleClick(HWND target, UINT message, DWORD now)
+// A click in the client area doubles only for a class with CS_DBLCLKS; one in the frame always can, so that a
+// double click on the caption reaches every window.
+bool IsDoubleClick(HWND target, UINT message, bool client, DWORD now)
 {
     MouseState& s = State();
     const Window* w = PeekWindowRecord(target);
-    const bool candidate = w && (w->windowClass->info.style & CS_DBLCLKS) && s.lastClickWindow == target &&
+    const bool candidate = w && (!client || (w->windowClass->info.style & CS_DBLCLKS)) && s.lastClickWindow == target &&
                            s.lastClickMessage == message && now - s.lastClickTime <= kDoubleClickTime &&
                            std::abs(s.cursor.x - s.lastClickPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                            std::abs(s.cursor.y - s.lastClickPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
@@ -85,6 +87,23 @@ bool IsDoubleClick(HWND target, UINT message, DWORD now)
     s.lastClickTime = now;
     s.lastClickPoint = s.cursor;
     return candidate;
+}
+
+// A press on a child tells its parent, and that one its own, up to the top-level window or a window with
+// WS_EX_NOPARENTNOTIFY, each with the point in its own client area.
+void NotifyParentsOfPress(HWND clicked, UINT downMessage)
+{
+    HWND current = clicked;
+    while (const Window* w = PeekWindowRecord(current)) {
+        if (!IsChildStyle(*w) || (w->exStyle & WS_EX_NOPARENTNOTIFY) || !w->parent) {
+            return;
+        }
+        const HWND parent = w->parent;
+        POINT p = State().cursor;
+        ScreenToClient(parent, &p);
+        Send(parent, WM_PARENTNOTIFY, MAKEWPARAM(downMessage, 0), PointParam(p));
+        current = parent;
+    }
 }
 
 } // namespace
@@ -144,7 +163,13 @@ void ConvertMouse(const RawInput& in)
         return;
     }
     const bool client = hit.code == HTCLIENT;
-    if (in.kind == RawInput::Kind::ButtonDown && IsDoubleClick(hit.window, message, GetTickCount())) {
+    if (in.kind == RawInput::Kind::ButtonDown && !m.capture) {
+        NotifyParentsOfPress(hit.window, message);
+        if (!PeekWindowRecord(hit.window)) {
+            return;
+        }
+    }
+    if (in.kind == RawInput::Kind::ButtonDown && IsDoubleClick(hit.window, message, client, GetTickCount())) {
         message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
     }
     if (client) {

@@ -124,6 +124,40 @@ void SendFrameIfPending(HWND hwnd)
     }
 }
 
+// What a window's drawing leaves to other windows, in surface coordinates: with WS_CLIPCHILDREN its visible
+// children, and with WS_CLIPSIBLINGS the visible siblings above it. A sibling above an ancestor that clips its
+// siblings is left alone as well, since the ancestor's area ends there and the window lies inside it.
+std::vector<RECT> ClippedOut(const Window& w)
+{
+    std::vector<RECT> out;
+    const auto addChildrenOf = [&out](const Window& parent, HWND until) {
+        const POINT o = SurfaceOrigin(parent);
+        for (HWND child : parent.children) {
+            if (child == until) {
+                return;
+            }
+            const Window* c = PeekWindowRecord(child);
+            if (c && (c->style & WS_VISIBLE)) {
+                out.push_back(Offset(c->rect, o.x + parent.client.left, o.y + parent.client.top));
+            }
+        }
+    };
+    if (w.style & WS_CLIPCHILDREN) {
+        addChildrenOf(w, nullptr);
+    }
+    for (const Window* each = &w; each->style & WS_CHILD;) {
+        const Window* parent = PeekWindowRecord(each->parent);
+        if (!parent) {
+            break;
+        }
+        if (each->style & WS_CLIPSIBLINGS) {
+            addChildrenOf(*parent, each->handle);
+        }
+        each = parent;
+    }
+    return out;
+}
+
 Surface& ScreenSurface()
 {
     static Surface screen;
@@ -221,7 +255,7 @@ void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children c
         w.eraseNeeded = true;
     }
     // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again after it.
-    if (children == Children::Excluded || (w.style & WS_CLIPCHILDREN)) {
+    if (children == Children::Excluded || (children == Children::Included && (w.style & WS_CLIPCHILDREN))) {
         return;
     }
     for (HWND child : w.children) {
@@ -237,9 +271,66 @@ void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children c
             MarkFrameNeeded(*c);
         }
         const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-        InvalidateWindow(*c, &inChild, erase, Children::Included);
+        InvalidateWindow(*c, &inChild, erase, children);
     }
 }
+
+namespace {
+
+void CoverChildren(Window& w, const RECT& area)
+{
+    // Without WS_CLIPCHILDREN, drawing over the area covers the children under it, even one that painted since the
+    // area was invalidated, so they paint again after it. Only the children are marked: each of them that covers
+    // its own children in turn marks those when it paints, so a deep tree is marked once, not once per level.
+    if ((w.style & WS_CLIPCHILDREN) || IsEmpty(area)) {
+        return;
+    }
+    for (HWND child : w.children) {
+        Window* c = PeekWindowRecord(child);
+        if (!c || !(c->style & WS_VISIBLE)) {
+            continue;
+        }
+        const RECT overlap = Intersect(area, c->rect);
+        if (IsEmpty(overlap)) {
+            continue;
+        }
+        if (HasFrame(*c)) {
+            MarkFrameNeeded(*c);
+        }
+        const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+        InvalidateWindow(*c, &inChild, Erase::Yes, Children::Excluded);
+    }
+}
+
+void EraseNow(HWND hwnd)
+{
+    SendFrameIfPending(hwnd);
+    Window* w = PeekWindowRecord(hwnd);
+    if (!w || !w->eraseNeeded || IsEmpty(w->update) || !IsShowing(*w)) {
+        return;
+    }
+    // The erasing is done, the painting still waits: WM_PAINT's BeginPaint then finds nothing to erase.
+    w->eraseNeeded = false;
+    CoverChildren(*w, w->update);
+    DeviceContext dc;
+    dc.window = hwnd;
+    dc.topLevel = TopLevelOf(*w)->handle;
+    const POINT o = SurfaceOrigin(*w);
+    dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};
+    dc.clip = Intersect(VisibleClientInSurface(*w), Offset(w->update, dc.origin.x, dc.origin.y));
+    dc.excluded = ClippedOut(*w);
+    const HDC hdc = CreateDeviceContext(dc);
+    if (!hdc) {
+        return;
+    }
+    Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+    const DeviceContext released = ReleaseDeviceContext(hdc);
+    if (Window* still = PeekWindowRecord(released.window)) {
+        NoteDrawn(*still, released.drawn);
+    }
+}
+
+} // namespace
 
 void InvalidateFrame(Window& w)
 {
@@ -370,20 +461,23 @@ HDC WindowDC(Window& w, DCArea area)
         dc.origin = POINT{o.x + w.client.left, o.y + w.client.top};
         dc.clip = VisibleClientInSurface(w);
     }
+    dc.excluded = ClippedOut(w);
     return CreateDeviceContext(dc);
 }
 
 } // namespace thinwin
 
 using thinwin::Children;
+using thinwin::ClippedOut;
 using thinwin::ComposeScreen;
+using thinwin::CoverChildren;
 using thinwin::CreateDeviceContext;
 using thinwin::DCArea;
 using thinwin::DeviceContext;
 using thinwin::Erase;
+using thinwin::EraseNow;
 using thinwin::FindWindowRecord;
 using thinwin::ForgetFrameNeeded;
-using thinwin::HasFrame;
 using thinwin::InPaintOrder;
 using thinwin::Intersect;
 using thinwin::InvalidateFrame;
@@ -393,7 +487,6 @@ using thinwin::IsEmpty;
 using thinwin::IsShowing;
 using thinwin::LookupDC;
 using thinwin::Manager;
-using thinwin::MarkFrameNeeded;
 using thinwin::NoteDrawn;
 using thinwin::NoteWaiting;
 using thinwin::Offset;
@@ -460,26 +553,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     }
     const RECT update = w->update;
     const bool erase = w->eraseNeeded;
-    // Without WS_CLIPCHILDREN this paint covers the children under it, even one that painted since the area was
-    // invalidated, so they paint again after it. Only the children are marked: each of them that covers its own
-    // children in turn marks those when it begins to paint, so a deep tree is marked once, not once per level.
-    if (!(w->style & WS_CLIPCHILDREN) && !IsEmpty(update)) {
-        for (HWND child : w->children) {
-            Window* c = PeekWindowRecord(child);
-            if (!c || !(c->style & WS_VISIBLE)) {
-                continue;
-            }
-            const RECT overlap = Intersect(update, c->rect);
-            if (IsEmpty(overlap)) {
-                continue;
-            }
-            if (HasFrame(*c)) {
-                MarkFrameNeeded(*c);
-            }
-            const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-            InvalidateWindow(*c, &inChild, Erase::Yes, Children::Excluded);
-        }
-    }
+    CoverChildren(*w, update);
     // The window counts as validated from here on: what it invalidates while painting makes a new WM_PAINT.
     w->update = RECT{};
     w->eraseNeeded = false;
@@ -492,6 +566,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     const POINT o = SurfaceOrigin(*w);
     dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};
     dc.clip = Intersect(VisibleClientInSurface(*w), Offset(update, dc.origin.x, dc.origin.y));
+    dc.excluded = ClippedOut(*w);
     const HDC hdc = CreateDeviceContext(dc);
 
     *lpPaint = PAINTSTRUCT{};
@@ -584,11 +659,8 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
         *lpRect = w->update;
     }
     const bool pending = !IsEmpty(w->update);
-    if (pending && bErase && w->eraseNeeded) {
-        w->eraseNeeded = false;
-        const HDC hdc = GetDC(hWnd);
-        Send(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
-        ReleaseDC(hWnd, hdc);
+    if (pending && bErase) {
+        EraseNow(hWnd);
     }
     return pending;
 }
@@ -604,15 +676,21 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
     } else {
         targets = Manager().topLevels;
     }
+    // The windows a call affects: the one named, then, lowest first, the children of each affected window that
+    // RDW_ALLCHILDREN takes in, or by default those of a window without WS_CLIPCHILDREN.
+    const auto takesChildren = [flags](const Window& w) {
+        return (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w.style & WS_CLIPCHILDREN));
+    };
     for (HWND target : targets) {
         Window* w = PeekWindowRecord(target);
         if (!w) {
             continue;
         }
-        const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+        const Children children = (flags & RDW_ALLCHILDREN)  ? Children::All
+                                  : (flags & RDW_NOCHILDREN) ? Children::Excluded
+                                                             : Children::Included;
         if (flags & RDW_INVALIDATE) {
-            InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) ? Erase::Yes : Erase::No,
-                             children ? Children::Included : Children::Excluded);
+            InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) ? Erase::Yes : Erase::No, children);
         }
         if (flags & RDW_INTERNALPAINT) {
             w->internalPaint = true;
@@ -630,10 +708,40 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
         if (flags & RDW_NOINTERNALPAINT) {
             w->internalPaint = false;
         }
-        if (flags & RDW_UPDATENOW) {
-            UpdateWindow(target);
-        } else if (flags & RDW_ERASENOW) {
-            SendFrameIfPending(target);
+        if (!(flags & (RDW_UPDATENOW | RDW_ERASENOW))) {
+            continue;
+        }
+        std::vector<HWND> affected;
+        InPaintOrder(target, [&](Window& each) {
+            affected.push_back(each.handle);
+            return false;
+        });
+        // Only the descendants reached through windows that take their children in are affected.
+        std::erase_if(affected, [&](HWND each) {
+            for (const Window* a = PeekWindowRecord(each); a && a->handle != target;) {
+                const Window* parent = PeekWindowRecord(a->parent);
+                if (!parent || !takesChildren(*parent)) {
+                    return true;
+                }
+                a = parent;
+            }
+            return false;
+        });
+        for (HWND each : affected) {
+            const Window* now = PeekWindowRecord(each);
+            if (!now || !IsShowing(*now)) {
+                continue;
+            }
+            // RDW_UPDATENOW alone paints as UpdateWindow does, BeginPaint erasing; RDW_ERASENOW erases first.
+            if (flags & RDW_ERASENOW) {
+                EraseNow(each);
+            } else {
+                SendFrameIfPending(each);
+            }
+            now = PeekWindowRecord(each);
+            if ((flags & RDW_UPDATENOW) && now && (!IsEmpty(now->update) || now->internalPaint)) {
+                Send(each, WM_PAINT, 0, 0);
+            }
         }
     }
     return TRUE;

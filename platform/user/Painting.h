@@ -13,9 +13,10 @@ struct Window;
 bool SurfaceCanBeServed(const RECT& windowRect);
 void CreateTopLevelSurface(Window& w);
 void ResizeTopLevelSurface(Window& w);
-// Whether an invalidation asks for WM_ERASEBKGND, and whether it reaches the children it covers.
+// Whether an invalidation asks for WM_ERASEBKGND, and whether it reaches the children it covers: those a parent
+// paints over (Included stops at a WS_CLIPCHILDREN window), or every one (All, RDW_ALLCHILDREN).
 enum class Erase { No, Yes };
-enum class Children { Excluded, Included };
+enum class Children { Excluded, Included, All };
 void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children children);
 void InvalidateFrame(Window& w);
 // Takes the mark off a window's frame: drawn, no longer wanted, or the window going.

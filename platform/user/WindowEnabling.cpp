@@ -3,6 +3,7 @@
 
 using thinwin::FindWindowRecord;
 using thinwin::Manager;
+using thinwin::PeekWindowRecord;
 using thinwin::Send;
 using thinwin::Window;
 using thinwin::WindowManager;
@@ -26,14 +27,16 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
         w->style &= ~static_cast<DWORD>(WS_DISABLED);
         Send(hWnd, WM_ENABLE, TRUE, 0);
     } else if (!bEnable && !wasDisabled) {
-        // A window loses the focus and the capture before it is disabled.
+        // A window being disabled is first told to cancel what it was doing with the mouse: WM_CANCELMODE, whose
+        // default releases the capture. It loses the focus before WM_ENABLE.
         w->style |= WS_DISABLED;
+        Send(hWnd, WM_CANCELMODE, 0, 0);
         WindowManager& m = Manager();
         if (m.focus && (m.focus == hWnd || IsChild(hWnd, m.focus))) {
             SetFocus(nullptr);
         }
-        if (m.capture == hWnd) {
-            ReleaseCapture();
+        if (!PeekWindowRecord(hWnd)) {
+            return FALSE;
         }
         Send(hWnd, WM_ENABLE, FALSE, 0);
     }

@@ -11,6 +11,7 @@
 #include "user/Painting.h"
 #include "user/Timers.h"
 #include "user/WindowClass.h"
+#include "user/WindowStates.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -190,6 +191,10 @@ HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindow
     w.exStyle = dwExStyle;
     // The window exists hidden until creation is over; WS_VISIBLE is then honoured by showing it.
     w.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
+    // A top-level window takes the state its style asks for once it is made, as a change from the normal state.
+    if (!isChild) {
+        w.style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+    }
     const bool overlapped = !isChild && !(dwStyle & WS_POPUP);
     if (overlapped) {
         // An overlapped window always has a caption and clips its siblings.
@@ -317,6 +322,9 @@ HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindow
     }
     if (isChild && PeekWindowRecord(hwnd)) {
         NotifyParents(hwnd, WM_CREATE);
+    }
+    if (!isChild && PeekWindowRecord(hwnd)) {
+        EnterStateAtCreation(hwnd, dwStyle);
     }
     if ((dwStyle & WS_VISIBLE) && PeekWindowRecord(hwnd)) {
         ShowWindow(hwnd, showCommand);

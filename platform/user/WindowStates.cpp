@@ -66,8 +66,9 @@ DWORD StyleFor(DWORD style, State state)
     return style;
 }
 
-// Who asked for the change: a program's show command, or the window manager, which has made it already.
-enum class Origin { Program, Manager };
+// Who asked for the change: a program's show command, the window manager, which has made it already, or the style
+// a window was created with, which puts the hidden window in its state for its first showing.
+enum class Origin { Program, Manager, Creation };
 
 bool HoldsFocus(HWND hwnd)
 {
@@ -88,7 +89,8 @@ BOOL ChangeState(HWND hwnd, int command, Origin origin)
     if (origin == Origin::Program && from == State::Minimized && !Send(hwnd, WM_QUERYOPEN)) {
         return wasVisible;
     }
-    if (!wasVisible) {
+    const bool show = origin != Origin::Creation;
+    if (!wasVisible && show) {
         Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
     }
     if (!(w = PeekWindowRecord(hwnd))) {
@@ -118,7 +120,8 @@ BOOL ChangeState(HWND hwnd, int command, Origin origin)
     const bool activate = origin == Origin::Program && Activates(command);
     w->stateChanging = true;
     SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                 SWP_NOZORDER | SWP_FRAMECHANGED | (wasVisible ? 0 : SWP_SHOWWINDOW) | (activate ? 0 : SWP_NOACTIVATE));
+                 SWP_NOZORDER | SWP_FRAMECHANGED | (wasVisible || !show ? 0 : SWP_SHOWWINDOW) |
+                     (activate ? 0 : SWP_NOACTIVATE));
     if (!(w = PeekWindowRecord(hwnd))) {
         return wasVisible;
     }
@@ -158,6 +161,15 @@ bool ChangesState(const Window& w, int command)
 BOOL ShowInState(HWND hwnd, int command)
 {
     return ChangeState(hwnd, command, Origin::Program);
+}
+
+void EnterStateAtCreation(HWND hwnd, DWORD createStyle)
+{
+    const Window* w = PeekWindowRecord(hwnd);
+    if (!w || !IsTopLevel(*w) || !(createStyle & (WS_MINIMIZE | WS_MAXIMIZE))) {
+        return;
+    }
+    ChangeState(hwnd, (createStyle & WS_MINIMIZE) ? SW_SHOWMINNOACTIVE : SW_SHOWMAXIMIZED, Origin::Creation);
 }
 
 void EnterStateByManager(HWND hwnd, int command)

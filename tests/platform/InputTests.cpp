@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace thinwin::test {
@@ -559,6 +560,138 @@ INSTANTIATE_TEST_SUITE_P(Codes, WideKeyTest,
                                            WideKeyCase{"FunctionKeyPlus256", 0x17B},
                                            WideKeyCase{"LargestWord", 0xFFFF}),
                          RowName());
+
+struct PressCase {
+    const char* name;
+    DWORD downFlag;
+    DWORD upFlag;
+    UINT downMessage;
+    friend void PrintTo(const PressCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ParentNotifyTest : public PlatformTest, public ::testing::WithParamInterface<PressCase> {};
+
+// A press on a child sends WM_PARENTNOTIFY with the press message to its parent and on up to the top-level window,
+// each with the point in its own client area, before the child hears the press; WS_EX_NOPARENTNOTIFY on a window
+// stops the notice from leaving it.
+TEST_P(ParentNotifyTest, APressOnAChildTellsItsAncestors)
+{
+    const PressCase& row = GetParam();
+    HWND top = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
+    HWND middle = CreateChild(top, 1, WS_CHILD | WS_VISIBLE, 20, 30, 300, 200);
+    HWND inner = CreateChild(middle, 2, WS_CHILD | WS_VISIBLE, 10, 15, 100, 60);
+    HWND quiet = CreateChild(middle, 3, WS_CHILD | WS_VISIBLE, 150, 15, 100, 60, WS_EX_NOPARENTNOTIFY);
+    DispatchPending();
+    log.Only({WM_PARENTNOTIFY, row.downMessage});
+    log.Name(top, "top");
+    log.Name(middle, "middle");
+    log.Name(inner, "inner");
+    log.Name(quiet, "quiet");
+    const auto press = [&](POINT at) {
+        MoveMouseTo(at);
+        INPUT inputs[2]{};
+        inputs[0].type = INPUT_MOUSE;
+        inputs[0].mi.dwFlags = row.downFlag;
+        inputs[1].type = INPUT_MOUSE;
+        inputs[1].mi.dwFlags = row.upFlag;
+        ASSERT_EQ(SendInput(2, inputs, sizeof(INPUT)), 2U);
+        DispatchPending();
+    };
+    log.Clear();
+    press(ScreenPoint(inner, 5, 6));
+    EXPECT_TRUE(log.Matches({
+        Msg(WM_PARENTNOTIFY).To(middle).WParam(row.downMessage).LParam(MAKELPARAM(15, 21)),
+        Msg(WM_PARENTNOTIFY).To(top).WParam(row.downMessage).LParam(MAKELPARAM(35, 51)),
+        Msg(row.downMessage).To(inner).LParam(MAKELPARAM(5, 6)),
+    }));
+
+    log.Clear();
+    press(ScreenPoint(quiet, 5, 6));
+    EXPECT_TRUE(log.Matches({Msg(row.downMessage).To(quiet)}));
+
+    // A press on the top-level window itself tells nobody.
+    log.Clear();
+    press(ScreenPoint(top, 350, 240));
+    EXPECT_TRUE(log.Matches({Msg(row.downMessage).To(top)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ParentNotifyTest,
+    ::testing::Values(PressCase{"Left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, WM_LBUTTONDOWN},
+                      PressCase{"Right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, WM_RBUTTONDOWN},
+                      PressCase{"Middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, WM_MBUTTONDOWN}),
+    RowName());
+
+// GetAsyncKeyState tells where a key or button is as the input arrives, before its message is read, while
+// GetKeyState follows the messages read.
+TEST_F(InputTest, AsyncKeyStateShowsSentInputAtOnce)
+{
+    HWND w = CreateTopLevel();
+    DispatchPending();
+    SendKey('Q', false);
+    EXPECT_NE(GetAsyncKeyState('Q') & 0x8000, 0) << "down before the key message is read";
+    EXPECT_EQ(GetKeyState('Q') & 0x8000, 0) << "GetKeyState waits for the message";
+    DispatchPending();
+    EXPECT_NE(GetKeyState('Q') & 0x8000, 0);
+    SendKey('Q', true);
+    EXPECT_EQ(GetAsyncKeyState('Q') & 0x8000, 0) << "up as soon as the release is sent";
+    DispatchPending();
+
+    SendKey(VK_LSHIFT, false);
+    EXPECT_NE(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0) << "a side's key moves the common one";
+    SendKey(VK_LSHIFT, true);
+    DispatchPending();
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+
+    MoveMouseTo(ScreenPoint(w, 10, 10));
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    ASSERT_EQ(SendInput(1, &press, sizeof(INPUT)), 1U);
+    EXPECT_NE(GetAsyncKeyState(VK_RBUTTON) & 0x8000, 0);
+    press.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    ASSERT_EQ(SendInput(1, &press, sizeof(INPUT)), 1U);
+    EXPECT_EQ(GetAsyncKeyState(VK_RBUTTON) & 0x8000, 0);
+    DispatchPending();
+    EXPECT_EQ(GetAsyncKeyState(-1), 0);
+    EXPECT_EQ(GetAsyncKeyState(256), 0);
+}
+
+// Disabling a window sends it WM_CANCELMODE, then WM_ENABLE; WM_CANCELMODE's default releases the capture, and a
+// window that answers it itself keeps the capture.
+TEST_F(InputTest, DisablingSendsCancelModeWhoseDefaultReleasesTheCapture)
+{
+    for (const bool answered : {false, true}) {
+        HWND w = CreateTopLevel();
+        DispatchPending();
+        log.SetHandler([answered](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (answered && message == WM_CANCELMODE) {
+                return 0;
+            }
+            return std::nullopt;
+        });
+        SetCapture(w);
+        log.Only({WM_CANCELMODE, WM_CAPTURECHANGED, WM_ENABLE});
+        log.Name(w, "w");
+        log.Clear();
+        EXPECT_FALSE(EnableWindow(w, FALSE));
+        Sequence expected = {Msg(WM_CANCELMODE).To(w)};
+        if (!answered) {
+            expected.push_back(Msg(WM_CAPTURECHANGED).To(w));
+        }
+        expected.push_back(Msg(WM_ENABLE).To(w).WParam(FALSE));
+        EXPECT_TRUE(log.Matches(expected)) << answered;
+        EXPECT_EQ(GetCapture(), answered ? w : nullptr) << answered;
+
+        log.Clear();
+        EXPECT_TRUE(EnableWindow(w, TRUE));
+        EXPECT_TRUE(log.Matches({Msg(WM_ENABLE).To(w).WParam(TRUE)})) << "enabling cancels nothing";
+        ReleaseCapture();
+        log.SetHandler(nullptr);
+        log.Only({});
+        DestroyWindow(w);
+    }
+}
 
 } // namespace
 } // namespace thinwin::test

@@ -441,5 +441,82 @@ TEST_F(WindowStateTest, PressOnABoxReleasedElsewhereDoesNothing)
     }
 }
 
+struct CreationStateCase {
+    const char* name;
+    DWORD style;
+    bool visibleAtCreation;
+    bool minimized;
+    bool maximized;
+    friend void PrintTo(const CreationStateCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class CreationStateTest : public WindowStateTest, public ::testing::WithParamInterface<CreationStateCase> {};
+
+// A window created with WS_MINIMIZE or WS_MAXIMIZE is in that state from the start and shows in it, whether
+// WS_VISIBLE shows it or the program's first ShowWindow does; restoring it gives the rectangle it was created with.
+TEST_P(CreationStateTest, CreatedStateShowsWhenTheWindowBecomesVisible)
+{
+    const CreationStateCase& row = GetParam();
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW | row.style | (row.visibleAtCreation ? WS_VISIBLE : 0), kNormal.left,
+                            kNormal.top, kNormal.right - kNormal.left, kNormal.bottom - kNormal.top);
+    if (!row.visibleAtCreation) {
+        EXPECT_EQ(IsIconic(w) != FALSE, row.minimized) << "in its state while hidden";
+        ShowWindow(w, SW_SHOW);
+    }
+    DispatchPending();
+    EXPECT_TRUE(IsWindowVisible(w));
+    EXPECT_EQ(IsIconic(w) != FALSE, row.minimized);
+    EXPECT_EQ(IsZoomed(w) != FALSE, row.maximized);
+    const RECT shown = WindowRect(w);
+    if (row.maximized) {
+        EXPECT_LE(shown.left, 0);
+        EXPECT_GE(shown.right, GetSystemMetrics(SM_CXSCREEN));
+    }
+    if (row.minimized) {
+        EXPECT_EQ(shown.left, -32000);
+    }
+    ShowWindow(w, SW_RESTORE);
+    const RECT restored = WindowRect(w);
+    EXPECT_TRUE(EqualRect(&restored, &kNormal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, CreationStateTest,
+                         ::testing::Values(CreationStateCase{"MaximizedVisible", WS_MAXIMIZE, true, false, true},
+                                           CreationStateCase{"MaximizedShownLater", WS_MAXIMIZE, false, false, true},
+                                           CreationStateCase{"MinimizedVisible", WS_MINIMIZE, true, true, false},
+                                           CreationStateCase{"MinimizedShownLater", WS_MINIMIZE, false, true, false}),
+                         RowName());
+
+// A double click on the caption maximises a window with the maximise box and restores it again; without the box
+// it changes nothing. It doubles whatever the class's CS_DBLCLKS, which only client clicks need.
+TEST_F(WindowStateTest, DoubleClickOnTheCaptionMaximizesAndRestores)
+{
+    for (const DWORD boxes : {DWORD{WS_MAXIMIZEBOX}, DWORD{0}}) {
+        HWND w = Ready(((WS_OVERLAPPEDWINDOW & ~static_cast<DWORD>(WS_MAXIMIZEBOX)) | boxes) | WS_VISIBLE);
+        log.Only({WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND});
+        const POINT caption{WindowRect(w).left + 60, WindowRect(w).top + 10};
+        ClickAt(caption);
+        ClickAt(caption);
+        DispatchPending();
+        if (!boxes) {
+            EXPECT_TRUE(log.Matches({Msg(WM_NCLBUTTONDBLCLK).To(w).WParam(HTCAPTION)}));
+            EXPECT_FALSE(IsZoomed(w));
+            DestroyWindow(w);
+            continue;
+        }
+        EXPECT_TRUE(log.Matches({Msg(WM_NCLBUTTONDBLCLK).To(w).WParam(HTCAPTION),
+                                 Msg(WM_SYSCOMMAND).To(w).WParamMasked(0xFFF0, SC_MAXIMIZE)}));
+        EXPECT_TRUE(IsZoomed(w));
+        log.Clear();
+        const POINT maximizedCaption{WindowRect(w).left + 60, WindowRect(w).top + 10};
+        ClickAt(maximizedCaption);
+        ClickAt(maximizedCaption);
+        DispatchPending();
+        EXPECT_TRUE(log.ContainsInOrder({Msg(WM_SYSCOMMAND).To(w).WParamMasked(0xFFF0, SC_RESTORE)}));
+        EXPECT_FALSE(IsZoomed(w));
+        DestroyWindow(w);
+    }
+}
+
 } // namespace
 } // namespace thinwin::test
