@@ -15,10 +15,10 @@ LRESULT CheckOf(HWND button)
 struct CheckStateCase {
     const char* name;
     DWORD style;
-    LRESULT afterChecked;        // BM_GETCHECK after BM_SETCHECK(BST_CHECKED)
-    LRESULT afterIndeterminate;  // and after BM_SETCHECK(BST_INDETERMINATE)
+    LRESULT afterChecked;          // BM_GETCHECK after BM_SETCHECK(BST_CHECKED)
+    LRESULT afterIndeterminate;    // and after BM_SETCHECK(BST_INDETERMINATE)
     std::array<LRESULT, 3> clicks; // after each of three BM_CLICKs from unchecked
-    std::size_t reported;        // BN_CLICKED the parent hears of those three
+    std::size_t reported;          // BN_CLICKED the parent hears of those three
     friend void PrintTo(const CheckStateCase& row, std::ostream* out) { *out << row.name; }
 };
 

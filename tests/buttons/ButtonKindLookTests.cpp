@@ -55,16 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         KindPixelCase{"WellBesideTheMark", BS_CHECKBOX, BST_CHECKED, false, true, 3, kB + 3, COLOR_WINDOW},
         KindPixelCase{"DisabledMark", BS_CHECKBOX, BST_CHECKED, false, false, 5, kB + 9, COLOR_BTNSHADOW},
         KindPixelCase{"IndeterminateMark", BS_3STATE, BST_INDETERMINATE, false, true, 5, kB + 9, COLOR_BTNSHADOW},
-        KindPixelCase{"IndeterminateWellLit", BS_3STATE, BST_INDETERMINATE, false, true, 3, kB + 3,
-                      COLOR_BTNHIGHLIGHT},
+        KindPixelCase{"IndeterminateWellLit", BS_3STATE, BST_INDETERMINATE, false, true, 3, kB + 3, COLOR_BTNHIGHLIGHT},
         KindPixelCase{"AutoMark", BS_AUTOCHECKBOX, BST_CHECKED, false, true, 5, kB + 9, COLOR_WINDOWTEXT},
         KindPixelCase{"RightButtonBox", BS_CHECKBOX | BS_RIGHTBUTTON, BST_UNCHECKED, false, true,
                       ButtonTest::kWidth - kBoxSize, kB, COLOR_BTNSHADOW},
         KindPixelCase{"RightButtonLeavesTheLeft", BS_CHECKBOX | BS_LEFTTEXT, BST_UNCHECKED, false, true, 0, kB,
                       COLOR_BTNFACE},
         KindPixelCase{"TopBox", BS_CHECKBOX | BS_TOP, BST_UNCHECKED, false, true, 0, 0, COLOR_BTNSHADOW},
-        KindPixelCase{"BottomBox", BS_CHECKBOX | BS_BOTTOM, BST_UNCHECKED, false, true, 12,
-                      ButtonTest::kHeight - 1, COLOR_BTNHIGHLIGHT}),
+        KindPixelCase{"BottomBox", BS_CHECKBOX | BS_BOTTOM, BST_UNCHECKED, false, true, 12, ButtonTest::kHeight - 1,
+                      COLOR_BTNHIGHLIGHT}),
     RowName());
 
 // The classic radio button: a 12-pixel circle in two rings, lit from the top left like the square box, around a
@@ -87,16 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 // Push-like, a check box or radio button is a push button that stays down, its face dithered, while checked.
-INSTANTIATE_TEST_SUITE_P(
-    PushLike, ButtonKindPixelTest,
-    ::testing::Values(
-        KindPixelCase{"CheckedSunk", BS_AUTOCHECKBOX | BS_PUSHLIKE, BST_CHECKED, false, true, 0, 0,
-                      COLOR_3DDKSHADOW},
-        KindPixelCase{"CheckedFaceLit", BS_AUTOCHECKBOX | BS_PUSHLIKE, BST_CHECKED, false, true, 2, 2,
-                      COLOR_BTNHIGHLIGHT},
-        KindPixelCase{"RadioCheckedSunk", BS_AUTORADIOBUTTON | BS_PUSHLIKE, BST_CHECKED, false, true,
-                      ButtonTest::kWidth - 1, ButtonTest::kHeight - 1, COLOR_BTNHIGHLIGHT}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(PushLike, ButtonKindPixelTest,
+                         ::testing::Values(KindPixelCase{"CheckedSunk", BS_AUTOCHECKBOX | BS_PUSHLIKE, BST_CHECKED,
+                                                         false, true, 0, 0, COLOR_3DDKSHADOW},
+                                           KindPixelCase{"CheckedFaceLit", BS_AUTOCHECKBOX | BS_PUSHLIKE, BST_CHECKED,
+                                                         false, true, 2, 2, COLOR_BTNHIGHLIGHT},
+                                           KindPixelCase{"RadioCheckedSunk", BS_AUTORADIOBUTTON | BS_PUSHLIKE,
+                                                         BST_CHECKED, false, true, ButtonTest::kWidth - 1,
+                                                         ButtonTest::kHeight - 1, COLOR_BTNHIGHLIGHT}),
+                         RowName());
 
 // The well is white while the box can be checked, grey while it is held down or disabled.
 TEST_F(ButtonTest, CheckBoxWellGreysWhilePushedOrDisabled)
@@ -169,9 +167,9 @@ TEST_F(ButtonTest, ClicksPassThroughAGroupBox)
 {
     HWND group = CreateButton("Group", BS_GROUPBOX, 200);
     ASSERT_TRUE(MoveWindow(group, 10, 10, 200, 150, TRUE));
-    HWND check = CreateWindowExA(0, "BUTTON", "Inside", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 30, 40, 100, 20,
-                                 parent, reinterpret_cast<HMENU>(INT_PTR{kButtonId}), GetModuleHandleA(nullptr),
-                                 nullptr);
+    HWND check =
+        CreateWindowExA(0, "BUTTON", "Inside", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 30, 40, 100, 20, parent,
+                        reinterpret_cast<HMENU>(INT_PTR{kButtonId}), GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(check, nullptr);
     ASSERT_EQ(GetWindow(group, GW_HWNDNEXT), check) << "the group box lies over the check box";
     DispatchPending();
@@ -291,11 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"CheckBoxRight", BS_CHECKBOX | BS_RIGHT, Area::RightOfBox, Measure::Right, kW - 4, kW - 1},
         PlacementCase{"CheckBoxCentre", BS_CHECKBOX | BS_CENTER, Area::RightOfBox, Measure::CentreX,
                       (kCaptionStart + kW) / 2 - 2, (kCaptionStart + kW) / 2 + 2},
-        PlacementCase{"CheckBoxTextLeftOfTheBox", BS_AUTOCHECKBOX | BS_LEFTTEXT, Area::LeftOfBox, Measure::Left, 1,
-                      3},
+        PlacementCase{"CheckBoxTextLeftOfTheBox", BS_AUTOCHECKBOX | BS_LEFTTEXT, Area::LeftOfBox, Measure::Left, 1, 3},
         PlacementCase{"RadioTop", BS_RADIOBUTTON | BS_TOP, Area::RightOfBox, Measure::CentreY, 0, kH / 2 - 3},
-        PlacementCase{"RadioBottom", BS_AUTORADIOBUTTON | BS_BOTTOM, Area::RightOfBox, Measure::CentreY,
-                      kH / 2 + 3, kH}),
+        PlacementCase{"RadioBottom", BS_AUTORADIOBUTTON | BS_BOTTOM, Area::RightOfBox, Measure::CentreY, kH / 2 + 3,
+                      kH}),
     RowName());
 
 // BS_MULTILINE wraps a caption too wide for one line at its words and centres the block; without it the caption

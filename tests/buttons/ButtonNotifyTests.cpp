@@ -40,14 +40,12 @@ TEST_P(ButtonFocusNotifyTest, ClickThenFocusElsewhere)
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, ButtonFocusNotifyTest,
-    ::testing::Values(NotifyCase{"Push", BS_PUSHBUTTON, {BN_CLICKED}},
-                      NotifyCase{"NotifyPush", BS_PUSHBUTTON | BS_NOTIFY, {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}},
-                      NotifyCase{"NotifyCheckBox", BS_AUTOCHECKBOX | BS_NOTIFY,
-                                 {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}},
-                      NotifyCase{"NotifyRadio", BS_AUTORADIOBUTTON | BS_NOTIFY,
-                                 {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}},
-                      NotifyCase{"NotifyOwnerDraw", BS_OWNERDRAW | BS_NOTIFY,
-                                 {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}}),
+    ::testing::Values(
+        NotifyCase{"Push", BS_PUSHBUTTON, {BN_CLICKED}},
+        NotifyCase{"NotifyPush", BS_PUSHBUTTON | BS_NOTIFY, {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}},
+        NotifyCase{"NotifyCheckBox", BS_AUTOCHECKBOX | BS_NOTIFY, {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}},
+        NotifyCase{"NotifyRadio", BS_AUTORADIOBUTTON | BS_NOTIFY, {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}},
+        NotifyCase{"NotifyOwnerDraw", BS_OWNERDRAW | BS_NOTIFY, {BN_SETFOCUS, BN_CLICKED, BN_KILLFOCUS}}),
     RowName());
 
 class ButtonDoubleClickTest : public ButtonTest, public ::testing::WithParamInterface<NotifyCase> {};
