@@ -9,6 +9,7 @@ namespace {
 std::vector<WORD> CodesOf(const std::vector<RecordedMessage>& commands)
 {
     std::vector<WORD> codes;
+    codes.reserve(commands.size());
     for (const RecordedMessage& m : commands) {
         codes.push_back(HIWORD(m.wParam));
     }
