@@ -206,6 +206,18 @@ void RedrawNow(HWND hwnd, UINT action = ODA_DRAWENTIRE)
     ReleaseDC(hwnd, dc);
 }
 
+void RedrawUnderneath(HWND hwnd)
+{
+    const HWND parent = GetParent(hwnd);
+    if (!parent || !IsWindowVisible(hwnd)) {
+        return;
+    }
+    RECT area;
+    GetClientRect(hwnd, &area);
+    MapWindowPoints(hwnd, parent, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void OnSetCheck(HWND hwnd, ButtonState& s, WPARAM requested)
 {
     // Push buttons and group boxes hold no check; a state a two-state button lacks counts as checked.
@@ -459,6 +471,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_SETTEXT: {
         const LRESULT result = DefaultProcInForm<kUnicode>(hwnd, message, wParam, lParam);
+        // A group box paints only its frame and caption, so the parent repaints what a longer caption covered.
+        if (KindOf(StyleOf(hwnd)) == Kind::GroupBox) {
+            RedrawUnderneath(hwnd);
+        }
         RedrawNow(hwnd);
         return result;
     }

@@ -261,21 +261,18 @@ void PaintGroupBox(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR c
     const HGDIOBJ oldFont = SelectCaptionFont(dc, look);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    // The strip a caption may take is cleared first, so a shorter caption set later leaves nothing of a longer one.
-    const RECT strip{client.left + kGroupIndent - kGroupClearance, client.top,
-                     client.right - kGroupIndent + kGroupClearance, client.top + metrics.tmHeight};
-    FillRect(dc, &strip, background);
     // The frame's top runs through the middle of the caption's line.
     RECT frame = client;
     frame.top += metrics.tmHeight / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (caption && *caption) {
-        const RECT line{client.left + kGroupIndent, client.top, client.right - kGroupIndent, strip.bottom};
+        const RECT line{client.left + kGroupIndent, client.top, client.right - kGroupIndent,
+                        client.top + metrics.tmHeight};
         const CaptionPlace place =
             PlaceCaption(dc, line, look.style & ~static_cast<DWORD>(BS_VCENTER | BS_MULTILINE), DT_LEFT, caption);
         RECT gap = place.bounds;
         InflateRect(&gap, kGroupClearance, 0);
-        IntersectRect(&gap, &gap, &strip);
+        IntersectRect(&gap, &gap, &client);
         FillRect(dc, &gap, background);
         DrawCaption(dc, place, caption, GetTextColor(dc), look.enabled, true);
     }

@@ -25,8 +25,8 @@ void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR
 // The sunken box with its check mark, or the round button with its dot, beside the caption, on the background
 // the parent chose; the caption is in the context's text colour.
 void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR caption, HBRUSH background, bool round);
-// The etched frame with the caption in its top edge. Only the caption's strip is painted with the background: the
-// inside of the frame is left as the parent drew it.
+// The etched frame with the caption in its top edge. Only the caption's own rectangle is painted with the
+// background: everything else is left as the parent drew it.
 void PaintGroupBox(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR caption, HBRUSH background);
 
 } // namespace thinwin

@@ -115,6 +115,11 @@ TEST_F(ButtonTest, CheckBoxWellGreysWhilePushedOrDisabled)
     }
 }
 
+bool IsDarkInk(COLORREF c)
+{
+    return GetRValue(c) < 0x40 && GetGValue(c) < 0x40 && GetBValue(c) < 0x40;
+}
+
 // A point of the parent's client area under the button's client point (x, y).
 POINT InParent(HWND button, int x, int y)
 {
@@ -160,6 +165,20 @@ TEST_F(ButtonTest, GroupBoxIsAnEtchedFrameWithItsCaptionInTheTopEdge)
     EXPECT_LT(caption.box.top, top);
     EXPECT_GT(caption.box.bottom, top + 1);
     EXPECT_LE(caption.box.bottom, metrics.tmHeight);
+}
+
+// A group box paints only its frame and caption, so a shorter caption must not leave the end of a longer one.
+TEST_F(ButtonTest, GroupBoxCaptionChangeLeavesNothingOfTheOldOne)
+{
+    HWND group = CreateButton("A much longer caption", BS_GROUPBOX);
+    ASSERT_TRUE(MoveWindow(group, 20, 20, 300, 80, TRUE));
+    DispatchPending();
+    const RECT tail{60, 0, 300, 20};
+    ASSERT_GT(InkIn(group, tail, IsDarkInk).count, 0);
+    ASSERT_TRUE(SetWindowTextA(group, "G"));
+    DispatchPending();
+    EXPECT_EQ(InkIn(group, tail, IsDarkInk).count, 0);
+    EXPECT_GT(InkIn(group, RECT{0, 0, 60, 20}, IsDarkInk).count, 0);
 }
 
 // The mouse goes through a group box to what lies under it: the control it frames, or the parent.
