@@ -5,9 +5,8 @@
 
 namespace thinwin {
 
-// The predefined "BUTTON" class: push buttons (BS_PUSHBUTTON, BS_DEFPUSHBUTTON) that draw themselves in
-// the classic look and report clicks to their parent with WM_COMMAND(BN_CLICKED). The other button types are
-// drawn and behave as push buttons for now.
+// The predefined "BUTTON" class: push buttons, check boxes, radio buttons, group boxes and owner-drawn buttons,
+// drawn in the classic look, reporting clicks to their parent with WM_COMMAND(BN_CLICKED).
 // The class as the system list registers it; the control needs nothing of the window services beyond the public
 // calls, as a program's own control would not.
 WNDCLASSA ButtonClassInfo();

@@ -165,6 +165,11 @@
 #define HANDLE_WM_GETMINMAXINFO(hwnd, wParam, lParam, fn) ((fn)((hwnd), (LPMINMAXINFO)(lParam)), 0L)
 #define FORWARD_WM_GETMINMAXINFO(hwnd, lpMinMaxInfo, fn) \
     (void)(fn)((hwnd), WM_GETMINMAXINFO, 0L, (LPARAM)(LPMINMAXINFO)(lpMinMaxInfo))
+/* void fn(HWND hwnd, const DRAWITEMSTRUCT *lpDrawItem) */
+#define HANDLE_WM_DRAWITEM(hwnd, wParam, lParam, fn) ((fn)((hwnd), (const DRAWITEMSTRUCT *)(lParam)), 0L)
+#define FORWARD_WM_DRAWITEM(hwnd, lpDrawItem, fn)                                            \
+    (void)(fn)((hwnd), WM_DRAWITEM, (WPARAM)(((const DRAWITEMSTRUCT *)(lpDrawItem))->CtlID), \
+               (LPARAM)(const DRAWITEMSTRUCT *)(lpDrawItem))
 /* void fn(HWND hwndCtl, HFONT hfont, BOOL fRedraw) */
 #define HANDLE_WM_SETFONT(hwnd, wParam, lParam, fn) ((fn)((hwnd), (HFONT)(wParam), (BOOL)(lParam)), 0L)
 #define FORWARD_WM_SETFONT(hwnd, hfont, fRedraw, fn) \

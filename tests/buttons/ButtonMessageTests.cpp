@@ -1,4 +1,4 @@
-// ButtonMessageTests: what a push button answers to the messages dialog code and programs send it.
+// ButtonMessageTests: what each kind of button answers to the messages dialog code and programs send it.
 #include "ButtonTest.h"
 
 namespace thinwin::test {
@@ -19,11 +19,20 @@ TEST_P(ButtonDialogCodeTest, AnswersItsKind)
     EXPECT_EQ(SendMessageA(button, WM_GETDLGCODE, 0, 0), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, ButtonDialogCodeTest,
-                         ::testing::Values(DialogCodeCase{"Push", BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
-                                           DialogCodeCase{"Default", BS_DEFPUSHBUTTON,
-                                                          DLGC_BUTTON | DLGC_DEFPUSHBUTTON}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ButtonDialogCodeTest,
+    ::testing::Values(DialogCodeCase{"Push", BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+                      DialogCodeCase{"Default", BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
+                      DialogCodeCase{"CheckBox", BS_CHECKBOX, DLGC_BUTTON},
+                      DialogCodeCase{"AutoCheckBox", BS_AUTOCHECKBOX, DLGC_BUTTON},
+                      DialogCodeCase{"ThreeState", BS_3STATE, DLGC_BUTTON},
+                      DialogCodeCase{"AutoThreeState", BS_AUTO3STATE, DLGC_BUTTON},
+                      DialogCodeCase{"Radio", BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+                      DialogCodeCase{"AutoRadio", BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+                      DialogCodeCase{"PushLikeRadio", BS_AUTORADIOBUTTON | BS_PUSHLIKE, DLGC_BUTTON | DLGC_RADIOBUTTON},
+                      DialogCodeCase{"GroupBox", BS_GROUPBOX, DLGC_STATIC},
+                      DialogCodeCase{"OwnerDraw", BS_OWNERDRAW, DLGC_BUTTON}),
+    RowName());
 
 // What a dialog manager does when the default moves: the type bits change, every other style bit stays.
 TEST_F(ButtonTest, SetStyleMakesTheDefaultButton)
@@ -37,6 +46,21 @@ TEST_F(ButtonTest, SetStyleMakesTheDefaultButton)
     SendMessageA(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     EXPECT_EQ(GetWindowLongPtrA(button, GWL_STYLE), before);
     EXPECT_EQ(PixelAt(button, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+// A new type redraws the button at once when asked to, and only then.
+TEST_F(ButtonTest, SetStyleRedrawsAsTheNewKindWhenAsked)
+{
+    HWND button = CreateButton("Box");
+    constexpr int kBoxTop = (kHeight - 13) / 2;
+    SendMessageA(button, BM_SETSTYLE, BS_AUTOCHECKBOX, FALSE);
+    EXPECT_EQ(PixelAt(button, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT)) << "not redrawn yet";
+    EXPECT_EQ(SendMessageA(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON);
+    SendMessageA(button, BM_SETSTYLE, BS_RADIOBUTTON, TRUE);
+    EXPECT_EQ(PixelAt(button, 0, kBoxTop + 5), GetSysColor(COLOR_BTNSHADOW)) << "the circle's left side";
+    EXPECT_EQ(PixelAt(button, 0, 0), GetSysColor(COLOR_BTNFACE));
+    SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(SendMessageA(button, BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
 TEST_F(ButtonTest, StateReportsPushedAndFocus)
