@@ -140,6 +140,29 @@ SIZE IconSize()
     return SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
 }
 
+HICON IconOf(HWND hwnd)
+{
+    return reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kIconOffset));
+}
+
+// The icon sits at the top-left at its own size. SS_CENTERIMAGE centres it, clipped by a control too small for it;
+// SS_REALSIZECONTROL alone stretches it over the control.
+void PaintIcon(HDC hdc, HICON icon, DWORD style, const RECT& client)
+{
+    if (!icon) {
+        return;
+    }
+    const SIZE size = IconSize();
+    if (style & SS_CENTERIMAGE) {
+        DrawIconEx(hdc, (client.right - size.cx) / 2, (client.bottom - size.cy) / 2, icon, size.cx, size.cy, 0, nullptr,
+                   DI_NORMAL);
+    } else if (style & SS_REALSIZECONTROL) {
+        DrawIconEx(hdc, 0, 0, icon, client.right, client.bottom, 0, nullptr, DI_NORMAL);
+    } else {
+        DrawIconEx(hdc, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    }
+}
+
 // Sizes the control to hold its icon, frame included, unless SS_CENTERIMAGE or SS_REALSIZECONTROL keep the size the
 // program gave it. SS_RIGHTJUST keeps the bottom-right corner in place rather than the top-left.
 void FitToIcon(HWND hwnd, DWORD style)
@@ -238,7 +261,9 @@ void Paint(HWND hwnd, HDC hdc)
         if (brush) {
             FillRect(hdc, &client, brush);
         }
-        if (DrawsText(style)) {
+        if (TypeOf(style) == SS_ICON) {
+            PaintIcon(hdc, IconOf(hwnd), style, client);
+        } else if (DrawsText(style)) {
             if (!IsWindowEnabled(hwnd) && (style & SS_TYPEMASK) != SS_SIMPLE) {
                 SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
             }

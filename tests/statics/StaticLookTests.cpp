@@ -56,23 +56,36 @@ std::vector<Probe> Filled(Ink ink)
 // A ring a pixel wide around the edge, with what lay under the control showing inside it.
 std::vector<Probe> Framed(Ink ink)
 {
-    return {{0, kMidY, ink},          {kMidX, 0, ink},           {kRight, kMidY, ink}, {kMidX, kBottom, ink},
-            {0, 0, ink},              {kRight, kBottom, ink},    {1, kMidY, Ink::Under}, {kMidX, 1, Ink::Under},
-            {kMidX, kMidY, Ink::Under}, {kRight - 1, kMidY, Ink::Under}};
+    return {{0, kMidY, ink},
+            {kMidX, 0, ink},
+            {kRight, kMidY, ink},
+            {kMidX, kBottom, ink},
+            {0, 0, ink},
+            {kRight, kBottom, ink},
+            {1, kMidY, Ink::Under},
+            {kMidX, 1, Ink::Under},
+            {kMidX, kMidY, Ink::Under},
+            {kRight - 1, kMidY, Ink::Under}};
 }
 
 // EDGE_ETCHED: a shadow line with a highlight inside it on the top and left, the other way round on the bottom and
 // right.
 std::vector<Probe> EtchedTopAndBottom()
 {
-    return {{kMidX, 0, Ink::Shadow},         {kMidX, 1, Ink::Highlight}, {kMidX, kBottom, Ink::Highlight},
-            {kMidX, kBottom - 1, Ink::Shadow}, {kMidX, kMidY, Ink::Under}};
+    return {{kMidX, 0, Ink::Shadow},
+            {kMidX, 1, Ink::Highlight},
+            {kMidX, kBottom, Ink::Highlight},
+            {kMidX, kBottom - 1, Ink::Shadow},
+            {kMidX, kMidY, Ink::Under}};
 }
 
 std::vector<Probe> EtchedLeftAndRight()
 {
-    return {{0, kMidY, Ink::Shadow},        {1, kMidY, Ink::Highlight}, {kRight, kMidY, Ink::Highlight},
-            {kRight - 1, kMidY, Ink::Shadow}, {kMidX, kMidY, Ink::Under}};
+    return {{0, kMidY, Ink::Shadow},
+            {1, kMidY, Ink::Highlight},
+            {kRight, kMidY, Ink::Highlight},
+            {kRight - 1, kMidY, Ink::Shadow},
+            {kMidX, kMidY, Ink::Under}};
 }
 
 std::vector<Probe> Concat(std::vector<Probe> a, const std::vector<Probe>& b)
@@ -91,7 +104,8 @@ TEST_P(StaticLookTest, StyleDrawsItsFixedLookAndIgnoresTheTextAndColours)
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(BigFont()), TRUE);
     ASSERT_EQ(ClientSize(control).cx, kWidth);
     for (const Probe& probe : GetParam().probes) {
-        EXPECT_EQ(ClientPixel(control, probe.x, probe.y), ColorOf(probe.ink, kParentColor)) << "at " << probe.x << "," << probe.y;
+        EXPECT_EQ(ClientPixel(control, probe.x, probe.y), ColorOf(probe.ink, kParentColor))
+            << "at " << probe.x << "," << probe.y;
     }
     for (COLORREF parentColor : {kText, kBack, kBrush}) {
         EXPECT_EQ(CountPixels(control, parentColor), 0) << "colour 0x" << std::hex << parentColor;
@@ -251,13 +265,13 @@ TEST_P(StaticEllipsisTest, LongTextIsOneShortenedLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, StaticEllipsisTest,
-    ::testing::Values(EllipsisRow{"End", SS_LEFT | SS_ENDELLIPSIS, kWords, Ending::Dots},
-                      EllipsisRow{"Word", SS_LEFT | SS_WORDELLIPSIS, kWords, Ending::Dots},
-                      EllipsisRow{"EndOfAPath", SS_LEFT | SS_ENDELLIPSIS, kPath, Ending::Dots},
-                      EllipsisRow{"Path", SS_LEFT | SS_PATHELLIPSIS, kPath, Ending::LastComponent}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Styles, StaticEllipsisTest,
+                         ::testing::Values(EllipsisRow{"End", SS_LEFT | SS_ENDELLIPSIS, kWords, Ending::Dots},
+                                           EllipsisRow{"Word", SS_LEFT | SS_WORDELLIPSIS, kWords, Ending::Dots},
+                                           EllipsisRow{"EndOfAPath", SS_LEFT | SS_ENDELLIPSIS, kPath, Ending::Dots},
+                                           EllipsisRow{"Path", SS_LEFT | SS_PATHELLIPSIS, kPath,
+                                                       Ending::LastComponent}),
+                         RowName());
 
 } // namespace
 } // namespace thinwin::test
