@@ -1,5 +1,6 @@
 // StaticControl: the predefined "STATIC" window class: text laid out by its SS_ style in the colours its parent
-// picks through WM_CTLCOLORSTATIC, transparent to the mouse unless SS_NOTIFY asks for its clicks.
+// picks through WM_CTLCOLORSTATIC, an icon, or a fixed rectangle, frame or etched line; transparent to the mouse
+// unless SS_NOTIFY asks for its clicks.
 #include "controls/StaticControl.h"
 
 #include "controls/DefaultProcInForm.h"
@@ -7,17 +8,25 @@
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
 
 namespace thinwin {
 namespace {
 
-// The window's extra bytes hold the font WM_SETFONT gave it: null until then, when it draws in the system font.
+// The window's extra bytes hold the font WM_SETFONT gave it (null until then, when it draws in the system font) and
+// the icon an SS_ICON control shows (null while it has none).
 constexpr int kFontOffset = 0;
-constexpr int kExtraBytes = sizeof(LONG_PTR);
+constexpr int kIconOffset = sizeof(LONG_PTR);
+constexpr int kExtraBytes = 2 * sizeof(LONG_PTR);
 
 DWORD StyleOf(HWND hwnd)
 {
     return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+DWORD TypeOf(DWORD style)
+{
+    return style & SS_TYPEMASK;
 }
 
 bool DrawsText(DWORD style)
@@ -49,7 +58,45 @@ UINT TextFormat(DWORD style)
     if (style & SS_CENTERIMAGE) {
         format = (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE | DT_VCENTER;
     }
+    // An ellipsis also keeps the text to one line. SS_SIMPLE's line is never shortened. On a single line a word
+    // ellipsis falls where an end ellipsis does: the word that crosses the edge is the end that is cut.
+    const DWORD ellipsis = style & SS_ELLIPSISMASK;
+    if (ellipsis && TypeOf(style) != SS_SIMPLE) {
+        format = (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE;
+        format |= ellipsis == SS_PATHELLIPSIS ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS;
+    }
     return format;
+}
+
+// The fixed colours of the rectangles and frames. Their names come from the window colours they once were; since
+// the three-dimensional look they are the 3-D colours, whatever the parent answers to WM_CTLCOLORSTATIC.
+int FixedColorOf(DWORD type)
+{
+    switch (type) {
+    case SS_BLACKRECT:
+    case SS_BLACKFRAME: return COLOR_3DDKSHADOW;
+    case SS_GRAYRECT:
+    case SS_GRAYFRAME: return COLOR_3DSHADOW;
+    default: return COLOR_3DHILIGHT;
+    }
+}
+
+// Draws the styles that ignore the text and the parent's colours; answers false for the others. A frame or an
+// etched line leaves its inside as it was, so that what lies under the control shows through.
+bool PaintFixedLook(HDC hdc, DWORD type, RECT client)
+{
+    switch (type) {
+    case SS_BLACKRECT:
+    case SS_GRAYRECT:
+    case SS_WHITERECT: FillRect(hdc, &client, GetSysColorBrush(FixedColorOf(type))); return true;
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME: FrameRect(hdc, &client, GetSysColorBrush(FixedColorOf(type))); return true;
+    case SS_ETCHEDFRAME: DrawEdge(hdc, &client, EDGE_ETCHED, BF_RECT); return true;
+    case SS_ETCHEDHORZ: DrawEdge(hdc, &client, EDGE_ETCHED, BF_TOP | BF_BOTTOM); return true;
+    case SS_ETCHEDVERT: DrawEdge(hdc, &client, EDGE_ETCHED, BF_LEFT | BF_RIGHT); return true;
+    default: return false;
+    }
 }
 
 // The window the control asks for colours: its parent, or itself when it has none.
@@ -87,8 +134,119 @@ std::wstring TextOf(HWND hwnd)
     return text;
 }
 
+// The icons the control loads are the system's standard size, as LoadIcon gives them.
+SIZE IconSize()
+{
+    return SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
+}
+
+HICON IconOf(HWND hwnd)
+{
+    return reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kIconOffset));
+}
+
+// The icon sits at the top-left at its own size. SS_CENTERIMAGE centres it, clipped by a control too small for it;
+// SS_REALSIZECONTROL alone stretches it over the control.
+void PaintIcon(HDC hdc, HICON icon, DWORD style, const RECT& client)
+{
+    if (!icon) {
+        return;
+    }
+    const SIZE size = IconSize();
+    if (style & SS_CENTERIMAGE) {
+        DrawIconEx(hdc, (client.right - size.cx) / 2, (client.bottom - size.cy) / 2, icon, size.cx, size.cy, 0, nullptr,
+                   DI_NORMAL);
+    } else if (style & SS_REALSIZECONTROL) {
+        DrawIconEx(hdc, 0, 0, icon, client.right, client.bottom, 0, nullptr, DI_NORMAL);
+    } else {
+        DrawIconEx(hdc, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    }
+}
+
+// Sizes the control to hold its icon, frame included, unless SS_CENTERIMAGE or SS_REALSIZECONTROL keep the size the
+// program gave it. SS_RIGHTJUST keeps the bottom-right corner in place rather than the top-left.
+void FitToIcon(HWND hwnd, DWORD style)
+{
+    if (style & (SS_CENTERIMAGE | SS_REALSIZECONTROL)) {
+        return;
+    }
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    const SIZE icon = IconSize();
+    const int width = icon.cx + (window.right - window.left) - client.right;
+    const int height = icon.cy + (window.bottom - window.top) - client.bottom;
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE;
+    POINT corner{window.right, window.bottom};
+    if (style & SS_RIGHTJUST) {
+        if (style & WS_CHILD) {
+            ScreenToClient(GetParent(hwnd), &corner);
+        }
+        flags &= ~static_cast<UINT>(SWP_NOMOVE);
+    }
+    SetWindowPos(hwnd, nullptr, corner.x - width, corner.y - height, width, height, flags);
+}
+
+// STM_SETICON and STM_SETIMAGE: only an SS_ICON control holds an icon; any other answers 0 and keeps what it has.
+LRESULT SetIcon(HWND hwnd, HICON icon)
+{
+    const DWORD style = StyleOf(hwnd);
+    if (TypeOf(style) != SS_ICON) {
+        return 0;
+    }
+    const LONG_PTR previous = SetWindowLongPtrA(hwnd, kIconOffset, reinterpret_cast<LONG_PTR>(icon));
+    if (icon) {
+        FitToIcon(hwnd, style);
+    }
+    if (IsWindow(hwnd)) {
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+    }
+    return previous;
+}
+
+// A resource name of '#' and decimal digits stands for the number, as everywhere resources are named.
+LPCWSTR ResourceName(const std::wstring& name)
+{
+    if (name.size() < 2 || name.size() > 6 || name[0] != L'#') {
+        return name.c_str();
+    }
+    unsigned long number = 0;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        if (name[i] < L'0' || name[i] > L'9') {
+            return name.c_str();
+        }
+        number = number * 10 + static_cast<unsigned long>(name[i] - L'0');
+    }
+    return number <= 0xFFFF ? MAKEINTRESOURCEW(number) : name.c_str();
+}
+
+// The icon the window text names at creation: from the program's module as an icon, then as a cursor, then among
+// the system's own images; SS_REALSIZEIMAGE tries the module's icon alone. The loads are shared images, which
+// nobody destroys, so the control owns nothing it would have to free.
+HICON LoadNamedIcon(HINSTANCE instance, const std::wstring& text, DWORD style)
+{
+    const LPCWSTR name = ResourceName(text);
+    if (style & SS_REALSIZEIMAGE) {
+        return static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, 0, 0, LR_SHARED));
+    }
+    if (const HICON icon = LoadIconW(instance, name)) {
+        return icon;
+    }
+    if (const HCURSOR cursor = LoadCursorW(instance, name)) {
+        return cursor;
+    }
+    return static_cast<HICON>(LoadImageW(nullptr, name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
 void Paint(HWND hwnd, HDC hdc)
 {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (PaintFixedLook(hdc, TypeOf(StyleOf(hwnd)), client)) {
+        return;
+    }
     auto font = reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, kFontOffset));
     if (!font) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
@@ -99,12 +257,13 @@ void Paint(HWND hwnd, HDC hdc)
     // The parent may have destroyed the control while it was asked.
     if (IsWindow(hwnd)) {
         const DWORD style = StyleOf(hwnd);
-        RECT client;
         GetClientRect(hwnd, &client);
         if (brush) {
             FillRect(hdc, &client, brush);
         }
-        if (DrawsText(style)) {
+        if (TypeOf(style) == SS_ICON) {
+            PaintIcon(hdc, IconOf(hwnd), style, client);
+        } else if (DrawsText(style)) {
             if (!IsWindowEnabled(hwnd) && (style & SS_TYPEMASK) != SS_SIMPLE) {
                 SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
             }
@@ -126,6 +285,27 @@ template <bool kUnicode>
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
+    // The half-sunken border of SS_SUNKEN is the static edge, decided when the control is made.
+    case WM_NCCREATE:
+        if (StyleOf(hwnd) & SS_SUNKEN) {
+            SetWindowLongA(hwnd, GWL_EXSTYLE, GetWindowLongA(hwnd, GWL_EXSTYLE) | WS_EX_STATICEDGE);
+        }
+        break;
+    case WM_CREATE:
+        if (TypeOf(StyleOf(hwnd)) == SS_ICON) {
+            using CreateStruct = std::conditional_t<kUnicode, CREATESTRUCTW, CREATESTRUCTA>;
+            const HINSTANCE instance = reinterpret_cast<const CreateStruct*>(lParam)->hInstance;
+            if (const HICON icon = LoadNamedIcon(instance, TextOf(hwnd), StyleOf(hwnd))) {
+                SetIcon(hwnd, icon);
+            }
+        }
+        return 0;
+    case STM_SETICON: return SetIcon(hwnd, reinterpret_cast<HICON>(wParam));
+    case STM_GETICON: return GetWindowLongPtrA(hwnd, kIconOffset);
+    // Icons and cursors are one kind of image; bitmaps and metafiles have no style of their own here.
+    case STM_SETIMAGE:
+        return wParam == IMAGE_ICON || wParam == IMAGE_CURSOR ? SetIcon(hwnd, reinterpret_cast<HICON>(lParam)) : 0;
+    case STM_GETIMAGE: return wParam == IMAGE_ICON || wParam == IMAGE_CURSOR ? GetWindowLongPtrA(hwnd, kIconOffset) : 0;
     case WM_NCHITTEST: return (StyleOf(hwnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     // The press reports the click; the release does nothing.
     case WM_LBUTTONDOWN:

@@ -1,6 +1,8 @@
 // Resources: the standard icons and cursors, shared or as a program's own copies, and the simple beep.
 #include "backend/Backend.h"
 #include "core/HandleTable.h"
+#include "core/RectArithmetic.h"
+#include "gdi/IconPicture.h"
 #include "user/Resources.h"
 
 #include <thinwin/beeps.h>
@@ -86,6 +88,41 @@ BOOL DestroyImage(HANDLE image, DWORD invalidError)
     return TRUE;
 }
 
+// Cursors have no pictures here, only icons: a cursor handle draws nothing.
+BOOL DrawImage(HDC hdc, int x, int y, HICON icon, int cx, int cy, HBRUSH background, UINT flags)
+{
+    const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(icon));
+    if (!image || !image->icon) {
+        SetLastError(image ? ERROR_INVALID_CURSOR_HANDLE : ERROR_INVALID_ICON_HANDLE);
+        return FALSE;
+    }
+    if (cx < 0 || cy < 0 || !(flags & DI_NORMAL)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const IconPicture* picture = IconPicture::Standard(image->resourceId);
+    if (!picture) {
+        SetLastError(ERROR_INVALID_ICON_HANDLE);
+        return FALSE;
+    }
+    const int ownSize = IconPicture::kSize;
+    if (cx == 0) {
+        cx = (flags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CXICON) : ownSize;
+    }
+    if (cy == 0) {
+        cy = (flags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CYICON) : ownSize;
+    }
+    // The flicker-free brush is the background of the bitmap the icon is drawn into before it is copied, so where
+    // the mask lets the background through, the brush shows rather than what was there.
+    if (background) {
+        const RECT area{x, y, Saturate(static_cast<long long>(x) + cx), Saturate(static_cast<long long>(y) + cy)};
+        if (!FillRect(hdc, &area, background)) {
+            return FALSE;
+        }
+    }
+    return picture->Draw(hdc, x, y, cx, cy, flags);
+}
+
 } // namespace
 
 std::vector<UINT>& Beeps()
@@ -115,6 +152,7 @@ int CursorResourceId(HCURSOR cursor)
 using thinwin::Beeps;
 using thinwin::CurrentBackend;
 using thinwin::DestroyImage;
+using thinwin::DrawImage;
 using thinwin::LoadStandard;
 using thinwin::Sharing;
 
@@ -174,6 +212,18 @@ BOOL WINAPI DestroyCursor(HCURSOR hCursor)
 BOOL WINAPI DestroyIcon(HICON hIcon)
 {
     return DestroyImage(hIcon, ERROR_INVALID_ICON_HANDLE);
+}
+
+BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon)
+{
+    return DrawImage(hDC, X, Y, hIcon, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+}
+
+// Only the standard icons exist and none is animated, so every step draws the one picture.
+BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT,
+                       HBRUSH hbrFlickerFreeDraw, UINT diFlags)
+{
+    return DrawImage(hdc, xLeft, yTop, hIcon, cxWidth, cyWidth, hbrFlickerFreeDraw, diFlags);
 }
 
 BOOL WINAPI MessageBeep(UINT uType)
