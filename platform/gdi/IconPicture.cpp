@@ -299,8 +299,7 @@ void DrawShield(Canvas& canvas)
     };
     const Shape shield = Shape::Where(inside);
     canvas.PaintOutlined(shield, kBlue, kBlack);
-    canvas.Paint(Shape::Where([&](double x, double y) { return inside(x, y) && (x > 16.0) == (y < 16.0); }),
-                 kYellow);
+    canvas.Paint(Shape::Where([&](double x, double y) { return inside(x, y) && (x > 16.0) == (y < 16.0); }), kYellow);
 }
 
 } // namespace
@@ -324,10 +323,9 @@ const IconPicture* IconPicture::Standard(int resourceId)
         return IconPicture(canvas.Image(), canvas.Mask());
     };
     // Drawn once, on first use, and kept for the life of the program as the system's own images are.
-    static const std::array<IconPicture, kCount> pictures = {paint(DrawApplication), paint(DrawHand),
-                                                             paint(DrawQuestion),    paint(DrawExclamation),
-                                                             paint(DrawAsterisk),    paint(DrawWinLogo),
-                                                             paint(DrawShield)};
+    static const std::array<IconPicture, kCount> pictures = {
+        paint(DrawApplication), paint(DrawHand),    paint(DrawQuestion), paint(DrawExclamation),
+        paint(DrawAsterisk),    paint(DrawWinLogo), paint(DrawShield)};
     return &pictures[resourceId - kFirst];
 }
 
@@ -338,8 +336,8 @@ BOOL IconPicture::Draw(HDC hdc, int x, int y, int cx, int cy, UINT flags) const
     if (!dc) {
         return FALSE;
     }
-    const RECT target = ToSurface(*dc, RECT{x, y, Saturate(static_cast<long long>(x) + cx),
-                                            Saturate(static_cast<long long>(y) + cy)});
+    const RECT target =
+        ToSurface(*dc, RECT{x, y, Saturate(static_cast<long long>(x) + cx), Saturate(static_cast<long long>(y) + cy)});
     const RECT visible = Intersect(target, surface->Bounds());
     const long long left = SurfaceX(*dc, x);
     const long long top = SurfaceY(*dc, y);

@@ -14,7 +14,8 @@ public:
     // A picture of 32 by 32 from its colours and its mask.
     IconPicture(Surface image, Surface mask);
 
-    // The picture of a standard icon by its resource number (IDI_APPLICATION to IDI_WINLOGO, and the shield), null for any other.
+    // The picture of a standard icon by its resource number (IDI_APPLICATION to IDI_WINLOGO, and the shield), null for
+    // any other.
     static const IconPicture* Standard(int resourceId);
 
     // Draws into (x, y, cx, cy) of the context, stretched from 32 by 32 when the size differs, as the platform's

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"Question", IDI_QUESTION, {{15, 4, kBlue}, {15, 15, kBlue}, {5, 13, kWhite}}},
                       IconCase{"Exclamation", IDI_EXCLAMATION, {{15, 15, kBlack}, {15, 25, kBlack}, {9, 26, kYellow}}},
                       IconCase{"Asterisk", IDI_ASTERISK, {{15, 4, kBlue}, {15, 12, kBlue}, {5, 13, kWhite}}},
-                      IconCase{"WinLogo", IDI_WINLOGO, {{8, 8, kRed}, {22, 8, kLime}, {8, 22, kBlue}, {22, 22, kYellow}}}),
+                      IconCase{
+                          "WinLogo", IDI_WINLOGO, {{8, 8, kRed}, {22, 8, kLime}, {8, 22, kBlue}, {22, 22, kYellow}}}),
     [](const ::testing::TestParamInfo<IconCase>& row) { return std::string(row.param.name); });
 
 struct FlagsCase {
