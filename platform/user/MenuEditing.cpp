@@ -19,8 +19,8 @@ namespace {
 constexpr UINT kBitmapItem = 0x0004;
 constexpr UINT kOwnerDrawItem = 0x0100;
 // What an item keeps of the flags AppendMenu, InsertMenu and ModifyMenu take.
-constexpr UINT kFlagBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK |
-                           MF_SEPARATOR | MF_RIGHTJUSTIFY;
+constexpr UINT kFlagBits =
+    MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK | MF_SEPARATOR | MF_RIGHTJUSTIFY;
 constexpr UINT kTypeBits = MFT_MENUBARBREAK | MFT_MENUBREAK | MFT_RADIOCHECK | MFT_SEPARATOR | MFT_RIGHTJUSTIFY;
 constexpr UINT kStateBits = MFS_GRAYED | MFS_CHECKED | MFS_DEFAULT;
 constexpr UINT kInfoMasks = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE | MIIM_DATA | MIIM_STRING | MIIM_FTYPE;
@@ -62,8 +62,9 @@ bool HoldsMenu(HMENU menu, HMENU wanted, int depth)
     if (!m || depth > 64) {
         return false;
     }
-    return std::any_of(m->items.begin(), m->items.end(),
-                       [&](const MenuItem& item) { return item.Popup() && HoldsMenu(item.Popup(), wanted, depth + 1); });
+    return std::any_of(m->items.begin(), m->items.end(), [&](const MenuItem& item) {
+        return item.Popup() && HoldsMenu(item.Popup(), wanted, depth + 1);
+    });
 }
 
 // A menu keeps one default item.
