@@ -41,9 +41,9 @@ struct StateCase {
     const char* name;
     std::function<UINT(const SampleMenu&)> call;
     UINT answer;
-    DWORD error;          // the last error after a failure, 0 where the call succeeds
-    UINT probe;           // the item whose state is read after, by command (in root or sub)
-    UINT stateAfter;      // GetMenuState of it after the call
+    DWORD error;     // the last error after a failure, 0 where the call succeeds
+    UINT probe;      // the item whose state is read after, by command (in root or sub)
+    UINT stateAfter; // GetMenuState of it after the call
 };
 
 void PrintTo(const StateCase& c, std::ostream* os)
@@ -54,16 +54,14 @@ void PrintTo(const StateCase& c, std::ostream* os)
 const StateCase kStateCases[] = {
     {"CheckByCommandAnswersUnchecked", [](const SampleMenu& m) { return CheckMenuItem(m.root, kOne, MF_CHECKED); },
      MF_UNCHECKED, 0, kOne, MF_CHECKED},
-    {"UncheckAnswersChecked", [](const SampleMenu& m) { return CheckMenuItem(m.root, kTwo, MF_UNCHECKED); },
-     MF_CHECKED, 0, kTwo, MF_UNCHECKED},
-    {"CheckByPosition",
-     [](const SampleMenu& m) { return CheckMenuItem(m.root, 4, MF_BYPOSITION | MF_CHECKED); }, MF_UNCHECKED, 0,
-     kFive, MF_GRAYED | MF_CHECKED},
-    {"CheckByCommandSearchesPopups",
-     [](const SampleMenu& m) { return CheckMenuItem(m.root, kDeep, MF_CHECKED); }, MF_UNCHECKED, 0, kDeep,
-     MF_CHECKED},
-    {"CheckMissingCommand", [](const SampleMenu& m) { return CheckMenuItem(m.root, kMissing, MF_CHECKED); },
-     kNotFound, ERROR_MENU_ITEM_NOT_FOUND, kOne, MF_UNCHECKED},
+    {"UncheckAnswersChecked", [](const SampleMenu& m) { return CheckMenuItem(m.root, kTwo, MF_UNCHECKED); }, MF_CHECKED,
+     0, kTwo, MF_UNCHECKED},
+    {"CheckByPosition", [](const SampleMenu& m) { return CheckMenuItem(m.root, 4, MF_BYPOSITION | MF_CHECKED); },
+     MF_UNCHECKED, 0, kFive, MF_GRAYED | MF_CHECKED},
+    {"CheckByCommandSearchesPopups", [](const SampleMenu& m) { return CheckMenuItem(m.root, kDeep, MF_CHECKED); },
+     MF_UNCHECKED, 0, kDeep, MF_CHECKED},
+    {"CheckMissingCommand", [](const SampleMenu& m) { return CheckMenuItem(m.root, kMissing, MF_CHECKED); }, kNotFound,
+     ERROR_MENU_ITEM_NOT_FOUND, kOne, MF_UNCHECKED},
     {"CheckPastTheLastPosition",
      [](const SampleMenu& m) { return CheckMenuItem(m.root, 5, MF_BYPOSITION | MF_CHECKED); }, kNotFound,
      ERROR_MENU_ITEM_NOT_FOUND, kOne, MF_UNCHECKED},
@@ -71,21 +69,18 @@ const StateCase kStateCases[] = {
      [](const SampleMenu& m) { return static_cast<UINT>(EnableMenuItem(m.root, kOne, MF_GRAYED)); }, MF_ENABLED, 0,
      kOne, MF_GRAYED},
     {"EnableAnswersGrayed",
-     [](const SampleMenu& m) { return static_cast<UINT>(EnableMenuItem(m.root, kFive, MF_ENABLED)); }, MF_GRAYED,
-     0, kFive, MF_ENABLED},
+     [](const SampleMenu& m) { return static_cast<UINT>(EnableMenuItem(m.root, kFive, MF_ENABLED)); }, MF_GRAYED, 0,
+     kFive, MF_ENABLED},
     {"DisableByPositionKeepsTheCheck",
-     [](const SampleMenu& m) {
-         return static_cast<UINT>(EnableMenuItem(m.root, 1, MF_BYPOSITION | MF_DISABLED));
-     },
+     [](const SampleMenu& m) { return static_cast<UINT>(EnableMenuItem(m.root, 1, MF_BYPOSITION | MF_DISABLED)); },
      MF_ENABLED, 0, kTwo, MF_CHECKED | MF_DISABLED},
     {"EnableMissingCommand",
      [](const SampleMenu& m) { return static_cast<UINT>(EnableMenuItem(m.root, kMissing, MF_GRAYED)); }, kNotFound,
      ERROR_MENU_ITEM_NOT_FOUND, kOne, MF_ENABLED},
-    {"StateOfAPopupCountsItsItems",
-     [](const SampleMenu& m) { return GetMenuState(m.root, 2, MF_BYPOSITION); }, (1u << 8) | MF_POPUP, 0, kOne,
-     MF_ENABLED},
-    {"StateOfASeparator", [](const SampleMenu& m) { return GetMenuState(m.root, 3, MF_BYPOSITION); },
-     MF_SEPARATOR, 0, kOne, MF_ENABLED},
+    {"StateOfAPopupCountsItsItems", [](const SampleMenu& m) { return GetMenuState(m.root, 2, MF_BYPOSITION); },
+     (1u << 8) | MF_POPUP, 0, kOne, MF_ENABLED},
+    {"StateOfASeparator", [](const SampleMenu& m) { return GetMenuState(m.root, 3, MF_BYPOSITION); }, MF_SEPARATOR, 0,
+     kOne, MF_ENABLED},
     {"StateOfAMissingCommand", [](const SampleMenu& m) { return GetMenuState(m.root, kMissing, MF_BYCOMMAND); },
      kNotFound, ERROR_MENU_ITEM_NOT_FOUND, kOne, MF_ENABLED},
 };

@@ -195,38 +195,38 @@ const auto kClickOutside = [] { input::ClickAt(POINT{2, 2}); };
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, GrayedItemRoute,
-    ::testing::Values(
-        GrayedRoute{"ClickOnIt",
-                    {[] { input::ClickAt(input::PopupItemCentre(2)); }, [] { input::ClickAt(input::PopupItemCentre(4)); },
-                     kClickOutside},
-                    kOpenEdit},
-        // Down from the radio item passes over the grayed one to the normal one, and Enter chooses that.
-        GrayedRoute{"DownAndEnter",
-                    {[] {
-                        input::Tap(VK_DOWN);
-                        input::Tap(VK_DOWN);
-                        input::Tap(VK_RETURN);
-                    }},
-                    [](HWND) {
-                        input::KeyDown(VK_MENU);
-                        input::Tap('E');
-                        input::KeyUp(VK_MENU);
-                    }},
-        GrayedRoute{"ItsMnemonic",
-                    {[] {
-                        input::Tap('G');
-                        input::Tap('D');
-                    },
-                     kLeave, kLeave},
-                    kOpenEdit},
-        // Alt with the letter of a grayed command on the bar only highlights it.
-        GrayedRoute{"AltWithTheLetterOfAGrayedBarCommand", {kLeave},
-                    [](HWND w) {
-                        EnableMenuItem(GetMenu(w), kTestCommand, MF_BYCOMMAND | MF_GRAYED);
-                        input::KeyDown(VK_MENU);
-                        input::Tap('T');
-                        input::KeyUp(VK_MENU);
-                    }}),
+    ::testing::Values(GrayedRoute{"ClickOnIt",
+                                  {[] { input::ClickAt(input::PopupItemCentre(2)); },
+                                   [] { input::ClickAt(input::PopupItemCentre(4)); }, kClickOutside},
+                                  kOpenEdit},
+                      // Down from the radio item passes over the grayed one to the normal one, and Enter chooses that.
+                      GrayedRoute{"DownAndEnter",
+                                  {[] {
+                                      input::Tap(VK_DOWN);
+                                      input::Tap(VK_DOWN);
+                                      input::Tap(VK_RETURN);
+                                  }},
+                                  [](HWND) {
+                                      input::KeyDown(VK_MENU);
+                                      input::Tap('E');
+                                      input::KeyUp(VK_MENU);
+                                  }},
+                      GrayedRoute{"ItsMnemonic",
+                                  {[] {
+                                       input::Tap('G');
+                                       input::Tap('D');
+                                   },
+                                   kLeave, kLeave},
+                                  kOpenEdit},
+                      // Alt with the letter of a grayed command on the bar only highlights it.
+                      GrayedRoute{"AltWithTheLetterOfAGrayedBarCommand",
+                                  {kLeave},
+                                  [](HWND w) {
+                                      EnableMenuItem(GetMenu(w), kTestCommand, MF_BYCOMMAND | MF_GRAYED);
+                                      input::KeyDown(VK_MENU);
+                                      input::Tap('T');
+                                      input::KeyUp(VK_MENU);
+                                  }}),
     [](const ::testing::TestParamInfo<GrayedRoute>& row) { return std::string(row.param.name); });
 
 } // namespace
