@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "core/RectArithmetic.h"
 #include "user/Menu.h"
+#include "user/MenuPainter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -397,7 +398,10 @@ void ItemsChanged(HMENU handle, Menu& menu)
             each.rect = RECT{};
         }
     }
+    // A pop-up showing now is painted and hit-tested from its places at once, so it is laid out again here, in the
+    // window it has.
     if (const HWND shown = WindowShowingPopup(handle)) {
+        LayoutPopupMenu(menu);
         InvalidateRect(shown, nullptr, FALSE);
     }
 }

@@ -232,6 +232,16 @@ TEST(MenuEditing, GetMenuItemInfoReadsTextWithTheLengthQuery)
     wide.cch = 4;
     ASSERT_TRUE(GetMenuItemInfoW(menu.root, kOne, FALSE, &wide));
     EXPECT_STREQ(buffer, L"Caf");
+    EXPECT_EQ(wide.cch, 6u);
+    // The narrow form reads the text through the code page.
+    MENUITEMINFOA ansi{};
+    ansi.cbSize = sizeof ansi;
+    ansi.fMask = MIIM_STRING;
+    char ansiText[16] = {};
+    ansi.dwTypeData = ansiText;
+    ansi.cch = sizeof ansiText;
+    ASSERT_TRUE(GetMenuItemInfoA(menu.root, 0, TRUE, &ansi));
+    EXPECT_STREQ(ansiText, "Caf\xE9 ?");
     MENUITEMINFOA narrow{};
     narrow.cbSize = sizeof narrow;
     narrow.fMask = MIIM_TYPE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA;

@@ -158,6 +158,46 @@ TEST_F(MenuItemTest, AGrayedCheckedItemShowsItsMarkEmbossed)
     EXPECT_FALSE(seen.hasText);
 }
 
+TEST_F(MenuItemTest, AnItemChangedWhileThePopupShowsIsDrawnAndChosenWhereItShows)
+{
+    SeenItem seen;
+    {
+        IdleSteps steps({[&] {
+            CheckMenuItem(edit, kNormal, MF_BYCOMMAND | MF_CHECKED);
+            UpdateWindow(FindWindowA("#32768", nullptr));
+            seen = LookAtItem(edit, 3);
+            input::ClickAt(input::PopupItemCentre(3));
+        }});
+        input::ClickAt(input::MenuBarItemCentre(window.Handle(), kEditItem));
+        input::Pump();
+    }
+    input::Pump();
+    EXPECT_EQ(seen.margin.size(), 7u);
+    EXPECT_EQ(Commands(), std::vector<WORD>{kNormal});
+}
+
+TEST_F(MenuItemTest, DrawMenuBarShowsTheBarAsItWasChanged)
+{
+    RECT before{};
+    GetMenuItemRect(window.Handle(), window.Bar(), 1, &before);
+    ASSERT_TRUE(ModifyMenuA(window.Bar(), 1, MF_BYPOSITION | MF_GRAYED, kTestCommand, "&Test a longer name"));
+    ASSERT_TRUE(DrawMenuBar(window.Handle()));
+    input::Pump();
+    RECT after{};
+    GetMenuItemRect(window.Handle(), window.Bar(), 1, &after);
+    EXPECT_GT(after.right - after.left, before.right - before.left);
+    // The grayed item is drawn embossed: the light copy shows on the bar.
+    bool light = false;
+    const HDC screen = GetDC(nullptr);
+    for (LONG y = after.top; y < after.bottom; ++y) {
+        for (LONG x = after.left; x < after.right; ++x) {
+            light = light || GetPixel(screen, x, y) == GetSysColor(COLOR_BTNHIGHLIGHT);
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    EXPECT_TRUE(light);
+}
+
 struct GrayedRoute {
     const char* name;
     std::vector<std::function<void()>> steps; // run while the menu waits
