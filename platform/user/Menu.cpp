@@ -43,15 +43,6 @@ HMENU MakeMenu(bool popup)
     return handle;
 }
 
-Menu* FindWithError(HMENU menu)
-{
-    Menu* m = FindMenuRecord(menu);
-    if (!m) {
-        SetLastError(ERROR_INVALID_MENU_HANDLE);
-    }
-    return m;
-}
-
 // The window's bar with its items laid out, and the bar's rectangle in window coordinates; null when the window
 // shows no bar. The items are laid out when the bar is painted; a bar not painted yet is laid out here.
 Menu* LaidOutBar(Window& w, RECT& bar)
@@ -86,54 +77,11 @@ bool ShownPlace(HMENU handle, Menu& menu, RECT& whole, POINT& itemOrigin)
     return true;
 }
 
-// Both forms append through here, the narrow one with its text read through the code page.
-BOOL AppendItem(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, const std::wstring* text)
-{
-    Menu* menu = FindWithError(hMenu);
-    if (!menu) {
-        return FALSE;
-    }
-    if ((uFlags & MF_POPUP) && !FindMenuRecord(reinterpret_cast<HMENU>(uIDNewItem))) {
-        SetLastError(ERROR_INVALID_MENU_HANDLE);
-        return FALSE;
-    }
-    MenuItem item;
-    item.flags = uFlags;
-    item.id = uIDNewItem;
-    if (!(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && text) {
-        item.text = *text;
-    }
-    // The items are laid out again before their places are next used. A menu is laid out all at once, so an empty
-    // first place means every place is empty already and a long run of appends stays linear.
-    if (!menu->items.empty() && !IsEmpty(menu->items.front().rect)) {
-        for (MenuItem& each : menu->items) {
-            each.rect = RECT{};
-        }
-    }
-    menu->items.push_back(item);
-    return TRUE;
-}
-
-// The item GetMenuString names, by position or by command; null (with the error set for a bad menu) for none.
+// The item GetMenuString names; null (with the error set) for none.
 const MenuItem* FindStringItem(HMENU hMenu, UINT uIDItem, UINT flags)
 {
-    const Menu* menu = FindWithError(hMenu);
-    if (!menu) {
-        return nullptr;
-    }
-    const MenuItem* found = nullptr;
-    if (flags & MF_BYPOSITION) {
-        if (uIDItem < menu->items.size()) {
-            found = &menu->items[uIDItem];
-        }
-    } else {
-        for (const MenuItem& item : menu->items) {
-            if (!item.Popup() && item.id == uIDItem) {
-                found = &item;
-            }
-        }
-    }
-    return found;
+    ItemPlace place;
+    return FindItem(hMenu, uIDItem, (flags & MF_BYPOSITION) != 0, place) ? &place.Item() : nullptr;
 }
 
 // Both forms copy what fits and end it, and answer the length copied; without a buffer, the whole length.
@@ -154,6 +102,15 @@ int CopyMenuString(const std::basic_string<Char>& text, Char* out, int cchMax)
 Menu* FindMenuRecord(HMENU menu)
 {
     return Table().Find(reinterpret_cast<std::uintptr_t>(menu));
+}
+
+Menu* FindMenuWithError(HMENU menu)
+{
+    Menu* m = FindMenuRecord(menu);
+    if (!m) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+    }
+    return m;
 }
 
 char MnemonicOf(const MenuItem& item)
@@ -205,21 +162,23 @@ void DestroyMenuOf(Window& w)
 } // namespace thinwin
 
 using thinwin::AnsiFromWide;
-using thinwin::AppendItem;
 using thinwin::CopyMenuString;
 using thinwin::FindMenuRecord;
+using thinwin::FindMenuWithError;
 using thinwin::FindStringItem;
 using thinwin::FindWindowRecord;
-using thinwin::FindWithError;
+using thinwin::FlagsCarryText;
 using thinwin::InvalidateFrame;
 using thinwin::IsChildStyle;
 using thinwin::IsDesktop;
 using thinwin::IsTrackingMenuBar;
+using thinwin::ItemFromFlags;
 using thinwin::MakeMenu;
 using thinwin::Menu;
 using thinwin::MenuItem;
 using thinwin::Offset;
 using thinwin::PeekWindowRecord;
+using thinwin::PlaceItem;
 using thinwin::PopupMenuShownIn;
 using thinwin::ShownPlace;
 using thinwin::Table;
@@ -241,16 +200,17 @@ HMENU WINAPI CreatePopupMenu(void)
 
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
 {
-    const bool hasText = !(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem;
-    const std::wstring text = hasText ? WideFromAnsi(lpNewItem) : std::wstring();
-    return AppendItem(hMenu, uFlags, uIDNewItem, hasText ? &text : nullptr);
+    MenuItem item;
+    return ItemFromFlags(uFlags, uIDNewItem,
+                         FlagsCarryText(uFlags, lpNewItem) ? WideFromAnsi(lpNewItem) : std::wstring(), item) &&
+           PlaceItem(hMenu, static_cast<std::size_t>(-1), std::move(item));
 }
 
 BOOL WINAPI AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem)
 {
-    const bool hasText = !(uFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && lpNewItem;
-    const std::wstring text = hasText ? std::wstring(lpNewItem) : std::wstring();
-    return AppendItem(hMenu, uFlags, uIDNewItem, hasText ? &text : nullptr);
+    MenuItem item;
+    return ItemFromFlags(uFlags, uIDNewItem, FlagsCarryText(uFlags, lpNewItem) ? lpNewItem : L"", item) &&
+           PlaceItem(hMenu, static_cast<std::size_t>(-1), std::move(item));
 }
 
 BOOL WINAPI DestroyMenu(HMENU hMenu)
@@ -288,7 +248,7 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu)
         return FALSE;
     }
     Menu* menu = nullptr;
-    if (hMenu && !(menu = FindWithError(hMenu))) {
+    if (hMenu && !(menu = FindMenuWithError(hMenu))) {
         return FALSE;
     }
     // The menu it had is not destroyed: it goes back to the program.
@@ -327,13 +287,13 @@ BOOL WINAPI IsMenu(HMENU hMenu)
 
 int WINAPI GetMenuItemCount(HMENU hMenu)
 {
-    const Menu* menu = FindWithError(hMenu);
+    const Menu* menu = FindMenuWithError(hMenu);
     return menu ? static_cast<int>(menu->items.size()) : -1;
 }
 
 UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos)
 {
-    const Menu* menu = FindMenuRecord(hMenu);
+    const Menu* menu = FindMenuWithError(hMenu);
     if (!menu || nPos < 0 || nPos >= static_cast<int>(menu->items.size())) {
         return static_cast<UINT>(-1);
     }
@@ -343,7 +303,7 @@ UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos)
 
 HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos)
 {
-    const Menu* menu = FindMenuRecord(hMenu);
+    const Menu* menu = FindMenuWithError(hMenu);
     if (!menu || nPos < 0 || nPos >= static_cast<int>(menu->items.size())) {
         return nullptr;
     }
@@ -364,7 +324,7 @@ int WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax
 
 BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem)
 {
-    Menu* menu = FindWithError(hMenu);
+    Menu* menu = FindMenuWithError(hMenu);
     if (!menu || (hWnd && !FindWindowRecord(hWnd))) {
         return FALSE;
     }

@@ -11,12 +11,14 @@ namespace thinwin {
 struct Window;
 
 struct MenuItem {
-    UINT flags = 0;
-    UINT_PTR id = 0;   // the command identifier; for a pop-up item, the pop-up menu
+    UINT flags = 0;          // the MF_ type and state bits; MF_POPUP exactly when the item has a pop-up menu
+    UINT_PTR id = 0;         // the command identifier; for an item appended with MF_POPUP, the pop-up's handle
+    HMENU submenu = nullptr; // the pop-up menu the item opens
+    ULONG_PTR data = 0;      // the program's own value, MENUITEMINFO's dwItemData
     std::wstring text; // with its '&' mnemonic marks; wide, so that both forms of the calls read back what they put
     RECT rect{};       // where the item was last laid out: bar items in window coordinates, pop-up items
                        // in the pop-up window's client coordinates
-    HMENU Popup() const { return (flags & MF_POPUP) ? reinterpret_cast<HMENU>(id) : nullptr; }
+    HMENU Popup() const { return (flags & MF_POPUP) ? submenu : nullptr; }
 };
 
 struct Menu {
@@ -27,6 +29,33 @@ struct Menu {
 };
 
 Menu* FindMenuRecord(HMENU menu);
+// The record, or null with ERROR_INVALID_MENU_HANDLE set.
+Menu* FindMenuWithError(HMENU menu);
+
+// Where an item lives: the menu holding it and its place there.
+struct ItemPlace {
+    HMENU handle = nullptr;
+    Menu* menu = nullptr;
+    std::size_t index = 0;
+    MenuItem& Item() const { return menu->items[index]; }
+};
+// The item named by its position in the menu, or by its command searched through the menu and its pop-ups depth
+// first (items that open pop-ups are named by position only). False with the error set when there is none.
+bool FindItem(HMENU menu, UINT item, bool byPosition, ItemPlace& place);
+// Puts an item into the menu before the index (at the end past the last), checking its pop-up exists and would not
+// hold the menu itself; false with the error set otherwise.
+bool PlaceItem(HMENU handle, std::size_t at, MenuItem item);
+// Whether the pop-up may hang from the menu: it is a menu, and the menu is not the pop-up or inside it.
+bool CanHangPopup(HMENU menu, HMENU popup);
+// The item AppendMenu, InsertMenu and ModifyMenu describe, its text already read; false with the error set for a
+// pop-up that is no menu, and for bitmap and owner-drawn items, which the stand-in does not draw.
+bool ItemFromFlags(UINT flags, UINT_PTR idOrPopup, const std::wstring& text, MenuItem& item);
+// Whether those calls' last argument is text to read: not for a separator, and never for the kinds refused above,
+// whose argument is no string.
+bool FlagsCarryText(UINT flags, const void* text);
+// The menu's items changed: they are laid out again before their places are next used, and a pop-up showing now
+// is drawn again.
+void ItemsChanged(HMENU handle, Menu& menu);
 
 // The character after the item's '&', lower-cased, or 0 when it has none.
 char MnemonicOf(const MenuItem& item);

@@ -624,8 +624,9 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
         }
     }
     MenuTracker tracker(window, bar);
-    if (mnemonic && !menu->items[static_cast<std::size_t>(item)].Popup()) {
-        // Alt with the letter of a command on the bar chooses it at once.
+    const MenuItem& named = menu->items[static_cast<std::size_t>(item)];
+    if (mnemonic && !named.Popup() && IsSelectable(named)) {
+        // Alt with the letter of a command on the bar chooses it at once; a grayed one is only highlighted.
         Send(window, WM_ENTERMENULOOP, FALSE, 0);
         Send(window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
         Send(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
