@@ -15,6 +15,10 @@ constexpr int kItemHeight = 17;
 constexpr int kSeparatorHeight = 8;
 constexpr int kTextLeft = 18;  // room for a check mark before the text
 constexpr int kTextRight = 18; // room for a sub-menu arrow after it
+// The sub-menu arrow: a solid triangle pointing right, as wide as its half height, its tip this far from the
+// item's right edge.
+constexpr int kArrowHalfHeight = 3;
+constexpr int kArrowTipFromRight = 9;
 
 // What the item shows: the '&' marks are drawn as underlines, so they take no width of their own.
 std::wstring WithoutMarks(const std::wstring& text)
@@ -109,6 +113,19 @@ void PaintSeparator(HDC dc, const RECT& item)
     FillRect(dc, &light, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
 }
 
+void PaintSubmenuArrow(HDC dc, const MenuItem& item, bool selected)
+{
+    const HBRUSH brush = GetSysColorBrush(TextColour(item, selected));
+    const int middle = (item.rect.top + item.rect.bottom) / 2;
+    const int tip = item.rect.right - kArrowTipFromRight;
+    // One column for each step from the base to the tip, each a pixel shorter at both ends.
+    for (int step = 0; step <= kArrowHalfHeight; ++step) {
+        const int x = tip - kArrowHalfHeight + step;
+        const RECT column{x, middle - kArrowHalfHeight + step, x + 1, middle + kArrowHalfHeight - step + 1};
+        FillRect(dc, &column, brush);
+    }
+}
+
 void PaintPopupItem(HDC dc, const MenuItem& item, bool selected)
 {
     if (selected) {
@@ -122,6 +139,9 @@ void PaintPopupItem(HDC dc, const MenuItem& item, bool selected)
     if (!shortcut.empty()) {
         DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
                   DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+    if (item.Popup()) {
+        PaintSubmenuArrow(dc, item, selected);
     }
 }
 
@@ -172,6 +192,20 @@ int MenuItemAt(const Menu& menu, POINT point)
         }
     }
     return -1;
+}
+
+POINT PlaceSubmenu(const RECT& parent, const RECT& item, SIZE size, SIZE screen)
+{
+    // The sub-menu's edge lies over the parent's, so the two read as one cascade.
+    int x = parent.right - kPopupBorder;
+    if (x + size.cx > screen.cx) {
+        x = parent.left + kPopupBorder - size.cx;
+    }
+    int y = item.top - kPopupBorder;
+    if (y + size.cy > screen.cy) {
+        y = screen.cy - size.cy;
+    }
+    return POINT{std::max(0, x), std::max(0, y)};
 }
 
 void PaintMenuBar(HDC dc, const Menu* menu, const RECT& bar)
