@@ -113,12 +113,26 @@ HWND RootOf(HWND hwnd)
     return root ? root : hwnd;
 }
 
+// A context menu asked for from the keyboard names no point: its place is the program's to choose.
+constexpr LPARAM kKeyboardContextMenu = -1;
+
+bool ShiftDown()
+{
+    return GetKeyState(VK_SHIFT) < 0;
+}
+
 LRESULT OnSysKey(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const bool repeat = (lParam & (LPARAM{1} << 30)) != 0;
     if (msg == WM_SYSKEYDOWN) {
         if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {
             Send(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        // Shift with F10 asks for the context menu, and so does not enter the menu bar.
+        if (wParam == VK_F10 && ShiftDown() && !(HIWORD(lParam) & KF_ALTDOWN)) {
+            g_menuKeyAlone = false;
+            Send(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), kKeyboardContextMenu);
+            return 0;
         }
         if (!repeat) {
             g_menuKeyAlone = wParam == VK_MENU || wParam == VK_F10;
@@ -145,6 +159,32 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
     default: return 0;
     }
+}
+
+// A child passes the request on to its parent, naming itself still; a top-level window right-clicked on its caption
+// shows its window menu there.
+LRESULT OnContextMenu(HWND hwnd, const Window& w, WPARAM wParam, LPARAM lParam)
+{
+    if (IsChildStyle(w) && w.parent) {
+        Send(w.parent, WM_CONTEXTMENU, wParam, lParam);
+        return 0;
+    }
+    if (lParam == kKeyboardContextMenu) {
+        return 0;
+    }
+    const LRESULT hit = Send(hwnd, WM_NCHITTEST, 0, lParam);
+    if (hit == HTCAPTION || hit == HTSYSMENU) {
+        TrackWindowMenuAt(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, true);
+    }
+    return 0;
+}
+
+LRESULT OnRightButtonUp(HWND hwnd, LPARAM lParam)
+{
+    POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(hwnd, &screen);
+    Send(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+    return 0;
 }
 
 LRESULT OnWindowPosChanging(HWND hwnd, Window& w, WINDOWPOS* wp)
@@ -262,11 +302,14 @@ using thinwin::DefaultHitTest;
 using thinwin::FindWindowRecord;
 using thinwin::g_menuKeyAlone;
 using thinwin::IsChildStyle;
+using thinwin::kKeyboardContextMenu;
+using thinwin::OnContextMenu;
 using thinwin::OnCtlColor;
 using thinwin::OnEraseBackground;
 using thinwin::OnGetText;
 using thinwin::OnNcCalcSize;
 using thinwin::OnNcCreate;
+using thinwin::OnRightButtonUp;
 using thinwin::OnSetCursor;
 using thinwin::OnSetText;
 using thinwin::OnSysCommand;
@@ -332,6 +375,16 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: return OnSysKey(hWnd, Msg, wParam, lParam);
     case WM_KEYDOWN: g_menuKeyAlone = false; return 0;
+    case WM_KEYUP:
+        // The menu key asks for the context menu when it comes up.
+        if (wParam == VK_APPS) {
+            Send(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), kKeyboardContextMenu);
+        }
+        return 0;
+    case WM_RBUTTONUP: return OnRightButtonUp(hWnd, lParam);
+    // A release in the frame names its screen point already.
+    case WM_NCRBUTTONUP: Send(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), lParam); return 0;
+    case WM_CONTEXTMENU: return OnContextMenu(hWnd, *w, wParam, lParam);
     case WM_SYSCHAR:
         // Alt with a letter opens the menu bar item of that mnemonic, Alt with Space the window menu.
         Send(RootOf(hWnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));

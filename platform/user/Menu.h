@@ -71,6 +71,8 @@ void TrackMenuBarByMouse(HWND window, POINT screen);
 void TrackMenuBarByKey(HWND window, char mnemonic);
 // The window menu alone, opened below the caption's icon by a click on it or by Alt+Space.
 void TrackWindowMenu(HWND window, bool byMouse);
+// Or at a screen point, where the caption was clicked with the right button.
+void TrackWindowMenuAt(HWND window, POINT screen, bool byMouse);
 // The class of the pop-up windows menus open, one of the system classes.
 WNDCLASSA MenuPopupClassInfo();
 

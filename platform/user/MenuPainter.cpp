@@ -29,6 +29,10 @@ constexpr const char* kCheckMark[kMarkSize] = {
 constexpr const char* kBullet[kMarkSize] = {
     ".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", ".......",
 };
+// The sub-menu arrow: a solid triangle pointing right, as wide as its half height, its tip this far from the
+// item's right edge.
+constexpr int kArrowHalfHeight = 3;
+constexpr int kArrowTipFromRight = 9;
 
 // What the item shows: the '&' marks are drawn as underlines, so they take no width of their own.
 std::wstring WithoutMarks(const std::wstring& text)
@@ -207,6 +211,19 @@ void PaintColumnBreak(HDC dc, const RECT& item, const RECT& client)
     FillRect(dc, &light, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
 }
 
+void PaintSubmenuArrow(HDC dc, const RECT& item, int offset, int colour)
+{
+    const HBRUSH brush = GetSysColorBrush(colour);
+    const int middle = (item.top + item.bottom) / 2 + offset;
+    const int tip = item.right - kArrowTipFromRight + offset;
+    // One column for each step from the base to the tip, each a pixel shorter at both ends.
+    for (int step = 0; step <= kArrowHalfHeight; ++step) {
+        const int x = tip - kArrowHalfHeight + step;
+        const RECT column{x, middle - kArrowHalfHeight + step, x + 1, middle + kArrowHalfHeight - step + 1};
+        FillRect(dc, &column, brush);
+    }
+}
+
 void PaintPopupItem(HDC dc, const MenuItem& item, bool selected)
 {
     if (selected) {
@@ -231,6 +248,9 @@ void PaintPopupItem(HDC dc, const MenuItem& item, bool selected)
         if (!shortcut.empty()) {
             DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
                       DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        }
+        if (item.Popup()) {
+            PaintSubmenuArrow(dc, item.rect, offset, colour);
         }
     });
 }
@@ -312,6 +332,20 @@ int MenuItemAt(const Menu& menu, POINT point)
         }
     }
     return -1;
+}
+
+POINT PlaceSubmenu(const RECT& parent, const RECT& item, SIZE size, SIZE screen)
+{
+    // The sub-menu's edge lies over the parent's, so the two read as one cascade.
+    int x = parent.right - kPopupBorder;
+    if (x + size.cx > screen.cx) {
+        x = parent.left + kPopupBorder - size.cx;
+    }
+    int y = item.top - kPopupBorder;
+    if (y + size.cy > screen.cy) {
+        y = screen.cy - size.cy;
+    }
+    return POINT{std::max(0, x), std::max(0, y)};
 }
 
 void PaintMenuBar(HDC dc, const Menu* menu, const RECT& bar)

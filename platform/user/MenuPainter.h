@@ -19,6 +19,10 @@ void LayoutMenuBar(Menu& menu, const RECT& bar);
 SIZE LayoutPopupMenu(Menu& menu);
 // The item whose laid-out rectangle holds the point, selectable or not, or -1.
 int MenuItemAt(const Menu& menu, POINT point);
+// Where a sub-menu of the given size opens, in screen coordinates, beside the pop-up (its window's rectangle) whose
+// item (in screen coordinates) opens it: to the right, or to the left where the screen has no room on the right,
+// its first item level with that item and moved up where it would leave the screen's bottom.
+POINT PlaceSubmenu(const RECT& parent, const RECT& item, SIZE size, SIZE screen);
 
 // Fills the bar and draws the items where they were laid out, the highlighted one selected. A null menu leaves an
 // empty bar. The context's font, text colour and background mode are as they were when these return.

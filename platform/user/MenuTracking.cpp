@@ -1,7 +1,7 @@
-// MenuTracking: the modal loop of a menu bar and its pop-ups, or of the window menu alone, driven by the mouse or
-// the keyboard, with the platform's messages: WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT,
-// WM_UNINITMENUPOPUP, WM_EXITMENULOOP, then the chosen command posted as WM_COMMAND (WM_SYSCOMMAND for the window
-// menu's items).
+// MenuTracking: the modal loop of a menu bar and its pop-ups, of the window menu alone or of a context menu
+// (TrackPopupMenu), with their cascading sub-menus, driven by the mouse or the keyboard, with the platform's
+// messages: WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP, WM_EXITMENULOOP, then
+// the chosen command posted as WM_COMMAND (WM_SYSCOMMAND for the window menu's items) or returned.
 #include "core/RectArithmetic.h"
 #include "user/Menu.h"
 #include "user/MenuPainter.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace thinwin {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 // The pop-up window's class, named as the platform names its menu windows.
 constexpr char kPopupClass[] = "#32768";
 
+// What the loop tracks: a menu bar and its pop-ups, the window menu alone, or a context menu (TrackPopupMenu).
+enum class Tracked { Bar, WindowMenu, Context };
 // Whether the highlighted bar item shows its pop-up.
 enum class BarPopup { Closed, Dropped };
 // Whether a pop-up opens with its first selectable item highlighted, as the keyboard opens it.
@@ -35,6 +38,12 @@ UINT SelectFlags(const MenuItem& item, SelectedBy by)
            (by == SelectedBy::Mouse ? MF_MOUSESELECT : 0);
 }
 
+// WM_MENUSELECT names a pop-up item by its place, a command by its identifier.
+WORD IdOrIndex(const MenuItem& item, int index)
+{
+    return item.Popup() ? static_cast<WORD>(index) : static_cast<WORD>(item.id);
+}
+
 class MenuTracker;
 MenuTracker* g_tracker = nullptr; // the pop-up window's procedure paints what the running tracker shows
 
@@ -45,12 +54,17 @@ public:
         , m_bar(bar)
     {
     }
-    // The window menu alone, its pop-up at a screen point.
-    MenuTracker(HWND owner, HMENU windowMenu, POINT at)
+    // A pop-up alone at a screen point: the window menu, or a context menu placed as TrackPopupMenu's flags say,
+    // kept off the excluded rectangle when there is one.
+    MenuTracker(HWND owner, Tracked tracked, HMENU menu, POINT at, UINT flags, const RECT* exclude)
         : m_owner(owner)
         , m_bar(nullptr)
-        , m_windowMenu(windowMenu)
+        , m_tracked(tracked)
+        , m_root(menu)
         , m_popupAt(at)
+        , m_flags(flags)
+        , m_hasExclude(exclude != nullptr)
+        , m_exclude(exclude ? *exclude : RECT{})
     {
     }
 
@@ -58,46 +72,94 @@ public:
     void PaintPopup(HWND popupWindow, HDC hdc);
 
     HWND Owner() const { return m_owner; }
-    HMENU ShownPopup() const { return m_popupWindow ? m_popup : nullptr; }
-    HWND ShownPopupWindow() const { return m_popupWindow; }
+    Tracked What() const { return m_tracked; }
+    // The chosen item's identifier, or 0 when the menu closed with nothing chosen.
+    UINT_PTR Chosen() const { return m_chosen ? m_command : 0; }
+    HMENU PopupShownIn(HWND window) const
+    {
+        for (const Level& level : m_levels) {
+            if (level.window == window) {
+                return level.menu;
+            }
+        }
+        return nullptr;
+    }
+    HWND WindowShowing(HMENU menu) const
+    {
+        for (const Level& level : m_levels) {
+            if (level.menu == menu) {
+                return level.window;
+            }
+        }
+        return nullptr;
+    }
 
 private:
+    // One pop-up showing: the first opens from the bar item (or alone), each after it from the highlighted item of
+    // the one before.
+    struct Level {
+        HMENU menu;
+        HWND window;
+    };
+
     Menu* Bar() const { return FindMenuRecord(m_bar); }
-    Menu* Popup() const { return FindMenuRecord(m_popup); }
-    // The owner gone, its bar destroyed or taken off it, or the capture taken away: nothing is left to track.
+    Menu* LevelMenu(std::size_t level) const
+    {
+        return level < m_levels.size() ? FindMenuRecord(m_levels[level].menu) : nullptr;
+    }
+    // The innermost pop-up's level; meaningful only while one shows.
+    std::size_t Innermost() const { return m_levels.size() - 1; }
+    // The owner gone, its menu destroyed (or the bar taken off it), or the capture taken away: nothing is left to
+    // track.
     bool Abandoned() const
     {
         if (!IsWindow(m_owner) || GetCapture() != m_owner) {
             return true;
         }
-        if (m_windowMenu) {
-            return !FindMenuRecord(m_windowMenu);
+        if (m_tracked != Tracked::Bar) {
+            return !FindMenuRecord(m_root);
         }
         return !Bar() || GetMenu(m_owner) != m_bar;
     }
-    UINT SystemFlag() const { return m_windowMenu ? MF_SYSMENU : 0; }
+    UINT SystemFlag() const { return m_tracked == Tracked::WindowMenu ? MF_SYSMENU : 0; }
+    // TPM_NONOTIFY keeps every message of the menu from the owner.
+    void Notify(UINT msg, WPARAM wParam, LPARAM lParam) const
+    {
+        if (!(m_tracked == Tracked::Context && (m_flags & TPM_NONOTIFY))) {
+            Send(m_owner, msg, wParam, lParam);
+        }
+    }
 
     void SelectBarItem(int index, BarPopup popup, PopupStart start, SelectedBy by);
-    void OpenPopup(PopupStart start);
-    void ClosePopup(Announce announce);
-    void SelectPopupItem(int index, SelectedBy by);
+    void MoveAlongBar(int step);
+    void OpenPopup(HMENU menu, int index, PopupStart start);
+    bool OpenSubmenuOf(std::size_t level, PopupStart start);
+    POINT FirstPopupPlace(const Window& owner, SIZE size) const;
+    POINT ContextPlace(SIZE size) const;
+    void CloseLevelsFrom(std::size_t level, Announce announce);
+    void SelectPopupItem(std::size_t level, int index, SelectedBy by);
+    void Hover(std::size_t level, int at);
     void Choose(const MenuItem& item);
     void RedrawBar();
     void HandleMouse(const MSG& msg);
     void HandleKey(const MSG& msg);
     void HandleCharacter(char typed);
-    int PopupItemAt(POINT screen) const;
+    int LevelAt(POINT screen) const;
+    int ItemAt(std::size_t level, POINT screen) const;
     int NextSelectable(const Menu& menu, int from, int step) const;
 
     HWND m_owner;
     HMENU m_bar;
-    HMENU m_windowMenu = nullptr; // the window menu this loop tracks instead of a bar
-    POINT m_popupAt{};            // where the window menu's pop-up opens
+    Tracked m_tracked = Tracked::Bar;
+    HMENU m_root = nullptr; // the window menu or context menu this loop tracks instead of a bar
+    POINT m_popupAt{};      // where that pop-up opens
+    UINT m_flags = 0;       // a context menu's TPM_ flags
+    bool m_hasExclude = false;
+    RECT m_exclude{}; // the screen rectangle a context menu keeps off
     int m_barItem = -1;
-    HMENU m_popup = nullptr;
-    HWND m_popupWindow = nullptr;
+    std::vector<Level> m_levels;
     // Dropped: the bar item under the highlight shows its pop-up, and the next one will when the highlight moves on;
-    // a command on the bar has none, so the pop-up window cannot tell.
+    // a command on the bar has none, so the pop-ups cannot tell.
     bool m_dropped = false;
     // Where the pointer was last seen: a move to the same place is no move.
     POINT m_pointer{};
@@ -128,31 +190,32 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
 {
-    Send(m_owner, WM_ENTERMENULOOP, FALSE, 0);
+    const BOOL shortcutMenu = m_tracked == Tracked::Context ? TRUE : FALSE;
+    Notify(WM_ENTERMENULOOP, shortcutMenu, 0);
     SetCapture(m_owner);
-    Send(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_windowMenu ? m_windowMenu : m_bar), 0);
-    // An owner that took its bar away (or went) in WM_INITMENU has no menu to track, but the loop it entered still
+    Notify(WM_INITMENU, reinterpret_cast<WPARAM>(m_tracked == Tracked::Bar ? m_bar : m_root), 0);
+    // An owner that took its menu away (or went) in WM_INITMENU has no menu to track, but the loop it entered still
     // ends as every menu loop does.
     if (!Abandoned()) {
         g_tracker = this;
         GetCursorPos(&m_pointer);
         const PopupStart start = by == SelectedBy::Keyboard ? PopupStart::FirstHighlighted : PopupStart::Unhighlighted;
-        if (m_windowMenu) {
-            m_popup = m_windowMenu;
-            OpenPopup(start);
-        } else {
+        if (m_tracked == Tracked::Bar) {
             SelectBarItem(firstItem, firstPopup, start, by);
+        } else {
+            OpenPopup(m_root, 0, start);
         }
     } else {
         m_done = true;
     }
 
-    // Every message the owner hears may destroy it (or take its bar or the capture away), so the loop asks
+    // Every message the owner hears may destroy it (or take its menu or the capture away), so the loop asks
     // before each wait: input for an owner that is gone would never come.
     while (!m_done && !Abandoned()) {
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            Send(m_owner, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(m_popupWindow));
+            const HWND innermost = m_levels.empty() ? nullptr : m_levels.back().window;
+            Notify(WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(innermost));
             if (Abandoned()) {
                 break;
             }
@@ -179,9 +242,13 @@ void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
         }
     }
 
-    const HMENU popup = m_popup;
-    // The last pop-up is announced once the capture is released, as the menu's ending goes.
-    ClosePopup(Announce::No);
+    // The pop-ups still showing are announced once the capture is released, as the menu's ending goes, the
+    // innermost first.
+    std::vector<HMENU> closed;
+    for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
+        closed.push_back(level->menu);
+    }
+    CloseLevelsFrom(0, Announce::No);
     if (Menu* bar = Bar()) {
         bar->highlighted = -1;
     }
@@ -193,18 +260,24 @@ void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
     if (GetCapture() == m_owner) {
         ReleaseCapture();
     }
-    if (popup) {
-        Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+    for (const HMENU menu : closed) {
+        Notify(WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     }
-    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    Send(m_owner, WM_EXITMENULOOP, FALSE, 0);
+    Notify(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    Notify(WM_EXITMENULOOP, shortcutMenu, 0);
     // The command is posted, so it arrives once the menu loop is over; the window menu's items are system commands.
-    if (m_chosen && IsWindow(m_owner)) {
-        if (m_windowMenu) {
-            PostMessageA(m_owner, WM_SYSCOMMAND, m_command, 0);
-        } else {
-            PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_command), 0), 0);
+    // A context menu that returns its command, or tells nothing, posts none.
+    if (!m_chosen || !IsWindow(m_owner)) {
+        return;
+    }
+    switch (m_tracked) {
+    case Tracked::WindowMenu: PostMessageA(m_owner, WM_SYSCOMMAND, m_command, 0); break;
+    case Tracked::Context:
+        if (m_flags & (TPM_RETURNCMD | TPM_NONOTIFY)) {
+            break;
         }
+        [[fallthrough]];
+    case Tracked::Bar: PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_command), 0), 0); break;
     }
 }
 
@@ -228,11 +301,11 @@ void MenuTracker::SelectBarItem(int index, BarPopup popup, PopupStart start, Sel
     const bool dropping = popup == BarPopup::Dropped;
     const MenuItem& next = bar->items[static_cast<std::size_t>(index)];
     const bool showsPopup = dropping && next.Popup() && IsSelectable(next);
-    if (index == m_barItem && dropping == m_dropped && (m_popupWindow != nullptr) == showsPopup) {
+    if (index == m_barItem && dropping == m_dropped && !m_levels.empty() == showsPopup) {
         return;
     }
-    ClosePopup(Announce::Yes);
-    // The owner heard of the closing pop-up and may have changed the bar meanwhile.
+    CloseLevelsFrom(0, Announce::Yes);
+    // The owner heard of the closing pop-ups and may have changed the bar meanwhile.
     bar = Bar();
     if (!bar || index >= static_cast<int>(bar->items.size()) || !IsWindow(m_owner)) {
         return;
@@ -242,42 +315,36 @@ void MenuTracker::SelectBarItem(int index, BarPopup popup, PopupStart start, Sel
     bar->highlighted = index;
     RedrawBar();
     const MenuItem item = bar->items[static_cast<std::size_t>(index)];
-    // A pop-up item is named by its place, a command by its identifier.
-    const WORD idOrIndex = item.Popup() ? static_cast<WORD>(index) : static_cast<WORD>(item.id);
-    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(idOrIndex, SelectFlags(item, by)), reinterpret_cast<LPARAM>(m_bar));
+    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(IdOrIndex(item, index), SelectFlags(item, by)),
+         reinterpret_cast<LPARAM>(m_bar));
     if (dropping && item.Popup() && IsSelectable(item) && IsWindow(m_owner)) {
-        m_popup = item.Popup();
-        OpenPopup(start);
+        OpenPopup(item.Popup(), index, start);
     }
 }
 
-void MenuTracker::OpenPopup(PopupStart start)
+void MenuTracker::MoveAlongBar(int step)
 {
-    if (m_windowMenu) {
-        // The items follow the window's state as it is when the menu opens; the owner may change them after.
-        if (const Window* owner = PeekWindowRecord(m_owner)) {
-            EnableWindowMenuItems(*owner, m_windowMenu);
-        }
-        Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(0, TRUE));
-    } else {
-        Send(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_popup), MAKELPARAM(m_barItem, FALSE));
+    const Menu* bar = Bar();
+    const int count = bar ? static_cast<int>(bar->items.size()) : 0;
+    if (count > 0) {
+        SelectBarItem(((m_barItem + step) % count + count) % count, m_dropped ? BarPopup::Dropped : BarPopup::Closed,
+                      PopupStart::FirstHighlighted, SelectedBy::Keyboard);
     }
-    Menu* popup = Popup();
-    Window* owner = PeekWindowRecord(m_owner);
-    Menu* bar = Bar();
-    if (!popup || !owner || (!bar && !m_windowMenu)) {
-        return;
-    }
-    const SIZE size = LayoutPopupMenu(*popup);
+}
 
-    // Below its bar item or the window menu's icon, kept on the screen.
+POINT MenuTracker::FirstPopupPlace(const Window& owner, SIZE size) const
+{
+    if (m_tracked == Tracked::Context) {
+        return ContextPlace(size);
+    }
+    // Below its bar item or at the window menu's point, kept on the screen.
     const SIZE screen = CurrentBackend().ScreenSize();
     int x = m_popupAt.x;
     int top = m_popupAt.y;
     int above = m_popupAt.y;
-    if (!m_windowMenu) {
+    if (const Menu* bar = Bar(); bar && m_tracked == Tracked::Bar) {
         const RECT barItem = bar->items[static_cast<std::size_t>(m_barItem)].rect;
-        const POINT origin = WindowOrigin(*owner);
+        const POINT origin = WindowOrigin(owner);
         x = origin.x + barItem.left;
         top = origin.y + barItem.bottom;
         above = origin.y + barItem.top;
@@ -287,50 +354,173 @@ void MenuTracker::OpenPopup(PopupStart start)
         top = std::max(0, above - size.cy);
     }
     // A minimised window lies off the screen; its menu still shows on it.
-    top = std::max(0, top);
+    return POINT{x, std::max(0, top)};
+}
 
-    popup->highlighted = start == PopupStart::FirstHighlighted ? NextSelectable(*popup, -1, 1) : -1;
-    m_popupWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, x, top, size.cx,
-                                    size.cy, m_owner, nullptr, nullptr, nullptr);
-    ShowWindow(m_popupWindow, SW_SHOWNA);
-    UpdateWindow(m_popupWindow);
-    if (popup->highlighted >= 0) {
-        SelectPopupItem(popup->highlighted, SelectedBy::Keyboard);
+// The flags place the menu's corner, edge middle or middle at the point. A menu that would leave the screen turns
+// to the other side of the point, as one opened near the screen's edge does, then is kept on the screen; one that
+// would cover the excluded rectangle moves beside it (TPM_HORIZONTAL) or above or below it (TPM_VERTICAL).
+POINT MenuTracker::ContextPlace(SIZE size) const
+{
+    const SIZE screen = CurrentBackend().ScreenSize();
+    const auto place = [](int at, int length, int limit, bool toEnd, bool toMiddle) {
+        int start = toEnd ? at - length : toMiddle ? at - length / 2 : at;
+        if (start + length > limit) {
+            start = at - length;
+        } else if (start < 0) {
+            start = at;
+        }
+        return std::max(0, std::min(start, limit - length));
+    };
+    const auto beside = [](int before, int after, int length, int limit) {
+        return std::max(0, after + length <= limit ? after : std::min(before - length, limit - length));
+    };
+    int x = place(m_popupAt.x, size.cx, screen.cx, (m_flags & TPM_RIGHTALIGN) != 0, (m_flags & TPM_CENTERALIGN) != 0);
+    int y = place(m_popupAt.y, size.cy, screen.cy, (m_flags & TPM_BOTTOMALIGN) != 0, (m_flags & TPM_VCENTERALIGN) != 0);
+    const RECT shown{x, y, x + size.cx, y + size.cy};
+    RECT overlap{};
+    if (m_hasExclude && IntersectRect(&overlap, &shown, &m_exclude)) {
+        if (m_flags & TPM_VERTICAL) {
+            y = beside(m_exclude.top, m_exclude.bottom, size.cy, screen.cy);
+        } else {
+            x = beside(m_exclude.left, m_exclude.right, size.cx, screen.cx);
+        }
+    }
+    return POINT{x, y};
+}
+
+void MenuTracker::OpenPopup(HMENU menu, int index, PopupStart start)
+{
+    // A menu that holds itself, or a pop-up showing already, as a sub-menu shows once: each menu has one place.
+    if (std::any_of(m_levels.begin(), m_levels.end(), [menu](const Level& shown) { return shown.menu == menu; })) {
+        return;
+    }
+    const std::size_t level = m_levels.size();
+    const bool windowMenu = m_tracked == Tracked::WindowMenu && level == 0;
+    if (windowMenu) {
+        // The items follow the window's state as it is when the menu opens; the owner may change them after.
+        if (const Window* owner = PeekWindowRecord(m_owner)) {
+            EnableWindowMenuItems(*owner, menu);
+        }
+    }
+    Notify(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(index, windowMenu ? TRUE : FALSE));
+    // The owner may have closed pop-ups, destroyed menus or taken the bar away meanwhile.
+    Menu* popup = FindMenuRecord(menu);
+    const Window* owner = PeekWindowRecord(m_owner);
+    if (!popup || !owner || (m_tracked == Tracked::Bar && !Bar()) || m_levels.size() != level) {
+        return;
+    }
+    const SIZE size = LayoutPopupMenu(*popup);
+    POINT at{};
+    if (level == 0) {
+        at = FirstPopupPlace(*owner, size);
+    } else {
+        const Menu* parent = LevelMenu(level - 1);
+        const Window* parentWindow = PeekWindowRecord(m_levels[level - 1].window);
+        if (!parent || !parentWindow || index < 0 || index >= static_cast<int>(parent->items.size())) {
+            return;
+        }
+        const RECT parentRect = ScreenRect(*parentWindow);
+        RECT item = parent->items[static_cast<std::size_t>(index)].rect;
+        OffsetRect(&item, parentRect.left, parentRect.top);
+        at = PlaceSubmenu(parentRect, item, size, CurrentBackend().ScreenSize());
+    }
+    popup->highlighted = -1;
+    // The level is there before its window paints, so the paint finds the menu it shows.
+    m_levels.push_back(Level{menu, nullptr});
+    m_levels.back().window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, at.x, at.y,
+                                             size.cx, size.cy, m_owner, nullptr, nullptr, nullptr);
+    const HWND window = m_levels.back().window;
+    if (!window) {
+        m_levels.pop_back();
+        return;
+    }
+    ShowWindow(window, SW_SHOWNA);
+    UpdateWindow(window);
+    if (start == PopupStart::FirstHighlighted) {
+        if (const Menu* shown = LevelMenu(level)) {
+            if (const int first = NextSelectable(*shown, -1, 1); first >= 0) {
+                SelectPopupItem(level, first, SelectedBy::Keyboard);
+            }
+        }
     }
 }
 
-void MenuTracker::ClosePopup(Announce announce)
+// Opens the sub-menu of the level's highlighted item when that item has one; true when it has, opened or not, so
+// that the item is not chosen as a command.
+bool MenuTracker::OpenSubmenuOf(std::size_t level, PopupStart start)
 {
-    if (m_popupWindow) {
-        const HWND window = m_popupWindow;
-        m_popupWindow = nullptr;
-        DestroyWindow(window);
+    const Menu* menu = LevelMenu(level);
+    if (!menu || menu->highlighted < 0 || menu->highlighted >= static_cast<int>(menu->items.size())) {
+        return false;
     }
-    if (Menu* popup = Popup()) {
-        popup->highlighted = -1;
+    const MenuItem& item = menu->items[static_cast<std::size_t>(menu->highlighted)];
+    if (!item.Popup()) {
+        return false;
     }
-    const HMENU closed = m_popup;
-    m_popup = nullptr;
-    if (closed && announce == Announce::Yes && IsWindow(m_owner)) {
-        Send(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(closed), 0);
+    if (IsSelectable(item) && level + 1 == m_levels.size()) {
+        OpenPopup(item.Popup(), menu->highlighted, start);
+    }
+    return true;
+}
+
+void MenuTracker::CloseLevelsFrom(std::size_t level, Announce announce)
+{
+    while (m_levels.size() > level) {
+        const Level closing = m_levels.back();
+        m_levels.pop_back();
+        if (closing.window) {
+            DestroyWindow(closing.window);
+        }
+        if (Menu* menu = FindMenuRecord(closing.menu)) {
+            menu->highlighted = -1;
+        }
+        if (announce == Announce::Yes && IsWindow(m_owner)) {
+            Notify(WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(closing.menu), 0);
+        }
     }
 }
 
-void MenuTracker::SelectPopupItem(int index, SelectedBy by)
+void MenuTracker::SelectPopupItem(std::size_t level, int index, SelectedBy by)
 {
-    Menu* popup = Popup();
-    if (!popup) {
+    Menu* popup = LevelMenu(level);
+    if (!popup || index >= static_cast<int>(popup->items.size())) {
         return;
     }
     popup->highlighted = index;
-    InvalidateRect(m_popupWindow, nullptr, FALSE);
-    UpdateWindow(m_popupWindow);
-    if (index < 0) {
+    const HWND window = m_levels[level].window;
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    if (index < 0 || !(popup = LevelMenu(level)) || index >= static_cast<int>(popup->items.size())) {
         return;
     }
     const MenuItem& item = popup->items[static_cast<std::size_t>(index)];
-    Send(m_owner, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item.id), SelectFlags(item, by) | SystemFlag()),
-         reinterpret_cast<LPARAM>(m_popup));
+    Notify(WM_MENUSELECT, MAKEWPARAM(IdOrIndex(item, index), SelectFlags(item, by) | SystemFlag()),
+           reinterpret_cast<LPARAM>(m_levels[level].menu));
+}
+
+// The pointer over an item of a pop-up: whatever opened from another item of that pop-up closes, and an item with a
+// sub-menu opens it at once.
+void MenuTracker::Hover(std::size_t level, int at)
+{
+    const Menu* menu = LevelMenu(level);
+    if (!menu) {
+        return;
+    }
+    // Back on the item whose sub-menu shows, the sub-menu stays; only what opened from it closes.
+    const bool showsNext = at >= 0 && level + 1 < m_levels.size() &&
+                           menu->items[static_cast<std::size_t>(at)].Popup() == m_levels[level + 1].menu;
+    CloseLevelsFrom(showsNext ? level + 2 : level + 1, Announce::Yes);
+    menu = LevelMenu(level);
+    if (!menu) {
+        return;
+    }
+    if (at != menu->highlighted) {
+        SelectPopupItem(level, at, SelectedBy::Mouse);
+    }
+    if (!showsNext && at >= 0) {
+        OpenSubmenuOf(level, PopupStart::Unhighlighted);
+    }
 }
 
 void MenuTracker::Choose(const MenuItem& item)
@@ -343,17 +533,29 @@ void MenuTracker::Choose(const MenuItem& item)
     m_done = true;
 }
 
-int MenuTracker::PopupItemAt(POINT screen) const
+// The innermost pop-up under a screen point, or -1: a sub-menu lies over the edge of the pop-up it opened from.
+int MenuTracker::LevelAt(POINT screen) const
 {
-    const Menu* popup = Popup();
-    const Window* w = PeekWindowRecord(m_popupWindow);
+    for (std::size_t k = m_levels.size(); k-- > 0;) {
+        if (const Window* w = PeekWindowRecord(m_levels[k].window)) {
+            const RECT r = ScreenRect(*w);
+            if (PtInRect(&r, screen)) {
+                return static_cast<int>(k);
+            }
+        }
+    }
+    return -1;
+}
+
+// The selectable item of the level's pop-up under a screen point, or -1.
+int MenuTracker::ItemAt(std::size_t level, POINT screen) const
+{
+    const Menu* popup = LevelMenu(level);
+    const Window* w = PeekWindowRecord(m_levels[level].window);
     if (!popup || !w) {
-        return -2;
+        return -1;
     }
     const RECT r = ScreenRect(*w);
-    if (!PtInRect(&r, screen)) {
-        return -2;
-    }
     const int at = MenuItemAt(*popup, POINT{screen.x - r.left, screen.y - r.top});
     return at >= 0 && IsSelectable(popup->items[static_cast<std::size_t>(at)]) ? at : -1;
 }
@@ -361,6 +563,10 @@ int MenuTracker::PopupItemAt(POINT screen) const
 int MenuTracker::NextSelectable(const Menu& menu, int from, int step) const
 {
     const int n = static_cast<int>(menu.items.size());
+    // With nothing highlighted, Down starts from the first item and Up from the last.
+    if (from < 0) {
+        from = step > 0 ? -1 : n;
+    }
     for (int k = 1; k <= n; ++k) {
         const int i = ((from + step * k) % n + n) % n;
         if (IsSelectable(menu.items[static_cast<std::size_t>(i)])) {
@@ -381,19 +587,25 @@ void MenuTracker::HandleMouse(const MSG& msg)
         return;
     }
     m_pointer = screen;
-    const int inPopup = PopupItemAt(screen);
-    if (inPopup != -2) {
-        const Menu* popup = Popup();
-        if (msg.message == WM_MOUSEMOVE && inPopup != popup->highlighted) {
-            SelectPopupItem(inPopup, SelectedBy::Mouse);
-        } else if (msg.message == WM_LBUTTONUP && inPopup >= 0) {
-            Choose(popup->items[static_cast<std::size_t>(inPopup)]);
+    if (const int level = LevelAt(screen); level >= 0) {
+        const auto k = static_cast<std::size_t>(level);
+        const int at = ItemAt(k, screen);
+        // A context menu tracked with TPM_RIGHTBUTTON takes its command from either button.
+        const bool rightChooses = m_tracked == Tracked::Context && (m_flags & TPM_RIGHTBUTTON);
+        const bool release = msg.message == WM_LBUTTONUP || (msg.message == WM_RBUTTONUP && rightChooses);
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN || release) {
+            Hover(k, at);
+        }
+        if (const Menu* popup = LevelMenu(k);
+            release && popup && at >= 0 && at < static_cast<int>(popup->items.size())) {
+            Choose(popup->items[static_cast<std::size_t>(at)]);
         }
         return;
     }
     const Window* owner = PeekWindowRecord(m_owner);
     const POINT origin = WindowOrigin(*owner);
-    const int onBar = m_windowMenu ? -1 : MenuBarItemAt(m_owner, POINT{screen.x - origin.x, screen.y - origin.y});
+    const int onBar =
+        m_tracked == Tracked::Bar ? MenuBarItemAt(m_owner, POINT{screen.x - origin.x, screen.y - origin.y}) : -1;
     if (onBar >= 0) {
         switch (msg.message) {
         case WM_MOUSEMOVE:
@@ -404,7 +616,7 @@ void MenuTracker::HandleMouse(const MSG& msg)
             break;
         case WM_LBUTTONDOWN:
             // A press on the title of the open pop-up closes the menu.
-            if (onBar == m_barItem && m_popupWindow) {
+            if (onBar == m_barItem && !m_levels.empty()) {
                 m_done = true;
             } else {
                 SelectBarItem(onBar, BarPopup::Dropped, PopupStart::Unhighlighted, SelectedBy::Mouse);
@@ -422,8 +634,11 @@ void MenuTracker::HandleMouse(const MSG& msg)
     }
     if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) {
         m_done = true;
-    } else if (msg.message == WM_MOUSEMOVE && m_popupWindow && Popup() && Popup()->highlighted >= 0) {
-        SelectPopupItem(-1, SelectedBy::Mouse);
+    } else if (msg.message == WM_MOUSEMOVE && !m_levels.empty()) {
+        // Only the innermost pop-up lets its highlight go: the items the others show theirs from stay highlighted.
+        if (const Menu* innermost = LevelMenu(Innermost()); innermost && innermost->highlighted >= 0) {
+            SelectPopupItem(Innermost(), -1, SelectedBy::Mouse);
+        }
     }
 }
 
@@ -431,7 +646,6 @@ void MenuTracker::HandleKey(const MSG& msg)
 {
     const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
     const Menu* bar = Bar();
-    const int barCount = bar ? static_cast<int>(bar->items.size()) : 0;
     if (!down) {
         // Alt pressed and released alone inside the menu leaves it, as it entered.
         if ((msg.wParam == VK_MENU || msg.wParam == VK_F10) && m_altAlone) {
@@ -442,29 +656,34 @@ void MenuTracker::HandleKey(const MSG& msg)
     m_altAlone = msg.wParam == VK_MENU || msg.wParam == VK_F10;
     switch (msg.wParam) {
     case VK_LEFT:
+        // Left closes a sub-menu back to its parent; from the first pop-up it goes to the bar's previous item.
+        if (m_levels.size() > 1) {
+            CloseLevelsFrom(Innermost(), Announce::Yes);
+        } else {
+            MoveAlongBar(-1);
+        }
+        break;
     case VK_RIGHT:
-        if (barCount > 0) {
-            const int step = msg.wParam == VK_LEFT ? -1 : 1;
-            SelectBarItem(((m_barItem + step) % barCount + barCount) % barCount,
-                          m_dropped ? BarPopup::Dropped : BarPopup::Closed, PopupStart::FirstHighlighted,
-                          SelectedBy::Keyboard);
+        if (m_levels.empty() || !OpenSubmenuOf(Innermost(), PopupStart::FirstHighlighted)) {
+            MoveAlongBar(1);
         }
         break;
     case VK_DOWN:
     case VK_UP:
-        if (Menu* popup = Popup()) {
+        if (const Menu* popup = LevelMenu(m_levels.empty() ? 0 : Innermost())) {
             const int next = NextSelectable(*popup, popup->highlighted, msg.wParam == VK_DOWN ? 1 : -1);
             if (next >= 0) {
-                SelectPopupItem(next, SelectedBy::Keyboard);
+                SelectPopupItem(Innermost(), next, SelectedBy::Keyboard);
             }
         } else if (bar && m_barItem >= 0 && bar->items[static_cast<std::size_t>(m_barItem)].Popup()) {
             SelectBarItem(m_barItem, BarPopup::Dropped, PopupStart::FirstHighlighted, SelectedBy::Keyboard);
         }
         break;
     case VK_RETURN:
-        if (const Menu* popup = Popup()) {
-            if (popup->highlighted >= 0) {
-                Choose(popup->items[static_cast<std::size_t>(popup->highlighted)]);
+        if (const Menu* popup = LevelMenu(m_levels.empty() ? 0 : Innermost())) {
+            const int highlighted = popup->highlighted;
+            if (highlighted >= 0 && !OpenSubmenuOf(Innermost(), PopupStart::FirstHighlighted)) {
+                Choose(popup->items[static_cast<std::size_t>(highlighted)]);
             }
         } else if (bar && m_barItem >= 0) {
             const MenuItem& item = bar->items[static_cast<std::size_t>(m_barItem)];
@@ -476,11 +695,13 @@ void MenuTracker::HandleKey(const MSG& msg)
         }
         break;
     case VK_ESCAPE:
-        // Escape closes an open pop-up back to the bar first; a second one leaves the menu. The window menu has no
-        // bar to go back to.
-        if (m_popupWindow && !m_windowMenu) {
+        // Escape closes the innermost sub-menu, or the bar's pop-up back to the bar; with nothing to go back to it
+        // leaves the menu.
+        if (m_levels.size() > 1) {
+            CloseLevelsFrom(Innermost(), Announce::Yes);
+        } else if (!m_levels.empty() && m_tracked == Tracked::Bar) {
             const int item = m_barItem;
-            ClosePopup(Announce::Yes);
+            CloseLevelsFrom(0, Announce::Yes);
             m_barItem = -1;
             SelectBarItem(item, BarPopup::Closed, PopupStart::Unhighlighted, SelectedBy::Keyboard);
         } else {
@@ -494,14 +715,20 @@ void MenuTracker::HandleKey(const MSG& msg)
 void MenuTracker::HandleCharacter(char typed)
 {
     const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
-    if (Menu* popup = Popup()) {
-        for (std::size_t i = 0; i < popup->items.size(); ++i) {
-            if (MnemonicOf(popup->items[i]) == wanted && IsSelectable(popup->items[i])) {
-                SelectPopupItem(static_cast<int>(i), SelectedBy::Keyboard);
-                if (Menu* still = Popup()) {
-                    Choose(still->items[i]);
+    if (!m_levels.empty()) {
+        const std::size_t level = Innermost();
+        if (const Menu* popup = LevelMenu(level)) {
+            for (std::size_t i = 0; i < popup->items.size(); ++i) {
+                if (MnemonicOf(popup->items[i]) == wanted && IsSelectable(popup->items[i])) {
+                    SelectPopupItem(level, static_cast<int>(i), SelectedBy::Keyboard);
+                    if (OpenSubmenuOf(level, PopupStart::FirstHighlighted)) {
+                        return;
+                    }
+                    if (const Menu* still = LevelMenu(level); still && i < still->items.size()) {
+                        Choose(still->items[i]);
+                    }
+                    return;
                 }
-                return;
             }
         }
     }
@@ -524,7 +751,7 @@ void MenuTracker::PaintPopup(HWND popupWindow, HDC hdc)
 {
     RECT client;
     GetClientRect(popupWindow, &client);
-    PaintPopupMenu(hdc, Popup(), client);
+    PaintPopupMenu(hdc, FindMenuRecord(PopupShownIn(popupWindow)), client);
 }
 
 HMENU BarOf(HWND window)
@@ -551,11 +778,7 @@ WNDCLASSA MenuPopupClassInfo()
 void TrackWindowMenu(HWND window, bool byMouse)
 {
     const Window* w = PeekWindowRecord(window);
-    if (!w || g_tracker || IsChildStyle(*w) || !(w->style & WS_SYSMENU)) {
-        return;
-    }
-    const HMENU menu = WindowMenuOf(window);
-    if (!menu) {
+    if (!w) {
         return;
     }
     // Below the icon, or at the client's corner where the caption shows none.
@@ -564,7 +787,21 @@ void TrackWindowMenu(HWND window, bool byMouse)
     const RECT client = ScreenClientRect(*w);
     const POINT at =
         IsEmpty(icon) ? POINT{client.left, client.top} : POINT{origin.x + icon.left, origin.y + icon.bottom + 1};
-    MenuTracker(window, menu, at).Run(-1, BarPopup::Dropped, byMouse ? SelectedBy::Mouse : SelectedBy::Keyboard);
+    TrackWindowMenuAt(window, at, byMouse);
+}
+
+void TrackWindowMenuAt(HWND window, POINT screen, bool byMouse)
+{
+    const Window* w = PeekWindowRecord(window);
+    if (!w || g_tracker || IsChildStyle(*w) || !(w->style & WS_SYSMENU)) {
+        return;
+    }
+    const HMENU menu = WindowMenuOf(window);
+    if (!menu) {
+        return;
+    }
+    MenuTracker(window, Tracked::WindowMenu, menu, screen, 0, nullptr)
+        .Run(-1, BarPopup::Dropped, byMouse ? SelectedBy::Mouse : SelectedBy::Keyboard);
 }
 
 void TrackMenuBarByMouse(HWND window, POINT screen)
@@ -640,17 +877,63 @@ void TrackMenuBarByKey(HWND window, char mnemonic)
 
 HMENU PopupMenuShownIn(HWND window)
 {
-    return g_tracker && window && g_tracker->ShownPopupWindow() == window ? g_tracker->ShownPopup() : nullptr;
+    return g_tracker && window ? g_tracker->PopupShownIn(window) : nullptr;
 }
 
 HWND WindowShowingPopup(HMENU popup)
 {
-    return g_tracker && popup && g_tracker->ShownPopup() == popup ? g_tracker->ShownPopupWindow() : nullptr;
+    return g_tracker && popup ? g_tracker->WindowShowing(popup) : nullptr;
 }
 
 bool IsTrackingMenuBar(HWND window)
 {
-    return g_tracker && window && g_tracker->Owner() == window;
+    return g_tracker && window && g_tracker->Owner() == window && g_tracker->What() != Tracked::Context;
 }
 
+namespace {
+
+BOOL TrackContextMenu(HMENU menu, UINT flags, POINT at, HWND owner, const TPMPARAMS* params)
+{
+    if (!FindMenuRecord(menu)) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return FALSE;
+    }
+    if (!PeekWindowRecord(owner)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (params && params->cbSize != sizeof(TPMPARAMS)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // One menu is tracked at a time: a context menu asked for inside another menu's loop does not open.
+    if (g_tracker) {
+        SetLastError(ERROR_POPUP_ALREADY_ACTIVE);
+        return FALSE;
+    }
+    MenuTracker tracker(owner, Tracked::Context, menu, at, flags, params ? &params->rcExclude : nullptr);
+    tracker.Run(-1, BarPopup::Dropped, SelectedBy::Mouse);
+    return (flags & TPM_RETURNCMD) ? static_cast<BOOL>(tracker.Chosen()) : TRUE;
+}
+
+} // namespace
 } // namespace thinwin
+
+using thinwin::TrackContextMenu;
+
+extern "C" {
+
+BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT* prcRect)
+{
+    // The reserved value and the rectangle are ignored, as documented.
+    (void)nReserved;
+    (void)prcRect;
+    return TrackContextMenu(hMenu, uFlags, POINT{x, y}, hWnd, nullptr);
+}
+
+BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPARAMS lptpm)
+{
+    return TrackContextMenu(hMenu, uFlags, POINT{x, y}, hwnd, lptpm);
+}
+
+} // extern "C"
