@@ -47,10 +47,9 @@ constexpr std::array<Box, 9> kBoxes = {{
 
 void CreateBox(HWND parent, const Box& box, HFONT font)
 {
-    const HWND frame = CreateWindowExA(0, kButton, box.Title, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.X, box.Y,
-                                       box.Width, box.Height, parent,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUnaddressed)),
-                                       Startup().Instance, nullptr);
+    const HWND frame = CreateWindowExA(
+        0, kButton, box.Title, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.X, box.Y, box.Width, box.Height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUnaddressed)), Startup().Instance, nullptr);
     SendMessageA(frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(FALSE, 0));
 }
 
@@ -110,8 +109,7 @@ void CreateStaticGroups(HWND main, HFONT font)
                       {kStatic, "SS_CENTER", SS_CENTER, 162},
                       {kStatic, "SS_RIGHT", SS_RIGHT, 163},
                       {kStatic, "SS_SUNKEN", SS_CENTER | SS_SUNKEN, 164},
-                      {kStatic, "SS_ENDELLIPSIS cuts a text too long for its control", SS_LEFT | SS_ENDELLIPSIS,
-                       165},
+                      {kStatic, "SS_ENDELLIPSIS cuts a text too long for its control", SS_LEFT | SS_ENDELLIPSIS, 165},
                   });
     // Each shape beside its name: the two columns hold seven rows of the same height.
     const RECT shapes = MakeRect(420, 186, 36, 136);

@@ -25,10 +25,9 @@ HWND TStyleGroup::CreateControl()
         return nullptr;
     }
     const TControlSpec& spec = Specs[index];
-    const HWND control = CreateWindowExA(0, spec.ClassName, spec.Text, WS_CHILD | WS_VISIBLE | spec.Style, 0, 0,
-                                         kPlaceholderSize, kPlaceholderSize, Handle,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)),
-                                         thinwin::Startup().Instance, nullptr);
+    const HWND control = CreateWindowExA(
+        0, spec.ClassName, spec.Text, WS_CHILD | WS_VISIBLE | spec.Style, 0, 0, kPlaceholderSize, kPlaceholderSize,
+        Handle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)), thinwin::Startup().Instance, nullptr);
     if (Font != nullptr) {
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), MAKELPARAM(FALSE, 0));
     }

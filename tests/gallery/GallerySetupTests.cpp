@@ -32,7 +32,7 @@ struct ControlRow {
 // What the gallery shows, box by box, as the README describes it.
 const std::vector<ControlRow>& Controls()
 {
-    static const std::vector<ControlRow> rows = {
+    static const std::vector<ControlRow> kRows = {
         {101, "Button", "Normal", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, BST_UNCHECKED, "Push buttons"},
         {102, "Button", "Default", BS_DEFPUSHBUTTON | WS_TABSTOP, BST_UNCHECKED, "Push buttons"},
         {103, "Button", "Disabled", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, BST_UNCHECKED, "Push buttons"},
@@ -61,8 +61,8 @@ const std::vector<ControlRow>& Controls()
         {162, "Static", "SS_CENTER", SS_CENTER, BST_UNCHECKED, "Static text"},
         {163, "Static", "SS_RIGHT", SS_RIGHT, BST_UNCHECKED, "Static text"},
         {164, "Static", "SS_SUNKEN", SS_CENTER | SS_SUNKEN, BST_UNCHECKED, "Static text"},
-        {165, "Static", "SS_ENDELLIPSIS cuts a text too long for its control", SS_LEFT | SS_ENDELLIPSIS,
-         BST_UNCHECKED, "Static text"},
+        {165, "Static", "SS_ENDELLIPSIS cuts a text too long for its control", SS_LEFT | SS_ENDELLIPSIS, BST_UNCHECKED,
+         "Static text"},
         {171, "Static", "", SS_BLACKFRAME, BST_UNCHECKED, "Frames and rectangles"},
         {172, "Static", "", SS_GRAYFRAME, BST_UNCHECKED, "Frames and rectangles"},
         {173, "Static", "", SS_WHITEFRAME, BST_UNCHECKED, "Frames and rectangles"},
@@ -83,12 +83,12 @@ const std::vector<ControlRow>& Controls()
         {194, "Static", "#32515", SS_ICON, BST_UNCHECKED, "Icons"},
         {195, "Static", "#32516", SS_ICON, BST_UNCHECKED, "Icons"},
     };
-    return rows;
+    return kRows;
 }
 
 const std::vector<const char*> kBoxTitles = {
-    "Push buttons",  "Check boxes", "Radio buttons",         "Text placement", "Owner-drawn",
-    "Message box",   "Static text", "Frames and rectangles", "Icons",
+    "Push buttons", "Check boxes", "Radio buttons",         "Text placement", "Owner-drawn",
+    "Message box",  "Static text", "Frames and rectangles", "Icons",
 };
 
 // Window classes are named without regard to case.
