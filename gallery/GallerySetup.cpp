@@ -1,0 +1,174 @@
+// GallerySetup: the main window's create hook, which lays out every control of the gallery in labelled boxes.
+#include "gallery/GallerySetup.h"
+
+#include "gallery/GalleryMenu.h"
+#include "gallery/GalleryNames.h"
+#include "gallery/GalleryState.h"
+#include "gallery/OwnerDrawnButton.h"
+#include "gallery/TStyleGroup.h"
+#include "util/MakeRect.h"
+#include "util/StartupValues.h"
+
+#include <array>
+
+namespace thinwin::gallery {
+namespace {
+
+constexpr bool kColumn = true;
+constexpr bool kRow = false;
+
+// Controls nobody addresses share the identifier dialogs give them.
+constexpr WORD kUnaddressed = 0xFFFF;
+
+constexpr LPCSTR kButton = "BUTTON";
+constexpr LPCSTR kStatic = "STATIC";
+
+struct Box {
+    LPCSTR Title;
+    int X;
+    int Y;
+    int Width;
+    int Height;
+};
+
+// Three columns of boxes, 190, 190 and 200 wide, 10 pixels from each other and from the client area's edges;
+// each group's controls sit 10 pixels inside its box's sides, below its title.
+constexpr std::array<Box, 9> kBoxes = {{
+    {"Push buttons", 10, 10, 190, 122},
+    {"Check boxes", 10, 142, 190, 128},
+    {"Radio buttons", 10, 280, 190, 100},
+    {"Text placement", 210, 10, 190, 250},
+    {"Owner-drawn", 210, 270, 190, 60},
+    {"Message box", 210, 340, 190, 76},
+    {"Static text", 410, 10, 200, 146},
+    {"Frames and rectangles", 410, 166, 200, 166},
+    {"Icons", 410, 342, 200, 74},
+}};
+
+void CreateBox(HWND parent, const Box& box, HFONT font)
+{
+    const HWND frame = CreateWindowExA(
+        0, kButton, box.Title, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.X, box.Y, box.Width, box.Height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUnaddressed)), Startup().Instance, nullptr);
+    SendMessageA(frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(FALSE, 0));
+}
+
+void CreateButtonGroups(HWND main, HFONT font)
+{
+    NewStyleGroup(main, kColumn, MakeRect(20, 30, 170, 92), 6, font,
+                  {
+                      {kButton, "Normal", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 101},
+                      {kButton, "Default", BS_DEFPUSHBUTTON | WS_TABSTOP, 102},
+                      {kButton, "Disabled", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 103},
+                  });
+    NewStyleGroup(main, kColumn, MakeRect(20, 162, 170, 98), 4, font,
+                  {
+                      {kButton, "Checked", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 111, BST_CHECKED},
+                      {kButton, "Unchecked", BS_AUTOCHECKBOX | WS_TABSTOP, 112},
+                      {kButton, "Indeterminate", BS_AUTO3STATE | WS_TABSTOP, 113, BST_INDETERMINATE},
+                      {kButton, "Push-like", BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, 114, BST_CHECKED},
+                  });
+    // WS_GROUP on the first of each column ends the group before it: a click moves the dot within its column.
+    NewStyleGroup(main, kColumn, MakeRect(20, 300, 80, 70), 4, font,
+                  {
+                      {kButton, "Red", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 121, BST_CHECKED},
+                      {kButton, "Green", BS_AUTORADIOBUTTON, 122},
+                      {kButton, "Blue", BS_AUTORADIOBUTTON, 123},
+                  });
+    NewStyleGroup(main, kColumn, MakeRect(105, 300, 85, 70), 4, font,
+                  {
+                      {kButton, "Small", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 124},
+                      {kButton, "Medium", BS_AUTORADIOBUTTON, 125, BST_CHECKED},
+                      {kButton, "Large", BS_AUTORADIOBUTTON, 126},
+                  });
+    NewStyleGroup(main, kColumn, MakeRect(220, 30, 170, 220), 4, font,
+                  {
+                      {kButton, "BS_LEFT", BS_PUSHBUTTON | BS_LEFT | WS_TABSTOP | WS_GROUP, 131},
+                      {kButton, "BS_RIGHT", BS_PUSHBUTTON | BS_RIGHT | WS_TABSTOP, 132},
+                      {kButton, "BS_TOP", BS_PUSHBUTTON | BS_TOP | WS_TABSTOP, 133},
+                      {kButton, "BS_BOTTOM", BS_PUSHBUTTON | BS_BOTTOM | WS_TABSTOP, 134},
+                      {kButton, "BS_MULTILINE: a longer caption wraps onto lines",
+                       BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 135},
+                  });
+    NewStyleGroup(main, kColumn, MakeRect(220, 290, 170, 30), 0, font,
+                  {
+                      {kButton, "Owner-drawn", BS_OWNERDRAW | WS_TABSTOP | WS_GROUP, kOwnerDrawnId},
+                  });
+    NewStyleGroup(main, kColumn, MakeRect(220, 360, 170, 46), 4, font,
+                  {
+                      {kButton, "Ask...", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kAskButtonId},
+                      {kStatic, kNoAnswer, SS_LEFT, kAnswerId},
+                  });
+}
+
+void CreateStaticGroups(HWND main, HFONT font)
+{
+    NewStyleGroup(main, kColumn, MakeRect(420, 30, 180, 116), 4, font,
+                  {
+                      {kStatic, "SS_LEFT", SS_LEFT, 161},
+                      {kStatic, "SS_CENTER", SS_CENTER, 162},
+                      {kStatic, "SS_RIGHT", SS_RIGHT, 163},
+                      {kStatic, "SS_SUNKEN", SS_CENTER | SS_SUNKEN, 164},
+                      {kStatic, "SS_ENDELLIPSIS cuts a text too long for its control", SS_LEFT | SS_ENDELLIPSIS, 165},
+                  });
+    // Each shape beside its name: the two columns hold seven rows of the same height.
+    const RECT shapes = MakeRect(420, 186, 36, 136);
+    const RECT names = MakeRect(466, 186, 134, 136);
+    NewStyleGroup(main, kColumn, shapes, 4, font,
+                  {
+                      {kStatic, "", SS_BLACKFRAME, 171},
+                      {kStatic, "", SS_GRAYFRAME, 172},
+                      {kStatic, "", SS_WHITEFRAME, 173},
+                      {kStatic, "", SS_ETCHEDFRAME, 174},
+                      {kStatic, "", SS_BLACKRECT, 175},
+                      {kStatic, "", SS_GRAYRECT, 176},
+                      {kStatic, "", SS_WHITERECT, 177},
+                  });
+    NewStyleGroup(main, kColumn, names, 4, font,
+                  {
+                      {kStatic, "SS_BLACKFRAME", SS_LEFT, 181},
+                      {kStatic, "SS_GRAYFRAME", SS_LEFT, 182},
+                      {kStatic, "SS_WHITEFRAME", SS_LEFT, 183},
+                      {kStatic, "SS_ETCHEDFRAME", SS_LEFT, 184},
+                      {kStatic, "SS_BLACKRECT", SS_LEFT, 185},
+                      {kStatic, "SS_GRAYRECT", SS_LEFT, 186},
+                      {kStatic, "SS_WHITERECT", SS_LEFT, 187},
+                  });
+    // An icon static's text names its icon; "#" and a number name it by its identifier, here the standard
+    // application, hand, question, exclamation and asterisk icons.
+    NewStyleGroup(main, kRow, MakeRect(420, 362, 180, 32), 5, font,
+                  {
+                      {kStatic, "#32512", SS_ICON, 191},
+                      {kStatic, "#32513", SS_ICON, 192},
+                      {kStatic, "#32514", SS_ICON, 193},
+                      {kStatic, "#32515", SS_ICON, 194},
+                      {kStatic, "#32516", SS_ICON, 195},
+                  });
+}
+
+} // namespace
+
+void GalleryCreate(TMessageRec&)
+{
+    const HWND main = GalleryWindow->Handle;
+    CreateGalleryMenu(main);
+    // A stock font, so there is nothing to delete at the end.
+    const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    CreateButtonGroups(main, font);
+    CreateStaticGroups(main, font);
+    // Made after the controls, the boxes lie beneath them in the z-order: whatever a box paints inside its frame,
+    // its controls paint over, and a click inside a box finds the control there first.
+    for (const Box& box : kBoxes) {
+        CreateBox(main, box, font);
+    }
+    AnswerHandle = GetDlgItem(main, kAnswerId);
+    GalleryWindow->AddMessageProc(WM_DRAWITEM, DrawOwnerButton);
+
+    // The menu bar is in place by now, so the pair sizes the client exactly; centring comes last, at the final
+    // size.
+    GalleryWindow->SetClientWidth(kClientWidth);
+    GalleryWindow->SetClientHeight(kClientHeight);
+    GalleryWindow->CenterOnScreen();
+}
+
+} // namespace thinwin::gallery
