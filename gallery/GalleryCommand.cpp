@@ -2,7 +2,6 @@
 #include "gallery/GalleryCommand.h"
 
 #include "gallery/GalleryMenu.h"
-#include "gallery/GalleryNames.h"
 #include "gallery/GallerySetup.h"
 #include "gallery/GalleryState.h"
 

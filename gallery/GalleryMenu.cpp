@@ -38,6 +38,19 @@ LPCSTR TextOf(WORD command)
     return found == kItems.end() ? nullptr : found->Text;
 }
 
+// Names the chosen item in the answer line.
+void ShowChoice(WORD command)
+{
+    const LPCSTR text = TextOf(command);
+    if (text == nullptr) {
+        return;
+    }
+    // The ampersand that marks the mnemonic is not drawn, so the line leaves it out too.
+    std::string name = text;
+    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+    SetWindowTextA(AnswerHandle, ("Menu: " + name).c_str());
+}
+
 void AppendItem(HMENU menu, UINT flags, WORD command)
 {
     AppendMenuA(menu, MF_STRING | flags, command, TextOf(command));
@@ -62,14 +75,14 @@ void CreateGalleryMenu(HWND window)
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     AppendItem(file, 0, kExitCommand);
 
-    // The radio group shows its choice with the check that AppendMenu gives; a radio bullet needs the item's
-    // type, which only CheckMenuRadioItem and the item-information calls set.
     const HMENU view = CreatePopupMenu();
     AppendItem(view, MF_CHECKED, kStatusBarCommand);
     AppendMenuA(view, MF_SEPARATOR, 0, nullptr);
-    AppendItem(view, MF_CHECKED, kLargeIconsCommand);
+    AppendItem(view, 0, kLargeIconsCommand);
     AppendItem(view, 0, kSmallIconsCommand);
     AppendItem(view, 0, kListCommand);
+    // CheckMenuRadioItem gives the group's choice the radio bullet, which AppendMenu's check cannot.
+    CheckMenuRadioItem(view, kLargeIconsCommand, kListCommand, kLargeIconsCommand, MF_BYCOMMAND);
 
     const HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, kAboutCommand, "&About Controls Gallery...");
@@ -90,17 +103,23 @@ void HandleGalleryMenu(HWND window, const TMessageRec& message)
     switch (command) {
     case kExitCommand: DestroyWindow(window); break;
     case kAboutCommand: MessageBoxA(window, kAboutText, kAboutCaption, MB_OK | MB_ICONINFORMATION); break;
-    default: {
-        const LPCSTR text = TextOf(command);
-        if (text == nullptr) {
-            break;
+    case kStatusBarCommand: {
+        // CheckMenuItem answers the state it replaces, so the toggle needs no copy of its own.
+        const HMENU bar = GetMenu(window);
+        const DWORD was = CheckMenuItem(bar, kStatusBarCommand, MF_BYCOMMAND | MF_CHECKED);
+        if (was == MF_CHECKED) {
+            CheckMenuItem(bar, kStatusBarCommand, MF_BYCOMMAND | MF_UNCHECKED);
         }
-        // The ampersand that marks the mnemonic is not drawn, so the line leaves it out too.
-        std::string name = text;
-        name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-        SetWindowTextA(AnswerHandle, ("Menu: " + name).c_str());
+        ShowChoice(command);
         break;
     }
+    case kLargeIconsCommand:
+    case kSmallIconsCommand:
+    case kListCommand:
+        CheckMenuRadioItem(GetMenu(window), kLargeIconsCommand, kListCommand, command, MF_BYCOMMAND);
+        ShowChoice(command);
+        break;
+    default: ShowChoice(command); break;
     }
 }
 

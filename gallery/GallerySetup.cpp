@@ -2,7 +2,6 @@
 #include "gallery/GallerySetup.h"
 
 #include "gallery/GalleryMenu.h"
-#include "gallery/GalleryNames.h"
 #include "gallery/GalleryState.h"
 #include "gallery/OwnerDrawnButton.h"
 #include "gallery/TStyleGroup.h"

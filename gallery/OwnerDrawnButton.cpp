@@ -1,7 +1,6 @@
 // OwnerDrawnButton: how the gallery draws its BS_OWNERDRAW button, in answer to WM_DRAWITEM.
 #include "gallery/OwnerDrawnButton.h"
 
-#include "gallery/GalleryNames.h"
 #include "gallery/GallerySetup.h"
 
 namespace thinwin::gallery {

@@ -6,7 +6,7 @@
 #include "RowName.h"
 #include "WindowText.h"
 #include "gallery/GalleryCommand.h"
-#include "gallery/GalleryNames.h"
+#include "gallery/GalleryMenu.h"
 #include "gallery/GallerySetup.h"
 #include "gallery/OwnerDrawnButton.h"
 #include "input/ScreenPoints.h"
@@ -168,6 +168,40 @@ INSTANTIATE_TEST_SUITE_P(Items, MenuCommandTest,
                                            MenuRow{"GrayedPrint", {'F', 'P'}, gallery::kNoAnswer},
                                            MenuRow{"Exit", {'F', 'X'}, nullptr}),
                          RowName{});
+
+// The View menu's marks follow the choices: the status bar's check toggles and the radio bullet moves to the
+// chosen view, leaving one bullet in the group.
+TEST_F(GalleryTest, ChoosingViewItemsMovesTheirMarks)
+{
+    const HMENU view = GetSubMenu(GetMenu(Main()), 1);
+    const auto marks = [view] {
+        std::string line;
+        for (const UINT command : {gallery::kStatusBarCommand, gallery::kLargeIconsCommand, gallery::kSmallIconsCommand,
+                                   gallery::kListCommand}) {
+            MENUITEMINFOA info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE | MIIM_STATE;
+            GetMenuItemInfoA(view, command, FALSE, &info);
+            line += (info.fState & MFS_CHECKED) ? ((info.fType & MFT_RADIOCHECK) ? 'o' : 'v') : '-';
+        }
+        return line;
+    };
+    EXPECT_EQ(marks(), "vo--");
+    const auto choose = [](WORD key) {
+        input::Tap(VK_MENU);
+        input::Tap('V');
+        input::Tap(key);
+        input::Pump();
+    };
+    choose('M');
+    EXPECT_EQ(marks(), "v-o-");
+    choose('S');
+    EXPECT_EQ(marks(), "--o-");
+    choose('I');
+    EXPECT_EQ(marks(), "---o");
+    choose('S');
+    EXPECT_EQ(marks(), "v--o");
+}
 
 } // namespace
 } // namespace thinwin::test

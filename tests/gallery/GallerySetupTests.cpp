@@ -4,7 +4,6 @@
 
 #include "WindowText.h"
 #include "gallery/GalleryMenu.h"
-#include "gallery/GalleryNames.h"
 #include "gallery/GalleryProgram.h"
 #include "gallery/GallerySetup.h"
 
@@ -255,6 +254,7 @@ TEST_F(GallerySetupTest, TheWindowIsTitledAndCentredWithAClientOf620By426UnderAM
     EXPECT_EQ(GetMenuItemID(file, 1), gallery::kPrintCommand);
     EXPECT_EQ(GetMenuItemID(file, 2), 0u);
     EXPECT_EQ(GetMenuItemID(file, 3), gallery::kExitCommand);
+    EXPECT_EQ(GetMenuState(file, gallery::kPrintCommand, MF_BYCOMMAND) & MF_GRAYED, UINT{MF_GRAYED});
 
     const HMENU view = GetSubMenu(bar, 1);
     ASSERT_EQ(GetMenuItemCount(view), 5);
