@@ -40,6 +40,7 @@ std::vector<ButtonSeen> ButtonsOf(HWND box)
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ButtonSeen> buttons;
+    buttons.reserve(found.size());
     for (const auto& [left, button] : found) {
         buttons.push_back(button);
     }
@@ -174,9 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, DefaultButtonTest,
                                            DefaultCase{"Third", MB_DEFBUTTON3, IDCANCEL},
                                            // No fourth button without a Help button: the first stands in.
                                            DefaultCase{"FourthOfThree", MB_DEFBUTTON4, IDYES}),
-                         [](const ::testing::TestParamInfo<DefaultCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<DefaultCase>& row) { return std::string(row.param.name); });
 
 // Each key moves the focus, and the default frame with it, then Enter answers the button it reached.
 struct MoveCase {
@@ -272,9 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Letters, MnemonicTest,
                                            MnemonicCase{"T", MB_CANCELTRYCONTINUE, {'T'}, IDTRYAGAIN},
                                            // OK and Cancel have no letter: another letter leaves the box open.
                                            MnemonicCase{"NoLetter", MB_OKCANCEL, {'O'}, IDOK}),
-                         [](const ::testing::TestParamInfo<MnemonicCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<MnemonicCase>& row) { return std::string(row.param.name); });
 
 struct IconCase {
     const char* name;
