@@ -245,8 +245,9 @@ void MenuTracker::Run(int firstItem, BarPopup firstPopup, SelectedBy by)
     // The pop-ups still showing are announced once the capture is released, as the menu's ending goes, the
     // innermost first.
     std::vector<HMENU> closed;
-    for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
-        closed.push_back(level->menu);
+    closed.reserve(m_levels.size());
+    for (const Level& level : m_levels) {
+        closed.insert(closed.begin(), level.menu);
     }
     CloseLevelsFrom(0, Announce::No);
     if (Menu* bar = Bar()) {

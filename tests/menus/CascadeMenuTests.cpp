@@ -157,7 +157,9 @@ TEST_F(CascadeTest, AClickOutsideClosesEveryLevel)
     WithFileOpen({
         [&] { input::MoveTo(ItemCentre(file, 1)); },
         [&] { input::MoveTo(ItemCentre(recent, 2)); },
-        [&] { input::ClickAt(POINT{outer.right - 40, outer.bottom - 40}); },
+        [&] {
+            input::ClickAt(POINT{outer.right - 40, outer.bottom - 40});
+        },
     });
     EXPECT_TRUE(Commands().empty());
     EXPECT_TRUE(log.ContainsInOrder({
@@ -236,11 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the sub-menu closes: Up then moves in File, from Recent to Exit.
         CascadeKeysCase{"LeftClosesOnlyTheSubMenu", {VK_DOWN, VK_RIGHT, VK_LEFT, VK_UP, VK_RETURN}, {kExit}},
         CascadeKeysCase{"EscapeClosesOnlyTheSubMenu", {VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RETURN}, {kExit}},
-        CascadeKeysCase{"EscapeClosesOneLevelAtATime", {VK_DOWN, VK_RIGHT, VK_UP, VK_RIGHT, VK_ESCAPE, VK_ESCAPE,
-                                                        VK_UP, VK_RETURN}, {kExit}},
+        CascadeKeysCase{"EscapeClosesOneLevelAtATime",
+                        {VK_DOWN, VK_RIGHT, VK_UP, VK_RIGHT, VK_ESCAPE, VK_ESCAPE, VK_UP, VK_RETURN},
+                        {kExit}},
         // From File itself Left and Right go along the bar as before: to Help, and past Test! to Help.
-        CascadeKeysCase{"LeftOnTheFirstPopupGoesToThePreviousBarMenu", {VK_DOWN, VK_RIGHT, VK_LEFT, VK_LEFT, VK_RETURN},
-                        {kAbout}},
+        CascadeKeysCase{
+            "LeftOnTheFirstPopupGoesToThePreviousBarMenu", {VK_DOWN, VK_RIGHT, VK_LEFT, VK_LEFT, VK_RETURN}, {kAbout}},
         CascadeKeysCase{"RightOnACommandGoesToTheNextBarMenu", {VK_RIGHT, VK_RIGHT, VK_RETURN}, {kAbout}},
         CascadeKeysCase{"EscapeThriceChoosesNothing", {VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_ESCAPE, VK_ESCAPE}, {}}),
     [](const ::testing::TestParamInfo<CascadeKeysCase>& param) { return std::string(param.param.name); });

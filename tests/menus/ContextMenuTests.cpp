@@ -92,6 +92,7 @@ TEST_P(TrackPopupMenuTest, AnswersAndPostsWhatWasChosen)
     BOOL result = -1;
     {
         std::vector<std::function<void()>> steps;
+        steps.reserve(c.steps.size());
         for (const auto& step : c.steps) {
             steps.emplace_back([&, step] { step(menu, more); });
         }
@@ -124,8 +125,8 @@ TEST_P(TrackPopupMenuTest, AnswersAndPostsWhatWasChosen)
 INSTANTIATE_TEST_SUITE_P(
     Ways, TrackPopupMenuTest,
     ::testing::Values(
-        TrackCase{"ReturnCmdByClick", TPM_RETURNCMD, {[](HMENU m, HMENU) { input::ClickAt(ItemCentre(m, 1)); }},
-                  kCopy, {}},
+        TrackCase{
+            "ReturnCmdByClick", TPM_RETURNCMD, {[](HMENU m, HMENU) { input::ClickAt(ItemCentre(m, 1)); }}, kCopy, {}},
         TrackCase{"ReturnCmdByKeys",
                   TPM_RETURNCMD,
                   {[](HMENU, HMENU) {
@@ -153,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"EscapeAnswersZero", TPM_RETURNCMD, {[](HMENU, HMENU) { input::Tap(VK_ESCAPE); }}, 0, {}},
         TrackCase{"AClickOutsideAnswersZero",
                   TPM_RETURNCMD,
-                  {[](HMENU, HMENU) { input::ClickAt(POINT{20, 20}); }},
+                  {[](HMENU, HMENU) {
+                      input::ClickAt(POINT{20, 20});
+                  }},
                   0,
                   {}},
         TrackCase{"WithoutReturnCmdTheCommandIsPosted",
@@ -161,11 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {[](HMENU m, HMENU) { input::ClickAt(ItemCentre(m, 0)); }},
                   TRUE,
                   {kCut}},
-        TrackCase{"WithoutReturnCmdNothingChosenStillSucceeds",
-                  0,
-                  {[](HMENU, HMENU) { input::Tap(VK_ESCAPE); }},
-                  TRUE,
-                  {}},
+        TrackCase{
+            "WithoutReturnCmdNothingChosenStillSucceeds", 0, {[](HMENU, HMENU) { input::Tap(VK_ESCAPE); }}, TRUE, {}},
         TrackCase{"NoNotifyTellsTheOwnerNothing",
                   TPM_RETURNCMD | TPM_NONOTIFY,
                   {[](HMENU m, HMENU) { input::ClickAt(ItemCentre(m, 1)); }},
@@ -216,9 +216,9 @@ TEST_P(ContextPlaceTest, TheMenuLiesWhereTheFlagsSay)
             shown = ShownMenuRect();
             input::Tap(VK_ESCAPE);
         }});
-        EXPECT_EQ(TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, at.x, at.y, window.Handle(),
-                                   c.exclude ? &params : nullptr),
-                  0);
+        EXPECT_EQ(
+            TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, at.x, at.y, window.Handle(), c.exclude ? &params : nullptr),
+            0);
     }
     const auto edge = [](PlaceCase::Edge e, LONG start, LONG end) {
         return e == PlaceCase::Start ? start : e == PlaceCase::End ? end : (start + end) / 2;
@@ -230,19 +230,44 @@ TEST_P(ContextPlaceTest, TheMenuLiesWhereTheFlagsSay)
 INSTANTIATE_TEST_SUITE_P(
     Flags, ContextPlaceTest,
     ::testing::Values(
-        PlaceCase{"LeftTop", TPM_LEFTALIGN | TPM_TOPALIGN, {300, 200}, false, PlaceCase::Start, PlaceCase::Start,
+        PlaceCase{
+            "LeftTop", TPM_LEFTALIGN | TPM_TOPALIGN, {300, 200}, false, PlaceCase::Start, PlaceCase::Start, {300, 200}},
+        PlaceCase{"RightBottom",
+                  TPM_RIGHTALIGN | TPM_BOTTOMALIGN,
+                  {300, 200},
+                  false,
+                  PlaceCase::End,
+                  PlaceCase::End,
                   {300, 200}},
-        PlaceCase{"RightBottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 200}, false, PlaceCase::End, PlaceCase::End,
+        PlaceCase{"CentreMiddle",
+                  TPM_CENTERALIGN | TPM_VCENTERALIGN,
+                  {300, 200},
+                  false,
+                  PlaceCase::Middle,
+                  PlaceCase::Middle,
                   {300, 200}},
-        PlaceCase{"CentreMiddle", TPM_CENTERALIGN | TPM_VCENTERALIGN, {300, 200}, false, PlaceCase::Middle,
-                  PlaceCase::Middle, {300, 200}},
         // Too near the corner, the menu turns to the point's other side.
-        PlaceCase{"TurnsAtTheScreensCorner", TPM_LEFTALIGN | TPM_TOPALIGN, {-5, -5}, false, PlaceCase::End,
-                  PlaceCase::End, {-5, -5}},
-        PlaceCase{"BesideTheExcludedRectangle", TPM_LEFTALIGN | TPM_TOPALIGN, {300, 200}, true, PlaceCase::Start,
-                  PlaceCase::Start, {340, 200}},
-        PlaceCase{"BelowTheExcludedRectangle", TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL, {300, 200}, true,
-                  PlaceCase::Start, PlaceCase::Start, {300, 230}}),
+        PlaceCase{"TurnsAtTheScreensCorner",
+                  TPM_LEFTALIGN | TPM_TOPALIGN,
+                  {-5, -5},
+                  false,
+                  PlaceCase::End,
+                  PlaceCase::End,
+                  {-5, -5}},
+        PlaceCase{"BesideTheExcludedRectangle",
+                  TPM_LEFTALIGN | TPM_TOPALIGN,
+                  {300, 200},
+                  true,
+                  PlaceCase::Start,
+                  PlaceCase::Start,
+                  {340, 200}},
+        PlaceCase{"BelowTheExcludedRectangle",
+                  TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL,
+                  {300, 200},
+                  true,
+                  PlaceCase::Start,
+                  PlaceCase::Start,
+                  {300, 230}}),
     [](const ::testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ContextMenuTest, BadArgumentsFailWithTheirErrorAndShowNothing)
@@ -317,8 +342,10 @@ TEST_F(ContextMenuTest, TheRightButtonsReleaseAsksForTheContextMenuAtItsScreenPo
     input::Pump();
     EXPECT_TRUE(log.ContainsInOrder({
         Msg(WM_RBUTTONUP).To(window.Handle()).LParam(MAKELPARAM(60, 70)),
-        Msg(WM_CONTEXTMENU).To(window.Handle()).WParam(reinterpret_cast<WPARAM>(window.Handle())).LParam(
-            ScreenLParam(at)),
+        Msg(WM_CONTEXTMENU)
+            .To(window.Handle())
+            .WParam(reinterpret_cast<WPARAM>(window.Handle()))
+            .LParam(ScreenLParam(at)),
     })) << log.Describe();
     EXPECT_EQ(log.Count(WM_CONTEXTMENU), 1u);
     // The client area has no default menu.
@@ -350,10 +377,8 @@ TEST_F(ContextMenuTest, ShiftF10AndTheMenuKeyAskWithNoPoint)
             c.press();
             input::Pump();
         }
-        EXPECT_TRUE(log.ContainsInOrder({Msg(WM_CONTEXTMENU)
-                                             .To(window.Handle())
-                                             .WParam(reinterpret_cast<WPARAM>(window.Handle()))
-                                             .LParam(-1)}))
+        EXPECT_TRUE(log.ContainsInOrder(
+            {Msg(WM_CONTEXTMENU).To(window.Handle()).WParam(reinterpret_cast<WPARAM>(window.Handle())).LParam(-1)}))
             << log.Describe();
         EXPECT_EQ(log.Count(WM_CONTEXTMENU), 1u);
         // Shift+F10 is not F10: the menu bar is not entered.
@@ -406,7 +431,8 @@ TEST_F(ContextMenuTest, ARightClickOnTheCaptionShowsTheWindowMenuThere)
     EXPECT_TRUE(log.ContainsInOrder({
         Msg(WM_NCRBUTTONUP).To(window.Handle()).WParam(HTCAPTION),
         Msg(WM_CONTEXTMENU).To(window.Handle()).LParam(ScreenLParam(onCaption)),
-        Msg(WM_INITMENUPOPUP).WParam(reinterpret_cast<WPARAM>(GetSystemMenu(window.Handle(), FALSE)))
+        Msg(WM_INITMENUPOPUP)
+            .WParam(reinterpret_cast<WPARAM>(GetSystemMenu(window.Handle(), FALSE)))
             .LParam(MAKELPARAM(0, TRUE)),
         Msg(WM_EXITMENULOOP),
     })) << log.Describe();
