@@ -276,8 +276,8 @@ void DrawWinLogo(Canvas& canvas)
     // Four panes in red, green, blue and yellow with a gap between them, in a black outline.
     const Shape panes[] = {Box(3, 4, 15, 15), Box(16, 4, 28, 15), Box(3, 16, 15, 27), Box(16, 16, 28, 27)};
     const Pixel colours[] = {kRed, kLime, kBlue, kYellow};
-    for (int i = 0; i < 4; ++i) {
-        canvas.Paint(panes[i].Outline(), kBlack);
+    for (const Shape& pane : panes) {
+        canvas.Paint(pane.Outline(), kBlack);
     }
     for (int i = 0; i < 4; ++i) {
         canvas.Paint(panes[i], colours[i]);
@@ -323,10 +323,10 @@ const IconPicture* IconPicture::Standard(int resourceId)
         return IconPicture(canvas.Image(), canvas.Mask());
     };
     // Drawn once, on first use, and kept for the life of the program as the system's own images are.
-    static const std::array<IconPicture, kCount> pictures = {
+    static const std::array<IconPicture, kCount> kPictures = {
         paint(DrawApplication), paint(DrawHand),    paint(DrawQuestion), paint(DrawExclamation),
         paint(DrawAsterisk),    paint(DrawWinLogo), paint(DrawShield)};
-    return &pictures[resourceId - kFirst];
+    return &kPictures[resourceId - kFirst];
 }
 
 BOOL IconPicture::Draw(HDC hdc, int x, int y, int cx, int cy, UINT flags) const

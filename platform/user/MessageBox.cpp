@@ -1,12 +1,16 @@
-// MessageBox: the modal box of MessageBoxA and MessageBoxW: its text in a static control, an OK button, centred on
-// its owner, with a loop of its own while the owner is disabled.
+// MessageBox: the modal box of MessageBoxA and MessageBoxW: its icon, its text in a static control and its set of
+// buttons, centred on the screen, with a loop of its own that keeps the dialog keys while the owner is disabled.
 #include "user/MessageBox.h"
 
 #include "core/CodePage.h"
+#include "user/Menu.h"
 #include "user/Window.h"
+#include "user/WindowMenu.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <string>
+#include <vector>
 
 namespace thinwin {
 namespace {
@@ -18,10 +22,44 @@ constexpr int kTextId = 0xFFFF;
 constexpr int kMargin = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
+constexpr int kButtonGap = 6;
+constexpr int kIconSize = 32;
+constexpr UINT kLastButtonSet = MB_CANCELTRYCONTINUE;
+
+struct ButtonSet {
+    int ids[3];
+    int count;
+};
+
+// By the button set's number, in the order the platform lays the buttons out from the left.
+constexpr ButtonSet kButtonSets[] = {
+    {{IDOK}, 1},        {{IDOK, IDCANCEL}, 2},    {{IDABORT, IDRETRY, IDIGNORE}, 3},       {{IDYES, IDNO, IDCANCEL}, 3},
+    {{IDYES, IDNO}, 2}, {{IDRETRY, IDCANCEL}, 2}, {{IDCANCEL, IDTRYAGAIN, IDCONTINUE}, 3},
+};
+
+const wchar_t* ButtonText(int id)
+{
+    switch (id) {
+    case IDOK: return L"OK";
+    case IDCANCEL: return L"Cancel";
+    case IDABORT: return L"&Abort";
+    case IDRETRY: return L"&Retry";
+    case IDIGNORE: return L"&Ignore";
+    case IDYES: return L"&Yes";
+    case IDNO: return L"&No";
+    case IDTRYAGAIN: return L"&Try Again";
+    default: return L"&Continue";
+    }
+}
 
 struct BoxState {
     bool done = false;
     int result = IDOK;
+    // What Escape and the close box answer: IDCANCEL with a Cancel button, IDOK for the OK button alone, 0 (they do
+    // nothing) otherwise.
+    int escapeAnswer = IDOK;
+    LPCSTR icon = nullptr;
+    std::vector<HWND> buttons;
     // The control that gets the focus back when the box is active again, as a dialog keeps it: disabling the box
     // under a box of its own takes the focus away before the box is deactivated.
     HWND focusSave = nullptr;
@@ -32,21 +70,121 @@ BoxState* StateOf(HWND box)
     return reinterpret_cast<BoxState*>(GetWindowLongPtrA(box, 0));
 }
 
+void Answer(BoxState& state, int id)
+{
+    state.result = id;
+    state.done = true;
+}
+
+bool IsBoxButton(const BoxState& state, HWND hwnd)
+{
+    return std::find(state.buttons.begin(), state.buttons.end(), hwnd) != state.buttons.end();
+}
+
+// The focus moves among the buttons in a ring, and the default frame moves with it, as a dialog's push buttons do:
+// Enter then presses the button that has the focus.
+void FocusButton(BoxState& state, HWND next)
+{
+    for (HWND button : state.buttons) {
+        const bool isDefault = button == next;
+        const bool wasDefault = (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (isDefault != wasDefault) {
+            SendMessageA(button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        }
+    }
+    SetFocus(next);
+}
+
+void MoveFocus(BoxState& state, int step)
+{
+    const auto at = std::find(state.buttons.begin(), state.buttons.end(), GetFocus());
+    const int count = static_cast<int>(state.buttons.size());
+    const int from = at == state.buttons.end() ? 0 : static_cast<int>(at - state.buttons.begin());
+    FocusButton(state, state.buttons[static_cast<std::size_t>((from + step + count) % count)]);
+}
+
+// The button whose '&' mark names the character, if any.
+HWND ButtonForMnemonic(const BoxState& state, wchar_t key)
+{
+    const wint_t wanted = std::towupper(static_cast<wint_t>(key));
+    for (HWND button : state.buttons) {
+        const std::wstring text = ButtonText(GetDlgCtrlID(button));
+        const std::size_t mark = text.find(L'&');
+        if (mark != std::wstring::npos && mark + 1 < text.size() &&
+            std::towupper(static_cast<wint_t>(text[mark + 1])) == wanted) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The dialog keys the box's loop takes before the message is dispatched: true when it was one of them.
+bool TakeDialogKey(HWND box, BoxState& state, const MSG& msg)
+{
+    if (msg.hwnd != box && !IsChild(box, msg.hwnd)) {
+        return false;
+    }
+    if (msg.message == WM_KEYDOWN) {
+        switch (msg.wParam) {
+        case VK_RETURN: {
+            const HWND focus = GetFocus();
+            Answer(state, GetDlgCtrlID(IsBoxButton(state, focus) ? focus : state.buttons.front()));
+            return true;
+        }
+        case VK_ESCAPE:
+            if (state.escapeAnswer) {
+                Answer(state, state.escapeAnswer);
+            }
+            return true;
+        case VK_TAB: MoveFocus(state, GetKeyState(VK_SHIFT) < 0 ? -1 : 1); return true;
+        case VK_LEFT:
+        case VK_UP: MoveFocus(state, -1); return true;
+        case VK_RIGHT:
+        case VK_DOWN: MoveFocus(state, 1); return true;
+        default: return false;
+        }
+    }
+    // A mnemonic presses its button, typed alone or with Alt, as push buttons want no characters of their own.
+    if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+        if (const HWND button = ButtonForMnemonic(state, static_cast<wchar_t>(msg.wParam))) {
+            FocusButton(state, button);
+            Answer(state, GetDlgCtrlID(button));
+            return true;
+        }
+        return msg.message == WM_CHAR;
+    }
+    return false;
+}
+
+void PaintIcon(HWND box, const BoxState& state)
+{
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(box, &ps);
+    if (state.icon) {
+        DrawIcon(hdc, kMargin, kMargin, LoadIconA(nullptr, state.icon));
+    }
+    EndPaint(box, &ps);
+}
+
 // The class's procedure passes on in the narrow form; the box, once made, in the wide one (see ShowMessageBox).
 template <LRESULT(WINAPI* Default)(HWND, UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    BoxState* state = StateOf(hwnd);
     switch (msg) {
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDOK) {
-            if (BoxState* state = StateOf(hwnd)) {
-                state->result = IDOK;
-                state->done = true;
-            }
+        if (state && HIWORD(wParam) == BN_CLICKED && IsBoxButton(*state, reinterpret_cast<HWND>(lParam))) {
+            Answer(*state, LOWORD(wParam));
         }
         return 0;
+    case WM_PAINT:
+        if (state) {
+            PaintIcon(hwnd, *state);
+            return 0;
+        }
+        return Default(hwnd, msg, wParam, lParam);
     case WM_ACTIVATE:
-        if (BoxState* state = StateOf(hwnd)) {
+        if (state) {
             if (LOWORD(wParam) == WA_INACTIVE) {
                 if (IsChild(hwnd, GetFocus())) {
                     state->focusSave = GetFocus();
@@ -59,14 +197,66 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             }
         }
         return Default(hwnd, msg, wParam, lParam);
+    case WM_SYSCOMMAND:
+        // Without an answer for Escape the box cannot be closed, by its close box or by Alt+F4.
+        if (state && (wParam & 0xFFF0) == SC_CLOSE && !state->escapeAnswer) {
+            return 0;
+        }
+        return Default(hwnd, msg, wParam, lParam);
     case WM_CLOSE:
-        // With only an OK button, closing the box answers OK.
-        if (BoxState* state = StateOf(hwnd)) {
-            state->result = IDOK;
-            state->done = true;
+        if (state && state->escapeAnswer) {
+            Answer(*state, state->escapeAnswer);
         }
         return 0;
     default: return Default(hwnd, msg, wParam, lParam);
+    }
+}
+
+// The close box and the window menu's Close item are grey where the box has no answer for closing.
+void DisableClose(HWND box)
+{
+    if (Menu* menu = FindMenuRecord(WindowMenuOf(box))) {
+        for (MenuItem& item : menu->items) {
+            if (item.id == SC_CLOSE && !(item.flags & MF_POPUP)) {
+                item.flags |= MF_GRAYED;
+            }
+        }
+    }
+}
+
+// A task-modal box without an owner disables every top-level window of the program that takes input now, and
+// gives back only those.
+std::vector<HWND> DisableTopLevelWindows()
+{
+    std::vector<HWND> disabled;
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (IsWindowEnabled(w)) {
+            disabled.push_back(w);
+        }
+    }
+    for (HWND w : disabled) {
+        EnableWindow(w, FALSE);
+    }
+    return disabled;
+}
+
+bool ValidType(UINT type)
+{
+    const UINT icon = type & MB_ICONMASK;
+    return (type & MB_TYPEMASK) <= kLastButtonSet &&
+           (icon == 0 || icon == MB_ICONHAND || icon == MB_ICONQUESTION || icon == MB_ICONEXCLAMATION ||
+            icon == MB_ICONASTERISK) &&
+           (type & MB_MODEMASK) != MB_MODEMASK;
+}
+
+LPCSTR IconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return IDI_HAND;
+    case MB_ICONQUESTION: return IDI_QUESTION;
+    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
+    case MB_ICONASTERISK: return IDI_ASTERISK;
+    default: return nullptr;
     }
 }
 
@@ -93,8 +283,12 @@ SIZE MeasureText(const std::wstring& text, UINT format, int widthLimit)
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& caption)
+int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& caption, UINT type)
 {
+    if (!ValidType(type)) {
+        SetLastError(ERROR_INVALID_MSGBOX_STYLE);
+        return 0;
+    }
     HWND owner = nullptr;
     if (hWnd) {
         if (!FindWindowRecord(hWnd)) {
@@ -102,30 +296,37 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
         }
         owner = GetAncestor(hWnd, GA_ROOT);
     }
+    const ButtonSet& set = kButtonSets[type & MB_TYPEMASK];
+    BoxState state;
+    state.icon = IconOf(type);
+    const bool hasCancel = std::find(set.ids, set.ids + set.count, IDCANCEL) != set.ids + set.count;
+    state.escapeAnswer = hasCancel ? IDCANCEL : (set.count == 1 ? IDOK : 0);
 
     // The text wraps at five eighths of the screen's width; line breaks come from CR, LF or both.
     const SIZE screen = CurrentBackend().ScreenSize();
     const UINT textFormat = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
     const SIZE textSize = MeasureText(text, textFormat, screen.cx * 5 / 8);
     const SIZE captionSize = MeasureText(caption, DT_SINGLELINE | DT_NOPREFIX, screen.cx);
-    const int clientWidth = std::max({static_cast<int>(textSize.cx) + 2 * kMargin, kButtonWidth + 2 * kMargin,
+    // The icon stands at the top left; the text goes to its right, centred on it while it is shorter than the icon.
+    const int textLeft = state.icon ? kMargin + kIconSize + kMargin : kMargin;
+    const int topBand = state.icon ? std::max<int>(kIconSize, textSize.cy) : textSize.cy;
+    const int textTop = kMargin + (topBand - textSize.cy) / 2;
+    const int buttonsWidth = set.count * kButtonWidth + (set.count - 1) * kButtonGap;
+    const int clientWidth = std::max({textLeft + static_cast<int>(textSize.cx) + kMargin, buttonsWidth + 2 * kMargin,
                                       static_cast<int>(captionSize.cx) + 2 * GetSystemMetrics(SM_CXSIZE) + kMargin});
-    const int clientHeight = kMargin + textSize.cy + kMargin + kButtonHeight + kMargin;
+    const int clientHeight = kMargin + topBand + kMargin + kButtonHeight + kMargin;
 
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME;
+    const bool topmost = (type & (MB_TOPMOST | MB_SYSTEMMODAL)) != 0;
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | (topmost ? WS_EX_TOPMOST : 0);
     RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
 
-    // Centred on its owner, or on the screen without one, and kept on the screen.
-    RECT around{0, 0, screen.cx, screen.cy};
-    if (owner) {
-        GetWindowRect(owner, &around);
-    }
-    int x = around.left + (around.right - around.left - width) / 2;
-    int y = around.top + (around.bottom - around.top - height) / 2;
+    // Centred on the screen, the owner's monitor, whatever the owner's place, and kept on it.
+    int x = (screen.cx - width) / 2;
+    int y = (screen.cy - height) / 2;
     x = std::max(0, std::min<int>(x, screen.cx - width));
     y = std::max(0, std::min<int>(y, screen.cy - height));
 
@@ -141,25 +342,47 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     // whole.
     SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc<DefWindowProcW>));
     SetWindowTextW(box, caption.c_str());
-    BoxState state;
     SetWindowLongPtrA(box, 0, reinterpret_cast<LONG_PTR>(&state));
+    if (!state.escapeAnswer) {
+        DisableClose(box);
+    }
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                       kMargin, kMargin, textSize.cx, textSize.cy, box,
+                                       textLeft, textTop, textSize.cx, textSize.cy, box,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
     SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const HWND ok =
-        CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                        (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight, kButtonWidth,
-                        kButtonHeight, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
-    SendMessageA(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    state.focusSave = ok;
 
-    // Modal: the owner takes no input until the box is gone.
+    // A default button number beyond the set falls back to the first button.
+    const int defaultIndex = static_cast<int>((type & MB_DEFMASK) >> 8);
+    const int defaultButton = defaultIndex < set.count ? defaultIndex : 0;
+    const int buttonTop = clientHeight - kMargin - kButtonHeight;
+    int buttonLeft = (clientWidth - buttonsWidth) / 2;
+    for (int i = 0; i < set.count; ++i) {
+        const DWORD kind = i == defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        const HWND button =
+            CreateWindowExW(0, L"BUTTON", ButtonText(set.ids[i]), WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, buttonLeft,
+                            buttonTop, kButtonWidth, kButtonHeight, box,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.ids[i])), nullptr, nullptr);
+        SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        state.buttons.push_back(button);
+        buttonLeft += kButtonWidth + kButtonGap;
+    }
+    const HWND firstFocus = state.buttons[static_cast<std::size_t>(defaultButton)];
+    state.focusSave = firstFocus;
+
+    // Modal: the owner takes no input until the box is gone; a task-modal box without one holds every window.
     const bool disabledOwner = owner && !EnableWindow(owner, FALSE);
+    std::vector<HWND> heldWindows;
+    if (!owner && (type & MB_MODEMASK) == MB_TASKMODAL) {
+        heldWindows = DisableTopLevelWindows();
+    }
+    MessageBeep(type & MB_ICONMASK);
     ShowWindow(box, SW_SHOWNORMAL);
+    if (type & MB_SETFOREGROUND) {
+        SetForegroundWindow(box);
+    }
     UpdateWindow(box);
-    SetFocus(ok);
+    SetFocus(firstFocus);
 
     bool quit = false;
     while (!state.done && IsWindow(box)) {
@@ -181,11 +404,7 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
         if (got == -1) {
             continue;
         }
-        // Enter presses the default button and Escape answers the box, as dialog keys do.
-        if (msg.message == WM_KEYDOWN && (msg.hwnd == box || IsChild(box, msg.hwnd)) &&
-            (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
-            state.result = IDOK;
-            state.done = true;
+        if (TakeDialogKey(box, state, msg)) {
             continue;
         }
         TranslateMessage(&msg);
@@ -197,6 +416,11 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     // can take it, that other box.
     if (disabledOwner && IsWindow(owner)) {
         EnableWindow(owner, TRUE);
+    }
+    for (HWND w : heldWindows) {
+        if (IsWindow(w)) {
+            EnableWindow(w, TRUE);
+        }
     }
     const bool destroyedUnder = !IsWindow(box);
     if (!destroyedUnder) {
@@ -217,15 +441,15 @@ using thinwin::WideFromAnsi;
 
 extern "C" {
 
-// Only MB_OK is built: whatever the type asks for, the box shows its text and an OK button.
-int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT)
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
 {
-    return ShowMessageBox(hWnd, WideFromAnsi(lpText ? lpText : ""), WideFromAnsi(lpCaption ? lpCaption : "Error"));
+    return ShowMessageBox(hWnd, WideFromAnsi(lpText ? lpText : ""), WideFromAnsi(lpCaption ? lpCaption : "Error"),
+                          uType);
 }
 
-int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT)
+int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
 {
-    return ShowMessageBox(hWnd, lpText ? lpText : L"", lpCaption ? lpCaption : L"Error");
+    return ShowMessageBox(hWnd, lpText ? lpText : L"", lpCaption ? lpCaption : L"Error", uType);
 }
 
 } // extern "C"

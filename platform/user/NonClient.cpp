@@ -101,15 +101,28 @@ void DrawBoxFace(HDC hdc, RECT box, bool pressed)
     DrawEdge(hdc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_MIDDLE);
 }
 
-void DrawCross(HDC hdc, const RECT& box, int shift)
+void DrawCross(HDC hdc, const RECT& box, int shift, int color = COLOR_BTNTEXT)
 {
     // Two strokes two pixels wide, eight across and seven down.
     const int x0 = box.left + (box.right - box.left - 8) / 2 + shift;
     const int y0 = box.top + (box.bottom - box.top - 7) / 2 + shift;
     for (int i = 0; i < 7; ++i) {
-        Fill(hdc, x0 + i, y0 + i, x0 + i + 2, y0 + i + 1, COLOR_BTNTEXT);
-        Fill(hdc, x0 + 6 - i, y0 + i, x0 + 8 - i, y0 + i + 1, COLOR_BTNTEXT);
+        Fill(hdc, x0 + i, y0 + i, x0 + i + 2, y0 + i + 1, color);
+        Fill(hdc, x0 + 6 - i, y0 + i, x0 + 8 - i, y0 + i + 1, color);
     }
+}
+
+// The close box follows the window menu's Close item: grey there, it is drawn embossed and takes no clicks.
+bool CloseEnabled(const Window& w)
+{
+    if (const Menu* menu = FindMenuRecord(w.windowMenu)) {
+        for (const MenuItem& item : menu->items) {
+            if (item.id == SC_CLOSE && !(item.flags & MF_POPUP)) {
+                return !(item.flags & (MF_GRAYED | MF_DISABLED));
+            }
+        }
+    }
+    return true;
 }
 
 // A window outline with the thick top line of a caption.
@@ -186,7 +199,12 @@ void DrawCaption(HDC hdc, const Window& w, const RECT& bar)
     if (const RECT box = CaptionBoxRect(w, HTCLOSE); !IsEmpty(box)) {
         textRect.right = box.left - 2;
         DrawBoxFace(hdc, box, w.pressedBox == HTCLOSE);
-        DrawCross(hdc, box, w.pressedBox == HTCLOSE ? 1 : 0);
+        if (CloseEnabled(w)) {
+            DrawCross(hdc, box, w.pressedBox == HTCLOSE ? 1 : 0);
+        } else {
+            DrawCross(hdc, box, 1, COLOR_BTNHIGHLIGHT);
+            DrawCross(hdc, box, 0, COLOR_BTNSHADOW);
+        }
     }
     if (const RECT box = CaptionBoxRect(w, HTMAXBUTTON); !IsEmpty(box)) {
         DrawStateBox(hdc, box, MaximizeGlyph(w), w.pressedBox == HTMAXBUTTON, (w.style & WS_MAXIMIZEBOX) != 0);
@@ -225,7 +243,7 @@ bool BoxAnswers(const Window& w, LRESULT box)
     switch (box) {
     case HTMINBUTTON: return (w.style & WS_MINIMIZEBOX) != 0;
     case HTMAXBUTTON: return (w.style & WS_MAXIMIZEBOX) != 0;
-    default: return true;
+    default: return CloseEnabled(w);
     }
 }
 

@@ -144,7 +144,8 @@ TEST_F(MainCommandBeepTest, AboutShowsOneModalBoxWithTheTextAndReturnsWhenItClos
     EXPECT_TRUE(ownedByMain);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(IsWindowEnabled(Main()));
-    EXPECT_TRUE(BeepLog().empty());
+    // The box's own sound, that of a box without an icon, and nothing else.
+    EXPECT_EQ(BeepLog(), std::vector<UINT>{MB_OK});
 }
 
 } // namespace

@@ -66,11 +66,9 @@ TEST_P(MessageBoxTest, IsModalOnItsOwnerAndAnswersOkToItsKey)
     EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
     EXPECT_EQ(GetActiveWindow(), owner.Handle());
 
-    // Centred on its owner.
-    RECT ownerRect;
-    GetWindowRect(owner.Handle(), &ownerRect);
-    EXPECT_NEAR((seen.boxRect.left + seen.boxRect.right) / 2.0, (ownerRect.left + ownerRect.right) / 2.0, 1);
-    EXPECT_NEAR((seen.boxRect.top + seen.boxRect.bottom) / 2.0, (ownerRect.top + ownerRect.bottom) / 2.0, 1);
+    // Centred on the screen, whatever its owner's place.
+    EXPECT_NEAR((seen.boxRect.left + seen.boxRect.right) / 2.0, GetSystemMetrics(SM_CXSCREEN) / 2.0, 1);
+    EXPECT_NEAR((seen.boxRect.top + seen.boxRect.bottom) / 2.0, GetSystemMetrics(SM_CYSCREEN) / 2.0, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxTest, ::testing::Values(VK_RETURN, VK_ESCAPE, VK_SPACE),
