@@ -288,7 +288,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // The half-sunken border of SS_SUNKEN is the static edge, decided when the control is made.
     case WM_NCCREATE:
         if (StyleOf(hwnd) & SS_SUNKEN) {
-            SetWindowLongA(hwnd, GWL_EXSTYLE, GetWindowLongA(hwnd, GWL_EXSTYLE) | WS_EX_STATICEDGE);
+            SetWindowLongA(hwnd, GWL_EXSTYLE, GetWindowLongA(hwnd, GWL_EXSTYLE) | static_cast<LONG>(WS_EX_STATICEDGE));
         }
         break;
     case WM_CREATE:
