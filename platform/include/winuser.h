@@ -17,6 +17,8 @@ extern "C" {
 
 typedef LRESULT(CALLBACK *WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef VOID(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+/* Called for each window of a walk; FALSE stops the walk. */
+typedef BOOL(CALLBACK *WNDENUMPROC)(HWND, LPARAM);
 
 typedef struct tagWNDCLASSA {
     UINT style;
@@ -1322,6 +1324,8 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd);
 HWND WINAPI GetParent(HWND hWnd);
 HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags);
 HWND WINAPI GetWindow(HWND hWnd, UINT uCmd);
+HWND WINAPI GetTopWindow(HWND hWnd);
+BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
 HWND WINAPI GetDesktopWindow(void);
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName);
@@ -1332,6 +1336,13 @@ HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName);
 #endif
 HWND WINAPI WindowFromPoint(POINT Point);
 HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point);
+HWND WINAPI ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags);
+HWND WINAPI RealChildWindowFromPoint(HWND hwndParent, POINT ptParentClientCoords);
+/* ChildWindowFromPointEx: the children to pass over */
+#define CWP_ALL 0x0000
+#define CWP_SKIPINVISIBLE 0x0001
+#define CWP_SKIPDISABLED 0x0002
+#define CWP_SKIPTRANSPARENT 0x0004
 int WINAPI GetDlgCtrlID(HWND hWnd);
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
 #define GA_PARENT 1

@@ -1,7 +1,8 @@
-// HitTest: which window is under a screen point, for the mouse input, WindowFromPoint and ChildWindowFromPoint.
+// HitTest: which window is under a point, for the mouse input, WindowFromPoint and the ChildWindowFromPoint calls.
 #include "user/HitTest.h"
 
 #include "user/Window.h"
+#include "user/WindowClass.h"
 
 #include <vector>
 
@@ -37,6 +38,49 @@ Hit HitBelow(HWND hwnd, POINT screen)
         return {};
     }
     return Hit{hwnd, Send(hwnd, WM_NCHITTEST, 0, PointParam(screen))};
+}
+
+// A group box, the one standard control RealChildWindowFromPoint looks through where it answers HTTRANSPARENT; a
+// static control answers so too and is still found.
+bool IsTransparentGroupBox(HWND hwnd, POINT screen)
+{
+    const Window* w = PeekWindowRecord(hwnd);
+    if (!w || !w->windowClass->systemClass || !ClassMatches(*w->windowClass, "BUTTON") ||
+        (w->style & BS_TYPEMASK) != BS_GROUPBOX) {
+        return false;
+    }
+    return Send(hwnd, WM_NCHITTEST, 0, PointParam(screen)) == HTTRANSPARENT;
+}
+
+// The first of the parent's direct children, in Z order, that holds the client point and that the CWP_ flags do
+// not pass over; the parent where none does, and NULL for a point outside its client area.
+HWND ChildAtPoint(HWND parent, POINT client, UINT flags, bool throughGroupBoxes)
+{
+    const Window* w = FindWindowRecord(parent);
+    if (!w) {
+        return nullptr;
+    }
+    const RECT area{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+    if (!PtInRect(&area, client)) {
+        return nullptr;
+    }
+    const POINT origin = ClientOrigin(*w);
+    const POINT screen{client.x + origin.x, client.y + origin.y};
+    // A snapshot: a group box asked for its hit test may change the tree.
+    const std::vector<HWND> children = IsDesktop(parent) ? Manager().topLevels : w->children;
+    for (HWND child : children) {
+        const Window* c = PeekWindowRecord(child);
+        if (!c || !PtInRect(&c->rect, client) || ((flags & CWP_SKIPINVISIBLE) && !(c->style & WS_VISIBLE)) ||
+            ((flags & CWP_SKIPDISABLED) && (c->style & WS_DISABLED)) ||
+            ((flags & CWP_SKIPTRANSPARENT) && (c->exStyle & WS_EX_TRANSPARENT))) {
+            continue;
+        }
+        if (throughGroupBoxes && IsTransparentGroupBox(child, screen)) {
+            continue;
+        }
+        return child;
+    }
+    return PeekWindowRecord(parent) ? parent : nullptr;
 }
 
 } // namespace
@@ -75,10 +119,8 @@ Hit HitTestScreen(POINT screen, bool disabledAnswersError)
 
 } // namespace thinwin
 
-using thinwin::FindWindowRecord;
+using thinwin::ChildAtPoint;
 using thinwin::HitTestScreen;
-using thinwin::PeekWindowRecord;
-using thinwin::Window;
 
 extern "C" {
 
@@ -90,21 +132,19 @@ HWND WINAPI WindowFromPoint(POINT Point)
 
 HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point)
 {
-    const Window* parent = FindWindowRecord(hWndParent);
-    if (!parent) {
-        return nullptr;
-    }
-    const RECT client{0, 0, parent->client.right - parent->client.left, parent->client.bottom - parent->client.top};
-    if (!PtInRect(&client, Point)) {
-        return nullptr;
-    }
-    // Only the immediate children count, hidden, disabled and transparent ones included.
-    for (HWND child : parent->children) {
-        if (const Window* c = PeekWindowRecord(child); c && PtInRect(&c->rect, Point)) {
-            return child;
-        }
-    }
-    return hWndParent;
+    // Hidden, disabled and transparent children count as any other.
+    return ChildAtPoint(hWndParent, Point, CWP_ALL, false);
+}
+
+HWND WINAPI ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags)
+{
+    return ChildAtPoint(hwnd, pt, flags, false);
+}
+
+HWND WINAPI RealChildWindowFromPoint(HWND hwndParent, POINT ptParentClientCoords)
+{
+    // A hidden child is not one at the point, as the mouse finds windows.
+    return ChildAtPoint(hwndParent, ptParentClientCoords, CWP_SKIPINVISIBLE, true);
 }
 
 } // extern "C"

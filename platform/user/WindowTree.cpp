@@ -50,6 +50,22 @@ HWND FindTopLevel(const Char* className, const Char* windowName)
     return nullptr;
 }
 
+// What EnumChildWindows offers, fixed before the first call so that a window the callback makes is not offered:
+// with no parent the top-level windows alone, as EnumWindows walks them; the desktop's descendants are every
+// top-level window and all below it; any other window's are its children, each followed by its own.
+std::vector<HWND> WalkOf(HWND parent)
+{
+    if (!parent) {
+        return Manager().topLevels;
+    }
+    const std::vector<HWND> children = IsDesktop(parent) ? Manager().topLevels : PeekWindowRecord(parent)->children;
+    std::vector<HWND> out;
+    for (HWND child : children) {
+        PreOrder(child, out);
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<HWND> SubtreePreOrder(HWND hwnd)
@@ -68,6 +84,7 @@ using thinwin::IsDesktop;
 using thinwin::Manager;
 using thinwin::PeekWindowRecord;
 using thinwin::TopLevelOf;
+using thinwin::WalkOf;
 using thinwin::Window;
 using thinwin::WindowList;
 
@@ -149,6 +166,34 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
     case GW_HWNDPREV: return at == siblings.begin() ? nullptr : *(at - 1);
     default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
     }
+}
+
+HWND WINAPI GetTopWindow(HWND hWnd)
+{
+    return GetWindow(hWnd ? hWnd : GetDesktopWindow(), GW_CHILD);
+}
+
+BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam)
+{
+    if (hWndParent && !FindWindowRecord(hWndParent)) {
+        return FALSE;
+    }
+    if (!lpEnumFunc) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    for (HWND hwnd : WalkOf(hWndParent)) {
+        // The callback may destroy any window, the parent too: one destroyed, or being destroyed, before its turn
+        // is not offered, and its handle is never reused within a walk.
+        const Window* w = PeekWindowRecord(hwnd);
+        if (!w || w->destroying) {
+            continue;
+        }
+        if (!lpEnumFunc(hwnd, lParam)) {
+            break;
+        }
+    }
+    return TRUE;
 }
 
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)

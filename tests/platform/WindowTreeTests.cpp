@@ -1,7 +1,11 @@
-// WindowTreeTests: parents, owners and ancestors, and mapping points between windows.
+// WindowTreeTests: parents, owners and ancestors, walks of the tree, and mapping points between windows.
 #include "PlatformTest.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace thinwin::test {
 namespace {
@@ -42,6 +46,201 @@ TEST_F(WindowTreeTest, ParentsOwnersAndAncestors)
     EXPECT_EQ(GetDlgItem(top, 1), child);
     EXPECT_EQ(GetDlgItem(top, 2), nullptr) << "GetDlgItem looks at direct children only";
 }
+
+// A tree whose children are put in a known Z order, topmost first: a (with a1 over a2), b (with b1, which has
+// b11), c. Each window's control identifier is how a walk reports it.
+enum TreeId : int { A = 1, A1 = 11, A2 = 12, B = 2, B1 = 21, B11 = 211, C = 3, Made = 99 };
+
+class EnumChildWindowsTest : public PlatformTest {
+public:
+    // The window of the tree with that identifier, found by a walk.
+    HWND Find(int id) const
+    {
+        std::pair<int, HWND> wanted{id, nullptr};
+        EnumChildWindows(
+            top,
+            [](HWND hwnd, LPARAM param) -> BOOL {
+                auto& w = *reinterpret_cast<std::pair<int, HWND>*>(param);
+                if (GetDlgCtrlID(hwnd) != w.first) {
+                    return TRUE;
+                }
+                w.second = hwnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&wanted));
+        return wanted.second;
+    }
+
+    HWND top = nullptr;
+
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        top = CreateTopLevel();
+        const HWND a = Make(top, A);
+        Make(a, A1);
+        Make(a, A2);
+        const HWND b = Make(top, B);
+        Make(Make(b, B1), B11);
+        Make(top, C);
+    }
+
+    // Each new window goes to the bottom of its siblings, so the order of making is the Z order.
+    HWND Make(HWND parent, int id)
+    {
+        const HWND w = CreateChild(parent, id);
+        SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return w;
+    }
+};
+
+// What the callback does when it is handed a window: its answer, after whatever it did to the tree.
+struct EnumCase {
+    const char* name;
+    int actAt; // the identifier of the window at which the callback acts
+    std::function<BOOL(HWND visited, HWND top, const std::function<HWND(int)>& find)> act;
+    std::vector<int> visited;
+};
+
+const EnumCase kEnumCases[] = {
+    {"EveryDescendantDepthFirstInZOrder", 0, nullptr, {A, A1, A2, B, B1, B11, C}},
+    {"FalseStopsTheWalk", A2, [](HWND, HWND, const auto&) { return FALSE; }, {A, A1, A2}},
+    {"DestroyedBeforeItsTurnIsSkipped",
+     A,
+     [](HWND, HWND, const auto& find) { return DestroyWindow(find(B)); },
+     {A, A1, A2, C}},
+    {"DestroyingTheVisitedWindowSkipsItsChildren",
+     A,
+     [](HWND visited, HWND, const auto&) { return DestroyWindow(visited); },
+     {A, B, B1, B11, C}},
+    {"DestroyingTheParentEndsTheWalk", A1, [](HWND, HWND top, const auto&) { return DestroyWindow(top); }, {A, A1}},
+    {"MadeDuringTheWalkIsNotVisited",
+     A,
+     [](HWND visited, HWND top, const auto&) {
+         return CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, top, reinterpret_cast<HMENU>(Made), nullptr,
+                                nullptr) != nullptr &&
+                CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, visited, reinterpret_cast<HMENU>(Made), nullptr,
+                                nullptr) != nullptr;
+     },
+     {A, A1, A2, B, B1, B11, C}},
+    {"MovedInZOrderIsVisitedOnce",
+     A1,
+     [](HWND, HWND, const auto& find) {
+         return SetWindowPos(find(C), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) &&
+                SetWindowPos(find(A2), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+     },
+     {A, A1, A2, B, B1, B11, C}},
+};
+
+class EnumChildWindowsCaseTest : public EnumChildWindowsTest, public ::testing::WithParamInterface<EnumCase> {};
+
+TEST_P(EnumChildWindowsCaseTest, WalksWhatIsLeftOfTheTreeAsItWas)
+{
+    const EnumCase& c = GetParam();
+    struct Record {
+        const EnumCase* c;
+        EnumChildWindowsCaseTest* test;
+        std::vector<int> visited;
+    } walk{&c, this, {}};
+    const auto callback = [](HWND hwnd, LPARAM param) -> BOOL {
+        Record& w = *reinterpret_cast<Record*>(param);
+        const int id = GetDlgCtrlID(hwnd);
+        w.visited.push_back(id);
+        if (id != w.c->actAt || !w.c->act) {
+            return TRUE;
+        }
+        return w.c->act(hwnd, w.test->top, [&w](int want) { return w.test->Find(want); });
+    };
+    EXPECT_TRUE(EnumChildWindows(top, callback, reinterpret_cast<LPARAM>(&walk)));
+    EXPECT_EQ(walk.visited, c.visited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, EnumChildWindowsCaseTest, ::testing::ValuesIn(kEnumCases), RowName());
+
+std::vector<HWND> Walk(HWND parent)
+{
+    std::vector<HWND> out;
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&out));
+    return out;
+}
+
+// With no parent the walk is EnumWindows's, the top-level windows alone; the desktop's is every window below it.
+TEST_F(EnumChildWindowsTest, NoParentWalksTopLevelWindowsAndTheDesktopEveryWindow)
+{
+    const HWND other = CreateTopLevel();
+    const HWND otherChild = CreateChild(other, 5);
+    const HWND a = Find(A);
+
+    const std::vector<HWND> tops = Walk(nullptr);
+    const auto otherAt = std::find(tops.begin(), tops.end(), other);
+    EXPECT_NE(otherAt, tops.end());
+    EXPECT_LT(otherAt, std::find(tops.begin(), tops.end(), top)) << "the newer window is higher in the Z order";
+    EXPECT_EQ(std::count(tops.begin(), tops.end(), a), 0) << "children are not top-level windows";
+    EXPECT_EQ(std::count(tops.begin(), tops.end(), otherChild), 0);
+
+    const std::vector<HWND> all = Walk(GetDesktopWindow());
+    const auto at = [&all](HWND w) { return std::find(all.begin(), all.end(), w); };
+    ASSERT_NE(at(top), all.end());
+    EXPECT_EQ(at(otherChild), at(other) + 1) << "a window's children come right after it";
+    EXPECT_EQ(at(a), at(top) + 1);
+    EXPECT_EQ(all.size(), Walk(top).size() + 1 + Walk(other).size() + 1 + (tops.size() - 2));
+}
+
+TEST_F(EnumChildWindowsTest, TopWindowIsTheChildAtTheTopOfTheZOrder)
+{
+    EXPECT_EQ(GetTopWindow(top), Find(A));
+    EXPECT_EQ(GetTopWindow(Find(B)), Find(B1));
+    ASSERT_TRUE(SetWindowPos(Find(C), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(GetTopWindow(top), Find(C));
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetTopWindow(Find(B11)), nullptr) << "a window without children";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+}
+
+// A handle that names no window fails every walk and query of the tree, and the callback is never called.
+struct BadHandleCall {
+    const char* name;
+    LONG_PTR (*call)(HWND stale);
+};
+
+BOOL CALLBACK NeverCalled(HWND, LPARAM)
+{
+    ADD_FAILURE() << "the callback was called";
+    return TRUE;
+}
+
+const BadHandleCall kBadHandleCalls[] = {
+    {"EnumChildWindows", [](HWND w) -> LONG_PTR { return EnumChildWindows(w, NeverCalled, 0); }},
+    {"GetTopWindow", [](HWND w) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(GetTopWindow(w)); }},
+    {"ChildWindowFromPointEx",
+     [](HWND w) -> LONG_PTR {
+         return reinterpret_cast<LONG_PTR>(ChildWindowFromPointEx(w, POINT{1, 1}, CWP_ALL));
+     }},
+    {"RealChildWindowFromPoint",
+     [](HWND w) -> LONG_PTR {
+         return reinterpret_cast<LONG_PTR>(RealChildWindowFromPoint(w, POINT{1, 1}));
+     }},
+};
+
+class BadHandleTest : public PlatformTest, public ::testing::WithParamInterface<BadHandleCall> {};
+
+TEST_P(BadHandleTest, FailsWithInvalidWindowHandle)
+{
+    const HWND stale = CreateTopLevel();
+    ASSERT_TRUE(DestroyWindow(stale));
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetParam().call(stale), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, BadHandleTest, ::testing::ValuesIn(kBadHandleCalls), RowName());
 
 TEST_F(WindowTreeTest, PointsMapBetweenScreenAndWindows)
 {
@@ -113,6 +312,11 @@ const DesktopCall kDesktopCalls[] = {
     {"FirstChildIsTopmostTopLevel",
      [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(GetWindow(d, GW_CHILD)); }, DesktopCall::Top,
      kUntouched},
+    {"TopWindowOfNullIsTopmostTopLevel",
+     [](HWND, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(GetTopWindow(nullptr)); }, DesktopCall::Top,
+     kUntouched},
+    {"TopWindowIsTopmostTopLevel", [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(GetTopWindow(d)); },
+     DesktopCall::Top, kUntouched},
     {"NoParentAncestor", [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(GetAncestor(d, GA_PARENT)); },
      DesktopCall::Zero, kUntouched},
     {"NoRootAncestor", [](HWND d, HWND) -> LONG_PTR { return reinterpret_cast<LONG_PTR>(GetAncestor(d, GA_ROOT)); },
