@@ -207,8 +207,10 @@ void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look, LPCWSTR
             OffsetRect(&face, 1, 1);
         }
         const CaptionPlace place = PlaceCaption(dc, face, look.style, DT_CENTER, caption);
+        // Disabled, the caption is cut into the face as every kind's is; the indeterminate push-like button only
+        // greys it, so the two stay told apart.
         const bool inked = look.enabled && look.check != BST_INDETERMINATE;
-        DrawCaption(dc, place, caption, GetSysColor(COLOR_BTNTEXT), inked, false);
+        DrawCaption(dc, place, caption, GetSysColor(COLOR_BTNTEXT), inked, !look.enabled);
         SelectObject(dc, oldFont);
     }
     // Drawn last and by inversion, so it shows over the caption; the whole button is repainted each time, so

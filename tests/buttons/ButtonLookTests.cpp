@@ -94,7 +94,7 @@ TEST_F(ButtonTest, CaptionIsCentredInTheButtonTextColour)
     EXPECT_NEAR((ink.box.top + ink.box.bottom) / 2.0, kHeight / 2.0, 2.0);
 }
 
-TEST_F(ButtonTest, DisablingGreysTheCaptionAndEnablingRestoresIt)
+TEST_F(ButtonTest, DisablingEmbossesTheCaptionAndEnablingRestoresIt)
 {
     HWND button = CreateButton("OK");
     const Ink enabled = CaptionInk(button);
@@ -104,7 +104,16 @@ TEST_F(ButtonTest, DisablingGreysTheCaptionAndEnablingRestoresIt)
     EXPECT_EQ(DarkInk(button).count, 0) << "disabled text is grey, not black";
     const Ink disabled = CaptionInk(button);
     EXPECT_GT(disabled.count, 0) << "the caption is still drawn";
-    EXPECT_TRUE(EqualRect(&disabled.box, &enabled.box));
+    // Embossed: the grey caption in its place, its highlight a pixel below and to the right.
+    RECT embossed = enabled.box;
+    embossed.right += 1;
+    embossed.bottom += 1;
+    EXPECT_TRUE(EqualRect(&disabled.box, &embossed));
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    RECT face{};
+    GetClientRect(button, &face);
+    InflateRect(&face, -4, -4); // clear of the raised edge, whose light side is the same colour
+    EXPECT_GT(InkIn(button, face, [highlight](COLORREF c) { return c == highlight; }).count, 0);
     EnableWindow(button, TRUE);
     DispatchPending();
     EXPECT_GT(DarkInk(button).count, 0);
