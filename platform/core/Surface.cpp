@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace thinwin {
 
@@ -15,14 +16,36 @@ Surface::Surface(int width, int height, Pixel fill)
 {
 }
 
+namespace {
+
+// Fills a span at memory speed: a pixel-by-pixel store loop runs at a tenth of memset's rate, so a few pixels are
+// stored and then copied onto the rest of the span in doubling blocks, each copy a memcpy.
+void FillSpan(Pixel* span, std::size_t count, Pixel pixel)
+{
+    constexpr std::size_t kSeed = 16;
+    const std::size_t seeded = std::min(count, kSeed);
+    std::fill_n(span, seeded, pixel);
+    for (std::size_t done = seeded; done < count;) {
+        const std::size_t block = std::min(done, count - done);
+        std::memcpy(span + done, span, block * sizeof(Pixel));
+        done += block;
+    }
+}
+
+} // namespace
+
 void Surface::Fill(const RECT& rect, const RECT& clip, Pixel pixel)
 {
     const RECT r = Intersect(Intersect(rect, clip), Bounds());
     if (IsEmpty(r)) {
         return;
     }
-    for (int y = r.top; y < r.bottom; ++y) {
-        std::fill(Row(y) + r.left, Row(y) + r.right, pixel);
+    // The first row is filled; every other row is a copy of it.
+    const std::size_t width = static_cast<std::size_t>(r.right - r.left);
+    Pixel* first = Row(r.top) + r.left;
+    FillSpan(first, width, pixel);
+    for (int y = r.top + 1; y < r.bottom; ++y) {
+        std::memcpy(Row(y) + r.left, first, width * sizeof(Pixel));
     }
 }
 
@@ -54,9 +77,9 @@ void Surface::Copy(const Surface& source, const RECT& sourceRect, int x, int y)
     const int dx = x - sourceRect.left;
     const int dy = y - sourceRect.top;
     const RECT to = Intersect(Offset(from, dx, dy), Bounds());
+    const std::size_t bytes = static_cast<std::size_t>(to.right - to.left) * sizeof(Pixel);
     for (int row = to.top; row < to.bottom; ++row) {
-        const Pixel* src = source.Row(row - dy) + (to.left - dx);
-        std::copy(src, src + (to.right - to.left), Row(row) + to.left);
+        std::memcpy(Row(row) + to.left, source.Row(row - dy) + (to.left - dx), bytes);
     }
 }
 

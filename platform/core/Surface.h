@@ -36,7 +36,8 @@ public:
     // Mixes the colour into one pixel with a coverage of 0 (nothing) to 255 (all colour).
     void Blend(int x, int y, Pixel pixel, std::uint8_t coverage);
 
-    // Copies a rectangle of another surface to (x, y), clipped to this surface.
+    // Copies a rectangle of another surface (never this one: the rows do not overlap) to (x, y), clipped to this
+    // surface.
     void Copy(const Surface& source, const RECT& sourceRect, int x, int y);
 
     // Changes the size; what stays inside the new size keeps its pixels, new pixels take the fill.
