@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace thinwin {
 namespace {
@@ -45,9 +47,7 @@ HDC CreateDeviceContext(DeviceContext context)
     if (!value) {
         return nullptr;
     }
-    AdjustSelection(context.brush, 1);
-    AdjustSelection(context.pen, 1);
-    AdjustSelection(context.font, 1);
+    HoldSelections(context, 1);
     CountDeviceContext(1);
     return reinterpret_cast<HDC>(value);
 }
@@ -59,9 +59,11 @@ DeviceContext ReleaseDeviceContext(HDC hdc)
         return {};
     }
     CountDeviceContext(-1);
-    AdjustSelection(dc->brush, -1);
-    AdjustSelection(dc->pen, -1);
-    AdjustSelection(dc->font, -1);
+    HoldSelections(*dc, -1);
+    for (const DeviceContext& state : dc->saved) {
+        HoldSelections(state, -1);
+    }
+    dc->saved.clear();
     return *dc;
 }
 
@@ -95,22 +97,118 @@ void MarkDrawn(DeviceContext& dc, const RECT& surfaceRect)
     dc.drawn = Union(dc.drawn, Intersect(surfaceRect, dc.clip));
 }
 
+namespace {
+
+// Beyond this a coordinate is far off every surface, and the products below stay inside 64 bits.
+constexpr long long kMappedLimit = (1LL << 32) - 1;
+
+long long HoldToMappedRange(long long value)
+{
+    return std::clamp(value, -kMappedLimit, kMappedLimit);
+}
+
+// value * to / from rounded to the nearest whole, halves away from zero, so a mapping that turns an axis round maps
+// a point and its mirror image to mirror images.
+long long ScaleRounded(long long value, long long to, long long from)
+{
+    const long long product = HoldToMappedRange(value) * to;
+    const long long magnitude = (std::llabs(product) + std::llabs(from) / 2) / std::llabs(from);
+    return (product < 0) == (from < 0) ? magnitude : -magnitude;
+}
+
+// One axis of the mapping: from the window's coordinates to the viewport's, or back.
+long long MapAxis(long long value, long long fromOrg, long long fromExt, long long toOrg, long long toExt)
+{
+    if (fromExt == toExt) {
+        // MM_TEXT and every mapping of one unit to one: exact, over the whole 64-bit range the callers use.
+        return value - fromOrg + toOrg;
+    }
+    return HoldToMappedRange(ScaleRounded(value - fromOrg, toExt, fromExt) + toOrg);
+}
+
+bool TurnsX(const DeviceContext& dc)
+{
+    return (dc.viewportExt.cx < 0) != (dc.windowExt.cx < 0);
+}
+
+bool TurnsY(const DeviceContext& dc)
+{
+    return (dc.viewportExt.cy < 0) != (dc.windowExt.cy < 0);
+}
+
+} // namespace
+
+long long DeviceX(const DeviceContext& dc, long long x)
+{
+    return MapAxis(x, dc.windowOrg.x, dc.windowExt.cx, dc.viewport.x, dc.viewportExt.cx);
+}
+
+long long DeviceY(const DeviceContext& dc, long long y)
+{
+    return MapAxis(y, dc.windowOrg.y, dc.windowExt.cy, dc.viewport.y, dc.viewportExt.cy);
+}
+
+long long LogicalX(const DeviceContext& dc, long long x)
+{
+    return MapAxis(x, dc.viewport.x, dc.viewportExt.cx, dc.windowOrg.x, dc.windowExt.cx);
+}
+
+long long LogicalY(const DeviceContext& dc, long long y)
+{
+    return MapAxis(y, dc.viewport.y, dc.viewportExt.cy, dc.windowOrg.y, dc.windowExt.cy);
+}
+
+long long DeviceHeight(const DeviceContext& dc, long long height)
+{
+    const long long pixels = std::llabs(ScaleRounded(height, dc.viewportExt.cy, dc.windowExt.cy));
+    return height < 0 ? -pixels : pixels;
+}
+
 long long SurfaceX(const DeviceContext& dc, long long x)
 {
-    return x + dc.origin.x + dc.viewport.x;
+    return dc.origin.x + DeviceX(dc, x);
 }
 
 long long SurfaceY(const DeviceContext& dc, long long y)
 {
-    return y + dc.origin.y + dc.viewport.y;
+    return dc.origin.y + DeviceY(dc, y);
 }
 
 RECT ToSurface(const DeviceContext& dc, const RECT& logical)
 {
+    long long left = SurfaceX(dc, logical.left);
+    long long right = SurfaceX(dc, logical.right);
+    long long top = SurfaceY(dc, logical.top);
+    long long bottom = SurfaceY(dc, logical.bottom);
+    if (TurnsX(dc) && left > right) {
+        std::swap(left, right);
+    }
+    if (TurnsY(dc) && top > bottom) {
+        std::swap(top, bottom);
+    }
     // The clip lies inside the surface, so holding the edges to the coordinate range keeps what can show.
-    return Intersect(SaturatedRect(SurfaceX(dc, logical.left), SurfaceY(dc, logical.top), SurfaceX(dc, logical.right),
-                                   SurfaceY(dc, logical.bottom)),
-                     dc.clip);
+    return Intersect(SaturatedRect(left, top, right, bottom), dc.clip);
+}
+
+void AdoptDrawingState(DeviceContext& dc, DeviceContext state)
+{
+    state.origin = dc.origin;
+    state.clip = dc.clip;
+    state.excluded = std::move(dc.excluded);
+    state.window = dc.window;
+    state.topLevel = dc.topLevel;
+    state.forPaint = dc.forPaint;
+    state.nonClient = dc.nonClient;
+    state.drawn = dc.drawn;
+    state.saved = std::move(dc.saved);
+    dc = std::move(state);
+}
+
+void HoldSelections(const DeviceContext& state, int delta)
+{
+    AdjustSelection(state.brush, delta);
+    AdjustSelection(state.pen, delta);
+    AdjustSelection(state.font, delta);
 }
 
 bool InsideClip(const DeviceContext& dc, long long sx, long long sy)
@@ -260,37 +358,24 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     case VERTRES: return height;
     case BITSPIXEL: return 32;
     case PLANES: return 1;
-    // More colours than a palette holds.
+    // More colours than a palette holds, and no palette to size.
     case NUMCOLORS: return -1;
+    case SIZEPALETTE: return 0;
     case LOGPIXELSX:
     case LOGPIXELSY: return kDotsPerInch;
+    // Square pixels, each side 36 units and the diagonal 51, as displays answer.
+    case ASPECTX:
+    case ASPECTY: return 36;
+    case ASPECTXY: return 51;
+    // What the stand-in draws: text placed at any point, underlined and struck out; no curves, lines, polygons or
+    // blits of its own yet. Each answer grows as the calls land.
+    case CURVECAPS: return CC_NONE;
+    case LINECAPS: return LC_NONE;
+    case POLYGONALCAPS: return PC_NONE;
+    case TEXTCAPS: return TC_OP_CHARACTER | TC_UA_ABLE | TC_SO_ABLE;
+    case RASTERCAPS: return 0;
     default: return 0;
     }
-}
-
-BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
-{
-    DeviceContext* dc = LookupDC(hdc);
-    if (!dc) {
-        return FALSE;
-    }
-    // The viewport origin moves logical (0, 0) relative to where the context began; it is kept apart from that
-    // place and added on each call, so any origin a program sets is kept exactly.
-    if (lppt) {
-        *lppt = dc->viewport;
-    }
-    dc->viewport = POINT{x, y};
-    return TRUE;
-}
-
-BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
-{
-    const DeviceContext* dc = LookupDC(hdc);
-    if (!dc || !lppoint) {
-        return FALSE;
-    }
-    *lppoint = dc->viewport;
-    return TRUE;
 }
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y)

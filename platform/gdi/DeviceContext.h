@@ -31,6 +31,15 @@ struct DeviceContext {
     bool forPaint = false;  // made by BeginPaint, released by EndPaint
     bool nonClient = false; // origin at the window's outer corner rather than its client area
     RECT drawn{};           // surface rectangle touched since the context was made, to be presented
+    // The mapping from logical to device coordinates, device (0, 0) being origin on the surface:
+    // device = (logical - windowOrg) * viewportExt / windowExt + viewport. MM_TEXT keeps both extents 1 by 1.
+    int mapMode = MM_TEXT;
+    POINT windowOrg{};
+    SIZE windowExt{1, 1};
+    SIZE viewportExt{1, 1};
+    // The states SaveDC pushed, the oldest first. Each holds its selected objects as the context itself does, so
+    // none of them is deleted while a state could bring it back.
+    std::vector<DeviceContext> saved;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
@@ -55,13 +64,31 @@ DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface);
 // Records that a surface rectangle was drawn, so that it is presented when the context is released.
 void MarkDrawn(DeviceContext& dc, const RECT& surfaceRect);
 
-// Surface position of a logical coordinate, in 64 bits: the point and the viewport origin may each be anywhere in
-// the coordinate range.
+// Surface position of a logical coordinate through the context's mapping, in 64 bits: the point, the origins and
+// the extents may each be anywhere in the coordinate range.
 long long SurfaceX(const DeviceContext& dc, long long x);
 long long SurfaceY(const DeviceContext& dc, long long y);
 
-// Logical rectangle to surface rectangle, clipped to the context's clip.
+// Device position of a logical coordinate (relative to the context's device origin, as LPtoDP answers), rounded to
+// the nearest unit, halves away from the origin; and back (DPtoLP).
+long long DeviceX(const DeviceContext& dc, long long x);
+long long DeviceY(const DeviceContext& dc, long long y);
+long long LogicalX(const DeviceContext& dc, long long x);
+long long LogicalY(const DeviceContext& dc, long long y);
+
+// A vertical size in logical units (a font's height) as device pixels, its sign kept: 0 stays 0.
+long long DeviceHeight(const DeviceContext& dc, long long height);
+
+// Logical rectangle to surface rectangle, clipped to the context's clip. Along an axis the mapping turns round
+// (y up), the edges are put in order after mapping, so such a rectangle draws whichever way round it is given.
 RECT ToSurface(const DeviceContext& dc, const RECT& logical);
+
+// Puts a state SaveDC saved back in place: everything but what says where the context draws (its window, origin,
+// clip, what it drew, its saved states), which stays the context's own.
+void AdoptDrawingState(DeviceContext& dc, DeviceContext state);
+
+// Counts a state's selected objects as held (delta 1) or let go (delta -1), so DeleteObject leaves them alone.
+void HoldSelections(const DeviceContext& state, int delta);
 
 // Whether a surface point is inside the clip and outside every excluded rectangle.
 bool InsideClip(const DeviceContext& dc, long long sx, long long sy);

@@ -18,7 +18,6 @@ struct GdiState {
     GdiTable table;
     std::array<HGDIOBJ, DC_PEN + 1> stock{};
     std::array<HBRUSH, 31> sysColorBrushes{};
-    std::size_t created = 0; // live objects that are not stock
     int deviceContexts = 0;
 };
 
@@ -153,7 +152,11 @@ const LOGFONTA* FontDescription(HFONT font)
 
 std::size_t LiveGdiObjectCount()
 {
-    return State().created + static_cast<std::size_t>(State().deviceContexts);
+    // Counted from the table rather than at each creation call, so every kind of object is counted however it was
+    // made.
+    std::size_t made = 0;
+    State().table.ForEach([&made](std::uintptr_t, const GdiObject& o) { made += o.stock ? 0 : 1; });
+    return made + static_cast<std::size_t>(State().deviceContexts);
 }
 
 void CountDeviceContext(int delta)
@@ -219,7 +222,6 @@ using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
 using thinwin::InsertObject;
-using thinwin::LiveGdiObjectCount;
 using thinwin::LookupDC;
 using thinwin::LookupGdiObject;
 using thinwin::MakeBrush;
@@ -237,7 +239,6 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color)
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    ++State().created;
     return static_cast<HBRUSH>(h);
 }
 
@@ -255,7 +256,6 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    ++State().created;
     return static_cast<HFONT>(h);
 }
 
@@ -302,7 +302,6 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
         return FALSE;
     }
     State().table.Remove(ToValue(ho));
-    --State().created;
     return TRUE;
 }
 
@@ -390,18 +389,6 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
     case OBJ_FONT: return dc->font;
     default: return nullptr;
     }
-}
-
-DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags)
-{
-    if (hProcess != GetCurrentProcess()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    if (uiFlags != GR_GDIOBJECTS) {
-        return 0;
-    }
-    return static_cast<DWORD>(LiveGdiObjectCount());
 }
 
 } // extern "C"

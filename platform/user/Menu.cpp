@@ -104,6 +104,11 @@ Menu* FindMenuRecord(HMENU menu)
     return Table().Find(reinterpret_cast<std::uintptr_t>(menu));
 }
 
+std::size_t LiveMenuCount()
+{
+    return Table().LiveCount();
+}
+
 Menu* FindMenuWithError(HMENU menu)
 {
     Menu* m = FindMenuRecord(menu);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct Menu {
 };
 
 Menu* FindMenuRecord(HMENU menu);
+// Menus made and not yet destroyed, window menus included: part of what GetGuiResources counts.
+std::size_t LiveMenuCount();
 // The record, or null with ERROR_INVALID_MENU_HANDLE set.
 Menu* FindMenuWithError(HMENU menu);
 

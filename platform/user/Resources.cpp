@@ -141,6 +141,11 @@ void ClearBeepLog()
     Beeps().clear();
 }
 
+std::size_t LiveImageCount()
+{
+    return Images().table.LiveCount();
+}
+
 int CursorResourceId(HCURSOR cursor)
 {
     const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(cursor));

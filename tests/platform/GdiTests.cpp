@@ -373,7 +373,12 @@ TEST_F(GdiTest, DeviceCapsDescribeA96DpiTrueColourScreen)
         {BITSPIXEL, 32},
         {PLANES, 1},
         {NUMCOLORS, -1},
+        {SIZEPALETTE, 0},
         {TECHNOLOGY, DT_RASDISPLAY},
+        {ASPECTX, 36}, // square pixels
+        {ASPECTY, 36},
+        {ASPECTXY, 51},
+        {TEXTCAPS, TC_OP_CHARACTER | TC_UA_ABLE | TC_SO_ABLE},
     };
     for (const CapsCase& c : cases) {
         EXPECT_EQ(GetDeviceCaps(m_dc, c.index), c.expected) << "index " << c.index;
