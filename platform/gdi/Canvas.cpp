@@ -90,7 +90,15 @@ Pixel MixPixel(int rop2, Pixel pen, Pixel destination)
 }
 
 Canvas::Canvas(DeviceContext& dc, Surface& surface)
-    : m_dc(dc), m_surface(surface), m_area(Intersect(dc.clip, surface.Bounds())), m_rop2(dc.rop2)
+    : Canvas(dc, surface, dc.rop2)
+{
+}
+
+Canvas::Canvas(DeviceContext& dc, Surface& surface, int rop2)
+    : m_dc(dc)
+    , m_surface(surface)
+    , m_area(Intersect(dc.clip, surface.Bounds()))
+    , m_rop2(rop2)
 {
 }
 
@@ -122,8 +130,8 @@ void Canvas::Run(long long y, long long x0, long long x1, const Ink& ink)
         Pixel& px = row[x];
         px = m_rop2 == R2_COPYPEN ? source : MixPixel(m_rop2, source, px);
     }
-    m_touched = Union(m_touched, RECT{static_cast<LONG>(x0), static_cast<LONG>(y), static_cast<LONG>(x1),
-                                      static_cast<LONG>(y + 1)});
+    m_touched = Union(
+        m_touched, RECT{static_cast<LONG>(x0), static_cast<LONG>(y), static_cast<LONG>(x1), static_cast<LONG>(y + 1)});
 }
 
 } // namespace thinwin

@@ -32,6 +32,8 @@ class Canvas {
 public:
     // The context's clip as it is now (DrawInClip narrows it for each part) and the surface's bounds.
     Canvas(DeviceContext& dc, Surface& surface);
+    // The same with a raster operation of the caller's instead of the context's.
+    Canvas(DeviceContext& dc, Surface& surface, int rop2);
     // Records what was touched as drawn, to be presented.
     ~Canvas();
     Canvas(const Canvas&) = delete;

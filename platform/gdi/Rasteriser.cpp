@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <span>
 
 namespace thinwin {
@@ -150,13 +151,14 @@ bool RowInterval(const Segment& s, double radius, double y, double& low, double&
     if (length == 0) {
         return any;
     }
-    double l = -INFINITY;
-    double h = INFINITY;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    double l = -kInfinity;
+    double h = kInfinity;
     auto within = [&](double slope, double offset, double from, double to) {
         // from < slope * x + offset < to
         if (slope == 0) {
             if (!(offset > from && offset < to)) {
-                l = INFINITY;
+                l = kInfinity;
             }
             return;
         }

@@ -94,9 +94,10 @@ struct EllipseShape {
     double cx, cy, a, b;
 
     explicit EllipseShape(const Box& box)
-        : cx((static_cast<double>(box.left) + static_cast<double>(box.right)) / 2),
-          cy((static_cast<double>(box.top) + static_cast<double>(box.bottom)) / 2),
-          a(static_cast<double>(box.right - box.left) / 2), b(static_cast<double>(box.bottom - box.top) / 2)
+        : cx((static_cast<double>(box.left) + static_cast<double>(box.right)) / 2)
+        , cy((static_cast<double>(box.top) + static_cast<double>(box.bottom)) / 2)
+        , a(static_cast<double>(box.right - box.left) / 2)
+        , b(static_cast<double>(box.bottom - box.top) / 2)
     {
     }
 
@@ -250,7 +251,8 @@ struct ArcRange {
     double startAngle = 0;
     double span = 0;
 
-    ArcRange(const DeviceContext& dc, const Box& box, DevicePoint from, DevicePoint to) : ellipse(box)
+    ArcRange(const DeviceContext& dc, const Box& box, DevicePoint from, DevicePoint to)
+        : ellipse(box)
     {
         if (dc.arcDirection == AD_CLOCKWISE) {
             std::swap(from, to);
@@ -290,8 +292,8 @@ struct ArcRange {
 
 enum class ArcFigure { Arc, Pie, Chord };
 
-void PaintArcFigure(Canvas& canvas, const DeviceContext& dc, ArcFigure figure, int left, int top, int right,
-                    int bottom, POINT from, POINT to)
+void PaintArcFigure(Canvas& canvas, const DeviceContext& dc, ArcFigure figure, int left, int top, int right, int bottom,
+                    POINT from, POINT to)
 {
     const FigureInks inks = InksOf(dc, figure != ArcFigure::Arc);
     if (figure == ArcFigure::Arc && inks.pen.hollow) {
@@ -313,8 +315,8 @@ void PaintArcFigure(Canvas& canvas, const DeviceContext& dc, ArcFigure figure, i
     const DevicePoint centre{static_cast<long long>(std::floor(range.ellipse.cx)),
                              static_cast<long long>(std::floor(range.ellipse.cy))};
     const std::vector<Segment> sides =
-        figure == ArcFigure::Pie     ? std::vector<Segment>{{centre, ArcRange::Pixel(range.start)},
-                                                            {centre, ArcRange::Pixel(range.end)}}
+        figure == ArcFigure::Pie
+            ? std::vector<Segment>{{centre, ArcRange::Pixel(range.start)}, {centre, ArcRange::Pixel(range.end)}}
         : figure == ArcFigure::Chord ? std::vector<Segment>{{ArcRange::Pixel(range.start), ArcRange::Pixel(range.end)}}
                                      : std::vector<Segment>{};
     const long long reach = inks.pen.width;
@@ -412,6 +414,7 @@ T SwapSetting(HDC hdc, T value, bool valid, Get member)
 
 using thinwin::ArcFigure;
 using thinwin::Box;
+using thinwin::BoxForPen;
 using thinwin::Canvas;
 using thinwin::DeviceBox;
 using thinwin::DeviceContext;
@@ -628,7 +631,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
     return DrawOn(hdc, [&](DeviceContext& dc, Canvas& canvas) {
         const auto inks = InksOf(dc, true);
-        const Box box = thinwin::BoxForPen(DeviceBox(dc, left, top, right, bottom), inks.pen);
+        const Box box = BoxForPen(DeviceBox(dc, left, top, right, bottom), inks.pen);
         PaintBoxed(canvas, inks, box, EllipseShape(box), Everywhere);
     });
 }
@@ -637,10 +640,12 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
 {
     return DrawOn(hdc, [&](DeviceContext& dc, Canvas& canvas) {
         const auto inks = InksOf(dc, true);
-        const Box box = thinwin::BoxForPen(DeviceBox(dc, left, top, right, bottom), inks.pen);
+        const Box box = BoxForPen(DeviceBox(dc, left, top, right, bottom), inks.pen);
         // The corners' ellipses are as wide and high as asked, but never more than the rectangle.
-        const double rx = std::min<double>(std::abs(static_cast<double>(width)), static_cast<double>(box.right - box.left)) / 2;
-        const double ry = std::min<double>(std::abs(static_cast<double>(height)), static_cast<double>(box.bottom - box.top)) / 2;
+        const double rx =
+            std::min<double>(std::abs(static_cast<double>(width)), static_cast<double>(box.right - box.left)) / 2;
+        const double ry =
+            std::min<double>(std::abs(static_cast<double>(height)), static_cast<double>(box.bottom - box.top)) / 2;
         PaintBoxed(canvas, inks, box, RoundRectShape{box, rx, ry}, Everywhere);
     });
 }

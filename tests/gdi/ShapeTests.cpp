@@ -586,18 +586,18 @@ TEST_F(Shapes, HatchBrushesRepeatFromTheBrushOrigin)
         std::string tile; // the 8 by 8 pattern at the origin, '+' for the brush's colour
     };
     const Case cases[] = {
-        {HS_HORIZONTAL, Rows({"++++++++", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr",
-                              "rrrrrrrr"})},
-        {HS_VERTICAL, Rows({"+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr",
-                            "+rrrrrrr"})},
-        {HS_FDIAGONAL, Rows({"+rrrrrrr", "r+rrrrrr", "rr+rrrrr", "rrr+rrrr", "rrrr+rrr", "rrrrr+rr", "rrrrrr+r",
-                             "rrrrrrr+"})},
-        {HS_BDIAGONAL, Rows({"rrrrrrr+", "rrrrrr+r", "rrrrr+rr", "rrrr+rrr", "rrr+rrrr", "rr+rrrrr", "r+rrrrrr",
-                             "+rrrrrrr"})},
-        {HS_CROSS, Rows({"++++++++", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr",
-                         "+rrrrrrr"})},
-        {HS_DIAGCROSS, Rows({"+rrrrrr+", "r+rrrr+r", "rr+rr+rr", "rrr++rrr", "rrr++rrr", "rr+rr+rr", "r+rrrr+r",
-                             "+rrrrrr+"})},
+        {HS_HORIZONTAL,
+         Rows({"++++++++", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr"})},
+        {HS_VERTICAL,
+         Rows({"+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr"})},
+        {HS_FDIAGONAL,
+         Rows({"+rrrrrrr", "r+rrrrrr", "rr+rrrrr", "rrr+rrrr", "rrrr+rrr", "rrrrr+rr", "rrrrrr+r", "rrrrrrr+"})},
+        {HS_BDIAGONAL,
+         Rows({"rrrrrrr+", "rrrrrr+r", "rrrrr+rr", "rrrr+rrr", "rrr+rrrr", "rr+rrrrr", "r+rrrrrr", "+rrrrrrr"})},
+        {HS_CROSS,
+         Rows({"++++++++", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr", "+rrrrrrr"})},
+        {HS_DIAGCROSS,
+         Rows({"+rrrrrr+", "r+rrrr+r", "rr+rr+rr", "rrr++rrr", "rrr++rrr", "rr+rr+rr", "r+rrrr+r", "+rrrrrr+"})},
     };
     SelectObject(dc, GetStockObject(NULL_PEN));
     SetBkColor(dc, kRed);
@@ -609,6 +609,10 @@ TEST_F(Shapes, HatchBrushesRepeatFromTheBrushOrigin)
         Rectangle(dc, 0, 0, 33, 25);
         EXPECT_EQ(Picture(0, 0, 8, 8), c.tile) << "hatch " << c.hatch;
         EXPECT_EQ(Picture(16, 8, 24, 16), c.tile) << "hatch " << c.hatch << " repeats";
+        Clear();
+        const RECT area{0, 0, 33, 25};
+        FillRect(dc, &area, hatch);
+        EXPECT_EQ(Picture(8, 16, 16, 24), c.tile) << "hatch " << c.hatch << " by FillRect";
         // Moved by the brush origin.
         Clear();
         POINT old{-1, -1};
@@ -639,12 +643,15 @@ TEST_F(Shapes, StockObjectsAndTheDcPenAndBrush)
         int index;
         DWORD type;
     };
-    const Case stock[] = {{WHITE_BRUSH, OBJ_BRUSH},      {LTGRAY_BRUSH, OBJ_BRUSH},     {GRAY_BRUSH, OBJ_BRUSH},
-                          {DKGRAY_BRUSH, OBJ_BRUSH},     {BLACK_BRUSH, OBJ_BRUSH},      {NULL_BRUSH, OBJ_BRUSH},
-                          {WHITE_PEN, OBJ_PEN},          {BLACK_PEN, OBJ_PEN},          {NULL_PEN, OBJ_PEN},
-                          {OEM_FIXED_FONT, OBJ_FONT},    {ANSI_FIXED_FONT, OBJ_FONT},   {ANSI_VAR_FONT, OBJ_FONT},
-                          {SYSTEM_FONT, OBJ_FONT},       {DEVICE_DEFAULT_FONT, OBJ_FONT}, {SYSTEM_FIXED_FONT, OBJ_FONT},
-                          {DEFAULT_GUI_FONT, OBJ_FONT},  {DC_BRUSH, OBJ_BRUSH},         {DC_PEN, OBJ_PEN}};
+    const Case stock[] = {{WHITE_BRUSH, OBJ_BRUSH},      {LTGRAY_BRUSH, OBJ_BRUSH},
+                          {GRAY_BRUSH, OBJ_BRUSH},       {DKGRAY_BRUSH, OBJ_BRUSH},
+                          {BLACK_BRUSH, OBJ_BRUSH},      {NULL_BRUSH, OBJ_BRUSH},
+                          {WHITE_PEN, OBJ_PEN},          {BLACK_PEN, OBJ_PEN},
+                          {NULL_PEN, OBJ_PEN},           {OEM_FIXED_FONT, OBJ_FONT},
+                          {ANSI_FIXED_FONT, OBJ_FONT},   {ANSI_VAR_FONT, OBJ_FONT},
+                          {SYSTEM_FONT, OBJ_FONT},       {DEVICE_DEFAULT_FONT, OBJ_FONT},
+                          {SYSTEM_FIXED_FONT, OBJ_FONT}, {DEFAULT_GUI_FONT, OBJ_FONT},
+                          {DC_BRUSH, OBJ_BRUSH},         {DC_PEN, OBJ_PEN}};
     for (const Case& c : stock) {
         EXPECT_EQ(GetObjectType(GetStockObject(c.index)), c.type) << "stock object " << c.index;
     }
@@ -664,6 +671,9 @@ TEST_F(Shapes, StockObjectsAndTheDcPenAndBrush)
     Clear();
     Rectangle(dc, 0, 0, 4, 4);
     EXPECT_EQ(Picture(0, 0, 4, 4), Rows({"rrrr", "r++r", "r++r", "rrrr"}));
+    const RECT corner{0, 0, 2, 2};
+    FillRect(dc, &corner, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    EXPECT_EQ(GetPixel(dc, 0, 0), kBlue) << "FillRect with the DC brush";
     SelectObject(dc, GetStockObject(BLACK_PEN));
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
 }
