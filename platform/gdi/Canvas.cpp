@@ -104,7 +104,10 @@ Canvas::Canvas(DeviceContext& dc, Surface& surface, int rop2)
 
 Canvas::~Canvas()
 {
-    MarkDrawn(m_dc, m_touched);
+    if (m_left < m_right) {
+        MarkDrawn(m_dc, RECT{static_cast<LONG>(m_left), static_cast<LONG>(m_top), static_cast<LONG>(m_right),
+                             static_cast<LONG>(m_bottom)});
+    }
 }
 
 void Canvas::Run(long long y, long long x0, long long x1, const Ink& ink)
@@ -118,20 +121,27 @@ void Canvas::Run(long long y, long long x0, long long x1, const Ink& ink)
         return;
     }
     Pixel* row = m_surface.Row(static_cast<int>(y));
-    const long long hy = (y - ink.originY) & 7;
-    for (long long x = x0; x < x1; ++x) {
-        Pixel source = ink.color;
-        if (ink.hatch >= 0 && !HatchLine(ink.hatch, (x - ink.originX) & 7, hy)) {
-            if (!ink.paintBackground) {
-                continue;
+    if (ink.hatch < 0 && m_rop2 == R2_COPYPEN) {
+        std::fill(row + x0, row + x1, ink.color);
+    } else {
+        const long long hy = (y - ink.originY) & 7;
+        for (long long x = x0; x < x1; ++x) {
+            Pixel source = ink.color;
+            if (ink.hatch >= 0 && !HatchLine(ink.hatch, (x - ink.originX) & 7, hy)) {
+                if (!ink.paintBackground) {
+                    continue;
+                }
+                source = ink.background;
             }
-            source = ink.background;
+            Pixel& px = row[x];
+            px = m_rop2 == R2_COPYPEN ? source : MixPixel(m_rop2, source, px);
         }
-        Pixel& px = row[x];
-        px = m_rop2 == R2_COPYPEN ? source : MixPixel(m_rop2, source, px);
     }
-    m_touched = Union(
-        m_touched, RECT{static_cast<LONG>(x0), static_cast<LONG>(y), static_cast<LONG>(x1), static_cast<LONG>(y + 1)});
+    // Kept as bare bounds, grown run by run, and turned into the drawn rectangle once at the end.
+    m_left = std::min(m_left, x0);
+    m_right = std::max(m_right, x1);
+    m_top = std::min(m_top, y);
+    m_bottom = std::max(m_bottom, y + 1);
 }
 
 } // namespace thinwin

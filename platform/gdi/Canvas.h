@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <climits>
+
 namespace thinwin {
 
 // What a run of pixels is painted with: one colour, or an 8 by 8 hatch whose lines take the colour and whose
@@ -50,7 +52,11 @@ private:
     DeviceContext& m_dc;
     Surface& m_surface;
     RECT m_area{};
-    RECT m_touched{};
+    // What was touched; empty until the first run.
+    long long m_left = LLONG_MAX;
+    long long m_top = LLONG_MAX;
+    long long m_right = LLONG_MIN;
+    long long m_bottom = LLONG_MIN;
     int m_rop2;
 };
 

@@ -58,6 +58,15 @@ long long CeilDiv(Wide numerator, Wide denominator)
     return static_cast<long long>(q);
 }
 
+long long FloorDiv(long long numerator, long long denominator)
+{
+    long long q = numerator / denominator;
+    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) {
+        --q;
+    }
+    return q;
+}
+
 // The minor coordinate at a major step: the nearest pixel to the ideal line, and at an exact half the smaller
 // coordinate (the upper pixel for a line nearer the horizontal, the left one for a steeper line), so a line and its
 // reverse cover the same pixels.
@@ -96,15 +105,28 @@ void ThinLine(Canvas& canvas, const ThinPen& pen, DevicePoint from, DevicePoint 
         last = std::min(last, majorStart - lowMajor + 1);
     }
     const std::span<const int> pattern = DashPattern(pen.style);
+    // The first visible step is found by division; each later one moves the minor coordinate on by the whole and
+    // the remainder of 2 * delta / (2 * steps), so the walk needs no division per pixel. minor * d - numerator stays
+    // in [0, d).
+    const long long d = 2 * steps;
+    const long long wholeStep = FloorDiv(2 * minorDelta, d);
+    const long long partStep = 2 * minorDelta - wholeStep * d;
+    long long minor = MinorAt(minorStart, minorDelta, steps, first);
+    long long remainder = static_cast<long long>(Wide{minor - minorStart} * d - (Wide{2} * first * minorDelta - steps));
     for (long long i = first; i < last; ++i) {
         const long long major = majorStart + majorSign * i;
-        const long long minor = MinorAt(minorStart, minorDelta, steps, i);
         const long long x = xMajor ? major : minor;
         const long long y = xMajor ? minor : major;
         if (OnDash(pattern, along + i)) {
             canvas.Dot(x, y, pen.ink);
         } else if (pen.paintGaps) {
             canvas.Dot(x, y, pen.gap);
+        }
+        minor += wholeStep;
+        remainder -= partStep;
+        if (remainder < 0) {
+            remainder += d;
+            ++minor;
         }
     }
     along += steps;
