@@ -704,6 +704,39 @@ TEST_F(Shapes, BadArgumentsAreRefused)
     EXPECT_FALSE(SetPixelV(dc, -1, 3, kRed));
 }
 
+// Shapes keep to the context's clip: on a parent with WS_CLIPCHILDREN, a child's pixels are left alone by a
+// rectangle, an ellipse and an inverting line drawn across it, and the parent's pixels around it are drawn.
+TEST_F(Shapes, ShapesLeaveTheChildrenAClippingParentExcludes)
+{
+    HWND parent = OpenTopLevel("ThinwinShapeTest", "parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 80, 60);
+    ASSERT_NE(parent, nullptr);
+    HWND child = CreateWindowExA(0, "ThinwinShapeTest", "child", WS_CHILD | WS_VISIBLE, 20, 20, 20, 10, parent, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(child, nullptr);
+    thinwin::test::DispatchPending();
+    HDC parentDc = GetDC(parent);
+    HBRUSH blue = Keep(CreateSolidBrush(kBlue));
+    SelectObject(parentDc, blue);
+    Rectangle(parentDc, 0, 0, 80, 60);
+    Ellipse(parentDc, 0, 0, 80, 60);
+    SetROP2(parentDc, R2_NOT);
+    MoveToEx(parentDc, 0, 25, nullptr);
+    LineTo(parentDc, 80, 25);
+    HDC childDc = GetDC(child);
+    int untouched = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            untouched += GetPixel(childDc, x, y) == kWhite ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(untouched, 200);
+    EXPECT_EQ(GetPixel(parentDc, 10, 25), RGB(255, 255, 0)) << "the inverted blue beside the child";
+    EXPECT_EQ(GetPixel(parentDc, 30, 15), kBlue);
+    ReleaseDC(child, childDc);
+    SelectObject(parentDc, GetStockObject(WHITE_BRUSH));
+    ReleaseDC(parent, parentDc);
+}
+
 // Coordinates anywhere in the range draw what of the figure shows, without walking what does not.
 TEST_F(Shapes, FiguresReachingFarOutsideDrawTheirVisiblePart)
 {
