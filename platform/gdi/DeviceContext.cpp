@@ -3,6 +3,7 @@
 
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
+#include "gdi/Canvas.h"
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
 
@@ -265,11 +266,13 @@ T SwapState(HDC hdc, T invalid, Get member, T value)
 } // namespace
 } // namespace thinwin
 
-using thinwin::BrushColor;
+using thinwin::BrushInk;
+using thinwin::Canvas;
 using thinwin::ColorFromPixel;
 using thinwin::Contains;
 using thinwin::DeviceContext;
 using thinwin::DrawInClip;
+using thinwin::Ink;
 using thinwin::InsideClip;
 using thinwin::Intersect;
 using thinwin::IsEmpty;
@@ -418,16 +421,24 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     if (!dc || !lprc) {
         return 0;
     }
-    COLORREF color;
-    if (!BrushColor(hbr, color)) {
+    Ink ink;
+    if (!BrushInk(*dc, hbr, ink)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
     // The right column and the bottom row are outside the rectangle, as everywhere in GDI.
     return DrawInClip(*dc, [&] {
         const RECT r = ToSurface(*dc, *lprc);
-        surface->Fill(r, dc->clip, PixelFromColor(color));
-        MarkDrawn(*dc, r);
+        if (ink.hatch < 0) {
+            surface->Fill(r, dc->clip, ink.color);
+            MarkDrawn(*dc, r);
+            return 1;
+        }
+        // A hatch is laid from the brush origin; FillRect copies the brush whatever the ROP2.
+        Canvas canvas(*dc, *surface, R2_COPYPEN);
+        for (long long y = r.top; y < r.bottom; ++y) {
+            canvas.Run(y, r.left, r.right, ink);
+        }
         return 1;
     });
 }

@@ -31,6 +31,13 @@ struct DeviceContext {
     bool forPaint = false;  // made by BeginPaint, released by EndPaint
     bool nonClient = false; // origin at the window's outer corner rather than its client area
     RECT drawn{};           // surface rectangle touched since the context was made, to be presented
+    POINT position{};       // the current position, in logical coordinates, that LineTo draws from
+    int rop2 = R2_COPYPEN;  // how pens and brushes mix with the pixels they cover
+    int polyFillMode = ALTERNATE;
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    POINT brushOrigin{}; // device position of a hatch pattern's first pixel
+    COLORREF dcPenColor = RGB(0, 0, 0);
+    COLORREF dcBrushColor = RGB(255, 255, 255);
     // The mapping from logical to device coordinates, device (0, 0) being origin on the surface:
     // device = (logical - windowOrg) * viewportExt / windowExt + viewport. MM_TEXT keeps both extents 1 by 1.
     int mapMode = MM_TEXT;

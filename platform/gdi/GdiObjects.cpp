@@ -112,6 +112,17 @@ GdiObject* LookupGdiObject(HGDIOBJ handle)
     return State().table.Find(ToValue(handle));
 }
 
+HGDIOBJ InsertCreatedObject(const GdiObject& object)
+{
+    HGDIOBJ h = InsertObject(object);
+    if (!h) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    ++State().created;
+    return h;
+}
+
 bool BrushColor(HBRUSH brush, COLORREF& color)
 {
     const auto value = ToValue(brush);
@@ -205,8 +216,9 @@ int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
         if (c < static_cast<int>(sizeof(LOGBRUSH))) {
             return 0;
         }
-        LOGBRUSH lb{static_cast<UINT>(o->hollow ? BS_NULL : BS_SOLID),
-                    o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color, 0};
+        const UINT style = o->hollow ? BS_NULL : (o->hatch >= 0 ? BS_HATCHED : BS_SOLID);
+        LOGBRUSH lb{style, o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color,
+                    static_cast<ULONG_PTR>(o->hatch >= 0 ? o->hatch : 0)};
         std::memcpy(pv, &lb, sizeof(lb));
         return sizeof(LOGBRUSH);
     }
@@ -221,6 +233,7 @@ using thinwin::DescribeObject;
 using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
+using thinwin::InsertCreatedObject;
 using thinwin::InsertObject;
 using thinwin::LookupDC;
 using thinwin::LookupGdiObject;
@@ -240,6 +253,17 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color)
         return nullptr;
     }
     return static_cast<HBRUSH>(h);
+}
+
+HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color)
+{
+    if (iHatch < HS_HORIZONTAL || iHatch > HS_DIAGCROSS) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    GdiObject o = MakeBrush(color, false);
+    o.hatch = iHatch;
+    return static_cast<HBRUSH>(InsertCreatedObject(o));
 }
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)

@@ -15,7 +15,10 @@ struct GdiObject {
     COLORREF color = 0;     // brushes and pens
     bool hollow = false;    // NULL_BRUSH, NULL_PEN
     int sysColorIndex = -1; // system colour brushes follow their colour
-    LOGFONTA logFont{};     // fonts
+    int hatch = -1;         // a hatched brush's HS_ style
+    UINT penStyle = PS_SOLID;
+    int penWidth = 0;   // device pixels; 0 is one pixel, as for 1
+    LOGFONTA logFont{}; // fonts
     // A font made by the wide call keeps its face name as given, which the code page may not hold; the narrow
     // description above, '?' for what it lacks, is what finds the face.
     bool wideFaceName = false;
@@ -24,6 +27,10 @@ struct GdiObject {
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);
+
+// Adds a new object a program made to the table and the count; null, with ERROR_NOT_ENOUGH_MEMORY, when the table
+// is full.
+HGDIOBJ InsertCreatedObject(const GdiObject& object);
 
 // The colour a brush paints with, accepting the class-brush form COLOR_x + 1; false for no brush or a hollow one.
 bool BrushColor(HBRUSH brush, COLORREF& color);

@@ -1,0 +1,77 @@
+// Rasteriser: which pixels a line, a wide stroke, a polygon or a bounded figure covers, put on a Canvas.
+#pragma once
+
+#include "gdi/Canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace thinwin {
+
+struct DevicePoint {
+    long long x = 0;
+    long long y = 0;
+};
+
+// A one-pixel pen: its ink, the ink of its gaps (for a styled pen with an opaque background) and its style.
+struct ThinPen {
+    Ink ink;
+    bool paintGaps = false;
+    Ink gap;
+    int style = PS_SOLID;
+};
+
+// Draws the pixels from a up to b, leaving b, one on each step along the longer axis. `along` counts the steps a
+// styled pen has taken, so the pattern runs on across the lines of one figure.
+void ThinLine(Canvas& canvas, const ThinPen& pen, DevicePoint from, DevicePoint to, long long& along);
+
+// The pixels within half the width of any of the segments: round ends and joins, each pixel painted once however
+// many segments cover it.
+struct Segment {
+    DevicePoint from;
+    DevicePoint to;
+};
+void WideStroke(Canvas& canvas, const Ink& ink, int width, const std::vector<Segment>& segments);
+
+// Whether a pixel is within half the width of a segment, by the rule WideStroke follows.
+bool NearSegment(const Segment& segment, int width, long long x, long long y);
+
+// Fills the pixels whose top-left corner lies inside the polygons by the fill mode (ALTERNATE or WINDING); the
+// right and bottom edges are left out, so a polygon shares no pixel with its neighbour.
+void FillPolygons(Canvas& canvas, const Ink& ink, const std::vector<std::vector<DevicePoint>>& polygons, int mode);
+
+// What a figure puts at one pixel.
+enum class Cover { None, Pen, Brush };
+
+// Paints a figure given by what it covers at each pixel of its box (surface coordinates, right and bottom out),
+// visiting only the box's part inside the canvas. A null ink leaves its part alone.
+template <typename Classify>
+void PaintFigure(Canvas& canvas, RECT box, const Ink* pen, const Ink* brush, Classify&& classify)
+{
+    const RECT& area = canvas.Area();
+    const long long left = std::max<long long>(box.left, area.left);
+    const long long right = std::min<long long>(box.right, area.right);
+    const long long top = std::max<long long>(box.top, area.top);
+    const long long bottom = std::min<long long>(box.bottom, area.bottom);
+    for (long long y = top; y < bottom; ++y) {
+        long long runStart = left;
+        Cover runCover = Cover::None;
+        auto flush = [&](long long end) {
+            const Ink* ink = runCover == Cover::Pen ? pen : (runCover == Cover::Brush ? brush : nullptr);
+            if (ink && end > runStart) {
+                canvas.Run(y, runStart, end, *ink);
+            }
+        };
+        for (long long x = left; x < right; ++x) {
+            const Cover cover = classify(x, y);
+            if (cover != runCover) {
+                flush(x);
+                runStart = x;
+                runCover = cover;
+            }
+        }
+        flush(right);
+    }
+}
+
+} // namespace thinwin
