@@ -119,7 +119,6 @@ HGDIOBJ InsertCreatedObject(const GdiObject& object)
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    ++State().created;
     return h;
 }
 
