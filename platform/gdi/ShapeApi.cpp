@@ -350,6 +350,20 @@ void PaintRectangle(Canvas& canvas, const DeviceContext& dc, const Box& given)
     if (box.right <= box.left || box.bottom <= box.top) {
         return;
     }
+    const bool styled = inks.pen.style != PS_SOLID && inks.pen.style != PS_INSIDEFRAME;
+    if (!inks.pen.hollow && inks.pen.width == 1 && styled) {
+        // A styled outline runs its pattern round the rectangle from the top-left corner, as a closed polyline
+        // would; the brush fills what is inside it.
+        if (inks.brushed) {
+            for (long long y = box.top + 1; y < box.bottom - 1; ++y) {
+                canvas.Run(y, box.left + 1, box.right - 1, inks.brushInk);
+            }
+        }
+        const DevicePoint corners[] = {
+            {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+        StrokePath(canvas, dc, corners, true);
+        return;
+    }
     if (inks.pen.hollow || inks.pen.width == 1) {
         const RoundRectShape shape{box, 0, 0};
         PaintBoxed(canvas, inks, box, shape, Everywhere);

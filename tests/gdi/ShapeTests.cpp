@@ -263,18 +263,38 @@ TEST_F(Shapes, StyledPensRepeatTheirPattern)
     };
     SetBkColor(dc, kRed);
     for (const Case& c : cases) {
+        std::string want;
         for (int mode : {OPAQUE, TRANSPARENT}) {
             Clear();
             SetBkMode(dc, mode);
             UsePen(c.style, 1, kBlack);
             MoveToEx(dc, 0, 2, nullptr);
             LineTo(dc, 48, 2);
-            std::string want;
+            want.clear();
             for (std::size_t i = 0; i < c.runs.size(); ++i) {
                 want.append(static_cast<std::size_t>(c.runs[i]), i % 2 == 0 ? '#' : (mode == OPAQUE ? 'r' : '.'));
             }
             EXPECT_EQ(Picture(0, 2, 48, 3), want + "\n") << "style " << c.style << ", mode " << mode;
         }
+        // Round a rectangle from its top-left corner, clockwise, the gaps left alone.
+        Clear();
+        SetBkMode(dc, TRANSPARENT);
+        Rectangle(dc, 0, 0, 13, 13);
+        std::string round;
+        for (int x = 0; x < 12; ++x) {
+            round += Letter(GetPixel(dc, x, 0));
+        }
+        for (int y = 0; y < 12; ++y) {
+            round += Letter(GetPixel(dc, 12, y));
+        }
+        for (int x = 12; x > 0; --x) {
+            round += Letter(GetPixel(dc, x, 12));
+        }
+        for (int y = 12; y > 0; --y) {
+            round += Letter(GetPixel(dc, 0, y));
+        }
+        EXPECT_EQ(round, want.substr(0, 48)) << "style " << c.style << " round a rectangle";
+        SetBkMode(dc, OPAQUE);
         UsePen(c.style, 3, kBlack);
         Clear();
         MoveToEx(dc, 2, 5, nullptr);
