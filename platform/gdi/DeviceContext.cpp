@@ -3,6 +3,7 @@
 
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
+#include "gdi/Blitter.h"
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
 
@@ -48,6 +49,7 @@ HDC CreateDeviceContext(DeviceContext context)
     AdjustSelection(context.brush, 1);
     AdjustSelection(context.pen, 1);
     AdjustSelection(context.font, 1);
+    AdjustSelection(context.bitmap, 1);
     CountDeviceContext(1);
     return reinterpret_cast<HDC>(value);
 }
@@ -62,6 +64,7 @@ DeviceContext ReleaseDeviceContext(HDC hdc)
     AdjustSelection(dc->brush, -1);
     AdjustSelection(dc->pen, -1);
     AdjustSelection(dc->font, -1);
+    AdjustSelection(dc->bitmap, -1);
     return *dc;
 }
 
@@ -72,6 +75,15 @@ DeviceContext* LookupDC(HDC hdc)
         SetLastError(ERROR_INVALID_HANDLE);
     }
     return dc;
+}
+
+Surface* TargetSurface(const DeviceContext& dc)
+{
+    if (dc.memory) {
+        Bitmap* bitmap = LookupBitmap(dc.bitmap);
+        return bitmap ? &bitmap->Pixels() : nullptr;
+    }
+    return WindowSurface(dc);
 }
 
 DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface)
@@ -92,7 +104,13 @@ DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface)
 
 void MarkDrawn(DeviceContext& dc, const RECT& surfaceRect)
 {
-    dc.drawn = Union(dc.drawn, Intersect(surfaceRect, dc.clip));
+    const RECT drawn = Intersect(surfaceRect, dc.clip);
+    dc.drawn = Union(dc.drawn, drawn);
+    if (dc.memory) {
+        if (Bitmap* bitmap = LookupBitmap(dc.bitmap)) {
+            bitmap->Commit(drawn);
+        }
+    }
 }
 
 long long SurfaceX(const DeviceContext& dc, long long x)
@@ -168,10 +186,12 @@ T SwapState(HDC hdc, T invalid, Get member, T value)
 } // namespace thinwin
 
 using thinwin::BrushColor;
+using thinwin::BrushPattern;
 using thinwin::ColorFromPixel;
 using thinwin::Contains;
 using thinwin::DeviceContext;
 using thinwin::DrawInClip;
+using thinwin::FillWithPattern;
 using thinwin::InsideClip;
 using thinwin::Intersect;
 using thinwin::IsEmpty;
@@ -332,6 +352,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     DeviceContext* dc = LookupDrawingDC(hDC, surface);
     if (!dc || !lprc) {
         return 0;
+    }
+    if (BrushPattern(hbr)) {
+        return FillWithPattern(*dc, *surface, *lprc, hbr) ? 1 : 0;
     }
     COLORREF color;
     if (!BrushColor(hbr, color)) {

@@ -31,6 +31,11 @@ struct DeviceContext {
     bool forPaint = false;  // made by BeginPaint, released by EndPaint
     bool nonClient = false; // origin at the window's outer corner rather than its client area
     RECT drawn{};           // surface rectangle touched since the context was made, to be presented
+    // A memory context draws on the bitmap selected into it rather than on a window's surface; it always holds one.
+    bool memory = false;
+    HBITMAP bitmap = nullptr;
+    int stretchMode = BLACKONWHITE;
+    POINT brushOrigin{}; // where the pattern brush's first pixel falls, relative to the context's device origin
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
@@ -42,10 +47,13 @@ DeviceContext ReleaseDeviceContext(HDC hdc);
 // The context behind a handle, or null (with ERROR_INVALID_HANDLE) for a stale or forged one.
 DeviceContext* LookupDC(HDC hdc);
 
-// The surface a context draws on, found again through its window handles on every call: the screen's for a
-// screen context, null once the context's window or its top-level window is gone. The window manager owns the
-// surfaces, so it answers this (user/Painting.cpp).
+// The surface a context draws on: its bitmap's pixels for a memory context, otherwise its window's surface.
 Surface* TargetSurface(const DeviceContext& dc);
+
+// The surface a window or screen context draws on, found again through its window handles on every call: the
+// screen's for a screen context, null once the context's window or its top-level window is gone. The window manager
+// owns the surfaces, so it answers this (user/Painting.cpp).
+Surface* WindowSurface(const DeviceContext& dc);
 
 // The context behind a handle and the surface it draws on, for the drawing calls: null, with
 // ERROR_INVALID_HANDLE, for a stale or forged handle and for a context whose window was destroyed, which draws
