@@ -3,7 +3,7 @@
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
 
-#include <cstring>
+#include <cstddef>
 #include <memory>
 
 namespace thinwin {
@@ -56,17 +56,17 @@ void LoadBits(Bitmap& bitmap, const BYTE* bits)
 } // namespace thinwin
 
 using thinwin::Bitmap;
-using thinwin::BitmapPtr;
 using thinwin::CreateDeviceContext;
 using thinwin::CreateGdiObject;
 using thinwin::DefaultBitmap;
 using thinwin::DeviceContext;
+using thinwin::DibLayout;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
+using thinwin::kMaxBitmapPixels;
 using thinwin::LoadBits;
 using thinwin::LookupBitmap;
 using thinwin::LookupDC;
-using thinwin::LookupGdiObject;
 using thinwin::MakeBitmap;
 using thinwin::MonochromeContext;
 using thinwin::ReleaseDeviceContext;
@@ -131,6 +131,23 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy)
     }
     if (cx == 0 || cy == 0) {
         return DefaultBitmap();
+    }
+    // A context drawing on a DIB section makes another of its format, as the platform documents.
+    if (const Bitmap* held = dc->memory ? LookupBitmap(dc->bitmap) : nullptr; held && held->IsDibSection()) {
+        if (cx < 0 || cy < 0 || static_cast<long long>(cx) * cy > kMaxBitmapPixels) {
+            SetLastError(cx < 0 || cy < 0 ? ERROR_INVALID_PARAMETER : ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        DibLayout layout = held->Layout();
+        layout.width = cx;
+        layout.height = cy;
+        layout.stride = ((static_cast<std::size_t>(cx) * layout.bitCount + 31) / 32) * 4;
+        BITMAPINFOHEADER header = held->DibHeader();
+        header.biWidth = cx;
+        header.biHeight = layout.topDown ? -cy : cy;
+        GdiObject o{GdiObjectType::Bitmap};
+        o.bitmap = std::make_shared<Bitmap>(layout, header);
+        return static_cast<HBITMAP>(CreateGdiObject(std::move(o)));
     }
     // A fresh memory context holds a monochrome bitmap, so a bitmap compatible with it is monochrome too.
     return MakeBitmap(cx, cy, MonochromeContext(*dc) ? 1 : 32);

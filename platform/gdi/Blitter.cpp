@@ -258,8 +258,8 @@ bool Blit(DeviceContext& dc, Surface& surface, long long x, long long y, long lo
     const long long left = SurfaceX(dc, x);
     const long long top = SurfaceY(dc, y);
     const bool stretched = useSource && (s.width != width || s.height != height);
-    const bool plainCopy = useSource && index == 0xCCu && !stretched && !flipX && !flipY && !s.transparent &&
-                           s.monochrome == onMonochrome;
+    const bool plainCopy =
+        useSource && index == 0xCCu && !stretched && !flipX && !flipY && !s.transparent && s.monochrome == onMonochrome;
     const Pixel sourceBack = PixelFromColor(s.background);
     const int mode = dc.stretchMode;
     const bool sampleOne = mode == COLORONCOLOR || !stretched;
@@ -370,9 +370,9 @@ bool FillWithPattern(DeviceContext& dc, Surface& surface, const RECT& logical, H
     }
     const HBRUSH selected = dc.brush;
     dc.brush = brush;
-    const bool filled = Blit(dc, surface, logical.left, logical.top,
-                             static_cast<long long>(logical.right) - logical.left,
-                             static_cast<long long>(logical.bottom) - logical.top, nullptr, PATCOPY);
+    const bool filled =
+        Blit(dc, surface, logical.left, logical.top, static_cast<long long>(logical.right) - logical.left,
+             static_cast<long long>(logical.bottom) - logical.top, nullptr, PATCOPY);
     dc.brush = selected;
     return filled;
 }

@@ -19,11 +19,14 @@ struct DibLayout {
     int height = 0;       // always positive; topDown says which way the rows run
     bool topDown = false; // a negative height in the header: the first row in memory is the top one
     int bitCount = 0;
-    std::size_t stride = 0; // bytes per row, a multiple of four
+    std::size_t stride = 0;    // bytes per row, a multiple of four
     std::vector<Pixel> colors; // the colour table of 1, 4 and 8 bits per pixel
     std::size_t ImageSize() const { return stride * static_cast<std::size_t>(height); }
     // The row in memory that holds the picture's row y counted from the top.
-    std::size_t MemoryRow(int y) const { return topDown ? static_cast<std::size_t>(y) : static_cast<std::size_t>(height - 1 - y); }
+    std::size_t MemoryRow(int y) const
+    {
+        return topDown ? static_cast<std::size_t>(y) : static_cast<std::size_t>(height - 1 - y);
+    }
 };
 
 // Reads a header and, for the indexed depths, the colour table after it: false, with the error the platform gives,

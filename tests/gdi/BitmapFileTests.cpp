@@ -99,8 +99,8 @@ struct DepthCase {
 TEST_F(BitmapFiles, LoadsEveryUncompressedDepth)
 {
     const std::vector<COLORREF> colour{kRed, kBlue, kWhite, kBlack};
-    const DepthCase cases[] = {{32, false, colour}, {32, true, colour}, {24, false, colour}, {8, false, colour},
-                               {4, false, colour},  {1, false, {kWhite, kBlack, kWhite, kBlack}}};
+    const DepthCase cases[] = {{32, false, colour}, {32, true, colour}, {24, false, colour},
+                               {8, false, colour},  {4, false, colour}, {1, false, {kWhite, kBlack, kWhite, kBlack}}};
     for (const DepthCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits" << (c.topDown ? ", top-down" : ""));
         const std::string path = Write(PictureFile(c.bits, c.topDown));
@@ -114,8 +114,8 @@ TEST_F(BitmapFiles, LoadsEveryUncompressedDepth)
 TEST_F(BitmapFiles, LoadOptionsChooseTheKindAndSize)
 {
     const std::string path = Write(PictureFile(24));
-    HBITMAP section =
-        static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    HBITMAP section = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     DIBSECTION ds{};
     ASSERT_EQ(GetObjectA(section, sizeof ds, &ds), static_cast<int>(sizeof ds));
     EXPECT_EQ(ds.dsBmih.biBitCount, 24);
@@ -129,7 +129,8 @@ TEST_F(BitmapFiles, LoadOptionsChooseTheKindAndSize)
     MemoryCanvas canvas(doubled);
     EXPECT_EQ(GetPixel(canvas.Dc(), 1, 1), kRed);
     EXPECT_EQ(GetPixel(canvas.Dc(), 2, 3), kBlack);
-    HBITMAP mono = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_MONOCHROME));
+    HBITMAP mono =
+        static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_MONOCHROME));
     ASSERT_EQ(GetObjectA(mono, sizeof bm, &bm), static_cast<int>(sizeof bm));
     EXPECT_EQ(bm.bmBitsPixel, 1);
     DeleteObject(mono);
@@ -165,7 +166,11 @@ TEST_F(BitmapFiles, BrokenFilesFailWithAnErrorCode)
         {"pixels past the end", [](std::vector<BYTE>& f) { Put32(f, 10, static_cast<std::uint32_t>(f.size())); }},
         {"pixels offset far away", [](std::vector<BYTE>& f) { Put32(f, 10, 0xFFFFFFF0u); }},
         {"pixels inside the header", [](std::vector<BYTE>& f) { Put32(f, 10, 20); }},
-        {"a huge picture", [](std::vector<BYTE>& f) { Put32(f, 18, 0x10000); Put32(f, 22, 0x10000); },
+        {"a huge picture",
+         [](std::vector<BYTE>& f) {
+             Put32(f, 18, 0x10000);
+             Put32(f, 22, 0x10000);
+         },
          ERROR_NOT_ENOUGH_MEMORY},
         {"a huge height", [](std::vector<BYTE>& f) { Put32(f, 22, 0x7FFFFFFF); }, ERROR_NOT_ENOUGH_MEMORY},
     };
@@ -179,9 +184,9 @@ TEST_F(BitmapFiles, BrokenFilesFailWithAnErrorCode)
         EXPECT_EQ(GetLastError(), c.error);
     }
     SetLastError(0);
-    EXPECT_EQ(LoadImageA(nullptr, (testing::TempDir() + "no-such-file.bmp").c_str(), IMAGE_BITMAP, 0, 0,
-                         LR_LOADFROMFILE),
-              nullptr);
+    EXPECT_EQ(
+        LoadImageA(nullptr, (testing::TempDir() + "no-such-file.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE),
+        nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 

@@ -53,9 +53,14 @@ struct SectionCase {
 TEST_F(Dibs, SectionBitsAreThePixelsInEitherRowOrder)
 {
     const SectionCase cases[] = {
-        {32, 3, {0x00, 0x00, 0xFF, 0x00}}, {32, -3, {0x00, 0x00, 0xFF, 0x00}}, {24, 3, {0x00, 0x00, 0xFF}},
-        {24, -3, {0x00, 0x00, 0xFF}},      {8, 3, {0x01}},                      {8, -3, {0x01}},
-        {1, 3, {0x80}},                    {1, -3, {0x80}},
+        {32, 3, {0x00, 0x00, 0xFF, 0x00}},
+        {32, -3, {0x00, 0x00, 0xFF, 0x00}},
+        {24, 3, {0x00, 0x00, 0xFF}},
+        {24, -3, {0x00, 0x00, 0xFF}},
+        {8, 3, {0x01}},
+        {8, -3, {0x01}},
+        {1, 3, {0x80}},
+        {1, -3, {0x80}},
     };
     for (const SectionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, height " << c.height);
@@ -84,6 +89,19 @@ TEST_F(Dibs, SectionBitsAreThePixelsInEitherRowOrder)
         EXPECT_EQ(ds.dsBmih.biHeight, c.height);
         EXPECT_EQ(ds.dsBmih.biSizeImage, static_cast<DWORD>(Stride(2, c.bits) * 3));
     }
+}
+
+TEST_F(Dibs, BitmapCompatibleWithASectionIsASectionOfItsFormat)
+{
+    Info info(2, -2, 24);
+    MemoryCanvas canvas(CreateDIBSection(nullptr, info.Get(), DIB_RGB_COLORS, nullptr, nullptr, 0));
+    HBITMAP made = CreateCompatibleBitmap(canvas.Dc(), 5, 3);
+    DIBSECTION ds{};
+    ASSERT_EQ(GetObjectA(made, sizeof ds, &ds), static_cast<int>(sizeof ds));
+    EXPECT_EQ(ds.dsBm.bmWidth, 5);
+    EXPECT_EQ(ds.dsBmih.biBitCount, 24);
+    EXPECT_EQ(ds.dsBmih.biHeight, -3);
+    DeleteObject(made);
 }
 
 TEST_F(Dibs, SectionRefusesWhatItCannotHold)
@@ -146,12 +164,12 @@ TEST_F(Dibs, SetThenGetGivesTheBitsBack)
         const std::size_t stride = Stride(3, c.bits);
         std::vector<BYTE> picture(stride * 2, 0);
         if (c.bits == 1) {
-            picture[0] = 0xA0;          // white, black, white
-            picture[stride] = 0x40;     // black, white, black
+            picture[0] = 0xA0;      // white, black, white
+            picture[stride] = 0x40; // black, white, black
         } else {
             const std::size_t px = static_cast<std::size_t>(c.bits / 8);
             for (std::size_t i = 0; i < 3; ++i) {
-                picture[i * px] = static_cast<BYTE>(0x10 + i);          // blue
+                picture[i * px] = static_cast<BYTE>(0x10 + i);              // blue
                 picture[stride + i * px + 2] = static_cast<BYTE>(0x80 + i); // red
             }
         }
