@@ -4,6 +4,7 @@
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
 #include "gdi/Canvas.h"
+#include "gdi/Blitter.h"
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
 
@@ -77,6 +78,15 @@ DeviceContext* LookupDC(HDC hdc)
     return dc;
 }
 
+Surface* TargetSurface(const DeviceContext& dc)
+{
+    if (dc.memory) {
+        Bitmap* bitmap = LookupBitmap(dc.bitmap);
+        return bitmap ? &bitmap->Pixels() : nullptr;
+    }
+    return WindowSurface(dc);
+}
+
 DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface)
 {
     surface = nullptr;
@@ -95,7 +105,13 @@ DeviceContext* LookupDrawingDC(HDC hdc, Surface*& surface)
 
 void MarkDrawn(DeviceContext& dc, const RECT& surfaceRect)
 {
-    dc.drawn = Union(dc.drawn, Intersect(surfaceRect, dc.clip));
+    const RECT drawn = Intersect(surfaceRect, dc.clip);
+    dc.drawn = Union(dc.drawn, drawn);
+    if (dc.memory) {
+        if (Bitmap* bitmap = LookupBitmap(dc.bitmap)) {
+            bitmap->Commit(drawn);
+        }
+    }
 }
 
 namespace {
@@ -210,6 +226,7 @@ void HoldSelections(const DeviceContext& state, int delta)
     AdjustSelection(state.brush, delta);
     AdjustSelection(state.pen, delta);
     AdjustSelection(state.font, delta);
+    AdjustSelection(state.bitmap, delta);
 }
 
 bool InsideClip(const DeviceContext& dc, long long sx, long long sy)
@@ -268,11 +285,14 @@ T SwapState(HDC hdc, T invalid, Get member, T value)
 
 using thinwin::BrushInk;
 using thinwin::Canvas;
+using thinwin::BrushColor;
+using thinwin::BrushPattern;
 using thinwin::ColorFromPixel;
 using thinwin::Contains;
 using thinwin::DeviceContext;
 using thinwin::DrawInClip;
 using thinwin::Ink;
+using thinwin::FillWithPattern;
 using thinwin::InsideClip;
 using thinwin::Intersect;
 using thinwin::IsEmpty;
@@ -420,6 +440,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     DeviceContext* dc = LookupDrawingDC(hDC, surface);
     if (!dc || !lprc) {
         return 0;
+    }
+    if (BrushPattern(hbr)) {
+        return FillWithPattern(*dc, *surface, *lprc, hbr) ? 1 : 0;
     }
     Ink ink;
     if (!BrushInk(*dc, hbr, ink)) {

@@ -35,7 +35,7 @@ struct DeviceContext {
     int rop2 = R2_COPYPEN;  // how pens and brushes mix with the pixels they cover
     int polyFillMode = ALTERNATE;
     int arcDirection = AD_COUNTERCLOCKWISE;
-    POINT brushOrigin{}; // device position of a hatch pattern's first pixel
+    POINT brushOrigin{}; // device position of a hatch or pattern brush's first pixel
     COLORREF dcPenColor = RGB(0, 0, 0);
     COLORREF dcBrushColor = RGB(255, 255, 255);
     // The mapping from logical to device coordinates, device (0, 0) being origin on the surface:
@@ -47,6 +47,10 @@ struct DeviceContext {
     // The states SaveDC pushed, the oldest first. Each holds its selected objects as the context itself does, so
     // none of them is deleted while a state could bring it back.
     std::vector<DeviceContext> saved;
+    // A memory context draws on the bitmap selected into it rather than on a window's surface; it always holds one.
+    bool memory = false;
+    HBITMAP bitmap = nullptr;
+    int stretchMode = BLACKONWHITE;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
@@ -58,10 +62,13 @@ DeviceContext ReleaseDeviceContext(HDC hdc);
 // The context behind a handle, or null (with ERROR_INVALID_HANDLE) for a stale or forged one.
 DeviceContext* LookupDC(HDC hdc);
 
-// The surface a context draws on, found again through its window handles on every call: the screen's for a
-// screen context, null once the context's window or its top-level window is gone. The window manager owns the
-// surfaces, so it answers this (user/Painting.cpp).
+// The surface a context draws on: its bitmap's pixels for a memory context, otherwise its window's surface.
 Surface* TargetSurface(const DeviceContext& dc);
+
+// The surface a window or screen context draws on, found again through its window handles on every call: the
+// screen's for a screen context, null once the context's window or its top-level window is gone. The window manager
+// owns the surfaces, so it answers this (user/Painting.cpp).
+Surface* WindowSurface(const DeviceContext& dc);
 
 // The context behind a handle and the surface it draws on, for the drawing calls: null, with
 // ERROR_INVALID_HANDLE, for a stale or forged handle and for a context whose window was destroyed, which draws

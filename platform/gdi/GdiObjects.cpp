@@ -1,4 +1,4 @@
-// GdiObjects: the handle table of brushes, pens and fonts, the stock objects and the object-level GDI calls.
+// GdiObjects: the handle table of brushes, pens, fonts and bitmaps, the stock objects and the object-level GDI calls.
 #include "gdi/GdiObjects.h"
 
 #include "core/CodePage.h"
@@ -19,6 +19,7 @@ struct GdiState {
     std::array<HGDIOBJ, DC_PEN + 1> stock{};
     std::array<HBRUSH, 31> sysColorBrushes{};
     int deviceContexts = 0;
+    HBITMAP defaultBitmap = nullptr;
 };
 
 GdiState& State()
@@ -39,7 +40,7 @@ std::uintptr_t ToValue(HGDIOBJ handle)
 
 HGDIOBJ InsertObject(GdiObject object)
 {
-    return ToHandle(State().table.Insert(std::make_unique<GdiObject>(object)));
+    return ToHandle(State().table.Insert(std::make_unique<GdiObject>(std::move(object))));
 }
 
 GdiObject MakeBrush(COLORREF color, bool stock)
@@ -112,14 +113,38 @@ GdiObject* LookupGdiObject(HGDIOBJ handle)
     return State().table.Find(ToValue(handle));
 }
 
-HGDIOBJ InsertCreatedObject(const GdiObject& object)
+HGDIOBJ CreateGdiObject(GdiObject object)
 {
-    HGDIOBJ h = InsertObject(object);
+    HGDIOBJ h = InsertObject(std::move(object));
     if (!h) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     return h;
+}
+
+Bitmap* LookupBitmap(HGDIOBJ handle)
+{
+    const GdiObject* o = LookupGdiObject(handle);
+    return o && o->type == GdiObjectType::Bitmap ? o->bitmap.get() : nullptr;
+}
+
+HBITMAP DefaultBitmap()
+{
+    HBITMAP& h = State().defaultBitmap;
+    if (!h) {
+        GdiObject o{GdiObjectType::Bitmap};
+        o.stock = true;
+        o.bitmap = std::make_shared<Bitmap>(1, 1, 1);
+        h = static_cast<HBITMAP>(InsertObject(o));
+    }
+    return h;
+}
+
+Bitmap* BrushPattern(HBRUSH brush)
+{
+    const GdiObject* o = LookupGdiObject(brush);
+    return o && o->type == GdiObjectType::Brush ? o->bitmap.get() : nullptr;
 }
 
 bool BrushColor(HBRUSH brush, COLORREF& color)
@@ -191,6 +216,39 @@ LOGFONTW WideLogFont(const GdiObject& o)
     return w;
 }
 
+// A bitmap as BITMAP, or for a DIB section given room for it, as DIBSECTION. Asked for the size alone, a bitmap of
+// either kind answers a BITMAP's.
+int DescribeBitmap(Bitmap& bitmap, int c, LPVOID pv)
+{
+    if (!pv) {
+        return sizeof(BITMAP);
+    }
+    if (c < static_cast<int>(sizeof(BITMAP))) {
+        return 0;
+    }
+    BITMAP bm{};
+    bm.bmWidth = bitmap.Width();
+    bm.bmHeight = bitmap.Height();
+    bm.bmPlanes = 1;
+    bm.bmBitsPixel = static_cast<WORD>(bitmap.BitsPerPixel());
+    if (bitmap.IsDibSection()) {
+        bm.bmWidthBytes = static_cast<LONG>(bitmap.Layout().stride);
+        bm.bmBits = bitmap.Bits();
+    } else {
+        // A device-dependent bitmap's rows are a whole number of 16-bit words.
+        bm.bmWidthBytes = ((bitmap.Width() * bitmap.BitsPerPixel() + 15) / 16) * 2;
+    }
+    if (bitmap.IsDibSection() && c >= static_cast<int>(sizeof(DIBSECTION))) {
+        DIBSECTION ds{};
+        ds.dsBm = bm;
+        ds.dsBmih = bitmap.DibHeader();
+        std::memcpy(pv, &ds, sizeof ds);
+        return sizeof(DIBSECTION);
+    }
+    std::memcpy(pv, &bm, sizeof bm);
+    return sizeof(BITMAP);
+}
+
 // What both forms of GetObject answer; only a font's description differs between them.
 template <typename LogFont>
 int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
@@ -215,12 +273,19 @@ int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
         if (c < static_cast<int>(sizeof(LOGBRUSH))) {
             return 0;
         }
-        const UINT style = o->hollow ? BS_NULL : (o->hatch >= 0 ? BS_HATCHED : BS_SOLID);
+        UINT style = o->hollow ? BS_NULL : (o->hatch >= 0 ? BS_HATCHED : BS_SOLID);
         LOGBRUSH lb{style, o->sysColorIndex >= 0 ? GetSysColor(o->sysColorIndex) : o->color,
                     static_cast<ULONG_PTR>(o->hatch >= 0 ? o->hatch : 0)};
+        if (o->bitmap) {
+            lb = LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(o->patternSource)};
+        }
         std::memcpy(pv, &lb, sizeof(lb));
         return sizeof(LOGBRUSH);
     }
+    if (o->type == GdiObjectType::Bitmap) {
+        return DescribeBitmap(*o->bitmap, c, pv);
+    }
+    // Pens are described by a LOGPEN here once they carry a style and width.
     return 0;
 }
 
@@ -232,7 +297,7 @@ using thinwin::DescribeObject;
 using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
-using thinwin::InsertCreatedObject;
+using thinwin::CreateGdiObject;
 using thinwin::InsertObject;
 using thinwin::LookupDC;
 using thinwin::LookupGdiObject;
@@ -262,7 +327,7 @@ HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color)
     }
     GdiObject o = MakeBrush(color, false);
     o.hatch = iHatch;
-    return static_cast<HBRUSH>(InsertCreatedObject(o));
+    return static_cast<HBRUSH>(CreateGdiObject(o));
 }
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)
@@ -342,8 +407,8 @@ HGDIOBJ WINAPI GetStockObject(int i)
 
 DWORD WINAPI GetObjectType(HGDIOBJ h)
 {
-    if (LookupDC(static_cast<HDC>(h))) {
-        return OBJ_DC;
+    if (const DeviceContext* dc = LookupDC(static_cast<HDC>(h))) {
+        return dc->memory ? OBJ_MEMDC : OBJ_DC;
     }
     const GdiObject* o = LookupGdiObject(h);
     if (!o) {
@@ -354,6 +419,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ h)
     case GdiObjectType::Brush: return OBJ_BRUSH;
     case GdiObjectType::Pen: return OBJ_PEN;
     case GdiObjectType::Font: return OBJ_FONT;
+    case GdiObjectType::Bitmap: return OBJ_BITMAP;
     }
     return 0;
 }
@@ -392,6 +458,16 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         previous = dc->font;
         dc->font = static_cast<HFONT>(h);
         break;
+    case GdiObjectType::Bitmap:
+        // Only a memory context holds a bitmap, and a bitmap draws for one context at a time.
+        if (!dc->memory || (o->selections > 0 && !o->stock && h != dc->bitmap)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        previous = dc->bitmap;
+        dc->bitmap = static_cast<HBITMAP>(h);
+        dc->clip = o->bitmap->Pixels().Bounds();
+        break;
     }
     ++o->selections;
     if (GdiObject* old = LookupGdiObject(previous)) {
@@ -410,6 +486,7 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
     case OBJ_BRUSH: return dc->brush;
     case OBJ_PEN: return dc->pen;
     case OBJ_FONT: return dc->font;
+    case OBJ_BITMAP: return dc->bitmap;
     default: return nullptr;
     }
 }

@@ -1,5 +1,7 @@
-// GdiObjects: brushes, pens and fonts behind GDI handles, the stock objects, and the count of live objects.
+// GdiObjects: brushes, pens, fonts and bitmaps behind GDI handles, the stock objects, and the count of live objects.
 #pragma once
+
+#include "gdi/Bitmap.h"
 
 #include <windows.h>
 
@@ -7,7 +9,7 @@
 
 namespace thinwin {
 
-enum class GdiObjectType { Brush, Pen, Font };
+enum class GdiObjectType { Brush, Pen, Font, Bitmap };
 
 struct GdiObject {
     GdiObjectType type;
@@ -24,13 +26,25 @@ struct GdiObject {
     bool wideFaceName = false;
     WCHAR faceNameW[LF_FACESIZE]{};
     int selections = 0; // how many device contexts hold it selected
+    // Bitmaps, and the copy of its bitmap a pattern brush tiles (a brush outlives the bitmap it was made from).
+    BitmapPtr bitmap{};
+    HBITMAP patternSource = nullptr; // pattern brushes: the bitmap they were made from, as GetObject tells it
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);
 
-// Adds a new object a program made to the table and the count; null, with ERROR_NOT_ENOUGH_MEMORY, when the table
-// is full.
-HGDIOBJ InsertCreatedObject(const GdiObject& object);
+// Stores an object a program created and counts it as live; null, with ERROR_NOT_ENOUGH_MEMORY, when the table is
+// full.
+HGDIOBJ CreateGdiObject(GdiObject object);
+
+// The bitmap behind a handle, or null for anything else.
+Bitmap* LookupBitmap(HGDIOBJ handle);
+
+// The 1 by 1 monochrome bitmap every new memory context holds: stock, so any number of contexts may hold it.
+HBITMAP DefaultBitmap();
+
+// The bitmap a pattern brush tiles, or null for a solid, hollow or unknown brush.
+Bitmap* BrushPattern(HBRUSH brush);
 
 // The colour a brush paints with, accepting the class-brush form COLOR_x + 1; false for no brush or a hollow one.
 bool BrushColor(HBRUSH brush, COLORREF& color);

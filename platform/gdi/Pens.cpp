@@ -40,7 +40,7 @@ bool PenDescription(HGDIOBJ pen, LOGPEN& description)
 using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
-using thinwin::InsertCreatedObject;
+using thinwin::CreateGdiObject;
 using thinwin::LookupDC;
 
 extern "C" {
@@ -57,7 +57,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
     // round still gets the pen it meant.
     o.penWidth = cWidth < 0 ? -cWidth : cWidth;
     o.color = color;
-    return static_cast<HPEN>(InsertCreatedObject(o));
+    return static_cast<HPEN>(CreateGdiObject(o));
 }
 
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen)

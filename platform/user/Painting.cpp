@@ -433,7 +433,7 @@ void ComposeScreen(Surface& screen)
     }
 }
 
-Surface* TargetSurface(const DeviceContext& dc)
+Surface* WindowSurface(const DeviceContext& dc)
 {
     if (!dc.window) {
         return &ScreenSurface();
@@ -531,7 +531,8 @@ HDC WINAPI GetWindowDC(HWND hWnd)
 int WINAPI ReleaseDC(HWND, HDC hDC)
 {
     const DeviceContext* dc = LookupDC(hDC);
-    if (!dc || dc->forPaint) {
+    // A memory context is ended by DeleteDC; ReleaseDC leaves it alone.
+    if (!dc || dc->forPaint || dc->memory) {
         return 0;
     }
     const DeviceContext released = ReleaseDeviceContext(hDC);

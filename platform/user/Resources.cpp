@@ -1,7 +1,9 @@
 // Resources: the standard icons and cursors, shared or as a program's own copies, and the simple beep.
 #include "backend/Backend.h"
 #include "core/HandleTable.h"
+#include "core/CodePage.h"
 #include "core/RectArithmetic.h"
+#include "gdi/BitmapFile.h"
 #include "gdi/IconPicture.h"
 #include "user/Resources.h"
 
@@ -158,8 +160,11 @@ using thinwin::Beeps;
 using thinwin::CurrentBackend;
 using thinwin::DestroyImage;
 using thinwin::DrawImage;
+using thinwin::LoadBitmapFile;
 using thinwin::LoadStandard;
 using thinwin::Sharing;
+using thinwin::Utf8FromAnsi;
+using thinwin::Utf8FromWide;
 
 extern "C" {
 
@@ -173,15 +178,19 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
     return static_cast<HCURSOR>(LoadStandard(hInstance, lpCursorName, false, Sharing::Shared));
 }
 
-// Every image is drawn at whatever size it is shown, so the size asked for (or LR_DEFAULTSIZE) picks the same one.
-HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int, int, UINT fuLoad)
+// Every icon is drawn at whatever size it is shown, so the size asked for (or LR_DEFAULTSIZE) picks the same one; a
+// bitmap file is stretched to the size asked for.
+HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad)
 {
     if (type != IMAGE_BITMAP && type != IMAGE_ICON && type != IMAGE_CURSOR) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     if (fuLoad & LR_LOADFROMFILE) {
-        // No image file is read: the stand-in knows only the system's own images.
+        if (type == IMAGE_BITMAP && name && !IS_INTRESOURCE(name)) {
+            return LoadBitmapFile(Utf8FromAnsi(name), cx, cy, fuLoad);
+        }
+        // Icon and cursor files are not read: the stand-in knows only the system's own icons and cursors.
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
@@ -206,6 +215,9 @@ HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName)
 
 HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad)
 {
+    if ((fuLoad & LR_LOADFROMFILE) && type == IMAGE_BITMAP && name && !IS_INTRESOURCE(name)) {
+        return LoadBitmapFile(Utf8FromWide(name), cx, cy, fuLoad);
+    }
     return LoadImageA(hInst, reinterpret_cast<LPCSTR>(name), type, cx, cy, fuLoad);
 }
 
