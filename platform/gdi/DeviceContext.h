@@ -31,6 +31,9 @@ struct DeviceContext {
     bool forPaint = false;  // made by BeginPaint, released by EndPaint
     bool nonClient = false; // origin at the window's outer corner rather than its client area
     RECT drawn{};           // surface rectangle touched since the context was made, to be presented
+    // Where text goes with TA_UPDATECP, and the space SetTextCharacterExtra adds after every character.
+    POINT currentPosition{};
+    int textCharacterExtra = 0;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
