@@ -368,7 +368,7 @@ int DrawTextIn(HDC hdc, const Char* text, int count, LPRECT rect, UINT format)
         *rect = given;
         return DrawCodePoints(dc, target, codePoints, rect, format, shortened);
     });
-    if ((format & DT_MODIFYSTRING) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) && !shortened.empty()) {
+    if (text && (format & DT_MODIFYSTRING) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) && !shortened.empty()) {
         // The platform lets the text grow by up to four units, the terminating NUL among them.
         ModifyString(const_cast<Char*>(text), static_cast<std::size_t>(length) + 4, shortened);
     }

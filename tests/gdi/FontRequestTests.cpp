@@ -42,8 +42,8 @@ class FontRequest : public TextWindow, public ::testing::WithParamInterface<Font
 TEST_P(FontRequest, MetricsDescribeTheRealisedFace)
 {
     const FontRow& row = GetParam();
-    HFONT font = CreateFontA(row.height, 0, 0, 0, row.weight, row.italic, row.underline, row.strikeOut, ANSI_CHARSET,
-                             0, 0, 0, row.pitchAndFamily, row.face);
+    HFONT font = CreateFontA(row.height, 0, 0, 0, row.weight, row.italic, row.underline, row.strikeOut, ANSI_CHARSET, 0,
+                             0, 0, row.pitchAndFamily, row.face);
     ASSERT_NE(font, nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     const TEXTMETRICA tm = Metrics();
@@ -117,12 +117,13 @@ TEST_F(FontFace, WidthScalesTheGlyphsAcross)
     const TEXTMETRICA narrow = Metrics();
     const int naturalWidth = Width("Hello, World");
 
-    HFONT wide = CreateFontA(-16, 2 * narrow.tmAveCharWidth, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HFONT wide =
+        CreateFontA(-16, 2 * narrow.tmAveCharWidth, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     SelectObject(dc, wide);
     const TEXTMETRICA widened = Metrics();
     EXPECT_LE(std::abs(widened.tmAveCharWidth - 2 * narrow.tmAveCharWidth), 1);
     EXPECT_EQ(widened.tmHeight, narrow.tmHeight) << "only the width changes";
-    EXPECT_NEAR(Width("Hello, World"), 2 * naturalWidth, naturalWidth / 10);
+    EXPECT_NEAR(Width("Hello, World"), 2 * naturalWidth, naturalWidth / 10.0);
     SelectObject(dc, old);
     DeleteObject(wide);
     DeleteObject(natural);

@@ -54,15 +54,15 @@ TEST_P(InkAlignment, InkSitsWhereTheReferencePointSays)
     DeleteObject(font);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, InkAlignment,
-    ::testing::Values(AlignRow{"LeftTop", TA_LEFT | TA_TOP, 0, 0}, AlignRow{"RightTop", TA_RIGHT | TA_TOP, 1, 0},
-                      AlignRow{"CenterTop", TA_CENTER | TA_TOP, 2, 0},
-                      AlignRow{"LeftBaseline", TA_LEFT | TA_BASELINE, 0, 1},
-                      AlignRow{"CenterBaseline", TA_CENTER | TA_BASELINE, 2, 1},
-                      AlignRow{"RightBottom", TA_RIGHT | TA_BOTTOM, 1, 2},
-                      AlignRow{"LeftBottom", TA_LEFT | TA_BOTTOM, 0, 2}),
-    [](const ::testing::TestParamInfo<AlignRow>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Alignments, InkAlignment,
+                         ::testing::Values(AlignRow{"LeftTop", TA_LEFT | TA_TOP, 0, 0},
+                                           AlignRow{"RightTop", TA_RIGHT | TA_TOP, 1, 0},
+                                           AlignRow{"CenterTop", TA_CENTER | TA_TOP, 2, 0},
+                                           AlignRow{"LeftBaseline", TA_LEFT | TA_BASELINE, 0, 1},
+                                           AlignRow{"CenterBaseline", TA_CENTER | TA_BASELINE, 2, 1},
+                                           AlignRow{"RightBottom", TA_RIGHT | TA_BOTTOM, 1, 2},
+                                           AlignRow{"LeftBottom", TA_LEFT | TA_BOTTOM, 0, 2}),
+                         [](const ::testing::TestParamInfo<AlignRow>& param) { return std::string(param.param.name); });
 
 // With TA_UPDATECP the point given is ignored: text starts at the current position, which it then moves.
 TEST_F(TextOutput, UpdateCpWritesFromTheCurrentPositionAndMovesIt)
@@ -71,7 +71,8 @@ TEST_F(TextOutput, UpdateCpWritesFromTheCurrentPositionAndMovesIt)
     SetBkMode(dc, OPAQUE);
     const int width = Width("HH");
     const int height = Metrics().tmHeight;
-    SetTextAlign(dc, TA_UPDATECP | TA_LEFT | TA_TOP);
+    // Left and top are the zero bits: the flag alone asks for both.
+    SetTextAlign(dc, TA_UPDATECP);
     EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_UPDATECP));
     ASSERT_TRUE(TextOutA(dc, 200, 100, "HH", 2));
     ASSERT_TRUE(TextOutA(dc, 200, 100, "HH", 2));
