@@ -51,6 +51,8 @@ struct DeviceContext {
     bool memory = false;
     HBITMAP bitmap = nullptr;
     int stretchMode = BLACKONWHITE;
+    // The space SetTextCharacterExtra adds after every character.
+    int textCharacterExtra = 0;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
