@@ -1,4 +1,4 @@
-// GdiObjects: the handle table of brushes, pens and fonts, the stock objects and the object-level GDI calls.
+// GdiObjects: the handle table of brushes, pens, fonts and regions, the stock objects and the object-level GDI calls.
 #include "gdi/GdiObjects.h"
 
 #include "core/CodePage.h"
@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace thinwin {
 namespace {
@@ -40,7 +41,7 @@ std::uintptr_t ToValue(HGDIOBJ handle)
 
 HGDIOBJ InsertObject(GdiObject object)
 {
-    return ToHandle(State().table.Insert(std::make_unique<GdiObject>(object)));
+    return ToHandle(State().table.Insert(std::make_unique<GdiObject>(std::move(object))));
 }
 
 GdiObject MakeBrush(COLORREF color, bool stock)
@@ -138,6 +139,29 @@ HBRUSH SysColorBrush(int index)
         brush = static_cast<HBRUSH>(InsertObject(o));
     }
     return brush;
+}
+
+HRGN CreateRegionObject(Region region)
+{
+    GdiObject o{GdiObjectType::Region};
+    o.region = std::move(region);
+    HGDIOBJ h = InsertObject(std::move(o));
+    if (!h) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    ++State().created;
+    return static_cast<HRGN>(h);
+}
+
+Region* LookupRegion(HRGN handle)
+{
+    GdiObject* o = LookupGdiObject(handle);
+    if (!o || o->type != GdiObjectType::Region) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return &o->region;
 }
 
 HFONT SystemFont()
@@ -332,6 +356,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ h)
     case GdiObjectType::Brush: return OBJ_BRUSH;
     case GdiObjectType::Pen: return OBJ_PEN;
     case GdiObjectType::Font: return OBJ_FONT;
+    case GdiObjectType::Region: return OBJ_REGION;
     }
     return 0;
 }
@@ -356,6 +381,11 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
+    // A region is not held: the context clips to a copy of it, and the answer is the new clip's kind.
+    if (o->type == GdiObjectType::Region) {
+        const int kind = SelectClipRgn(hdc, static_cast<HRGN>(h));
+        return kind == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<INT_PTR>(kind));
+    }
     HGDIOBJ previous = nullptr;
     switch (o->type) {
     case GdiObjectType::Brush:
@@ -370,6 +400,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         previous = dc->font;
         dc->font = static_cast<HFONT>(h);
         break;
+    case GdiObjectType::Region: break;
     }
     ++o->selections;
     if (GdiObject* old = LookupGdiObject(previous)) {

@@ -1,5 +1,7 @@
-// GdiObjects: brushes, pens and fonts behind GDI handles, the stock objects, and the count of live objects.
+// GdiObjects: brushes, pens, fonts and regions behind GDI handles, the stock objects, and the count of live objects.
 #pragma once
+
+#include "core/Region.h"
 
 #include <windows.h>
 
@@ -7,7 +9,7 @@
 
 namespace thinwin {
 
-enum class GdiObjectType { Brush, Pen, Font };
+enum class GdiObjectType { Brush, Pen, Font, Region };
 
 struct GdiObject {
     GdiObjectType type;
@@ -21,9 +23,15 @@ struct GdiObject {
     bool wideFaceName = false;
     WCHAR faceNameW[LF_FACESIZE]{};
     int selections = 0; // how many device contexts hold it selected
+    Region region{};    // regions, in the units of the call that uses them
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);
+
+// A new region object (counted as a live object), null with ERROR_NOT_ENOUGH_MEMORY when the table is full; and the
+// region behind a handle, null with ERROR_INVALID_HANDLE for anything but a live region.
+HRGN CreateRegionObject(Region region);
+Region* LookupRegion(HRGN handle);
 
 // The colour a brush paints with, accepting the class-brush form COLOR_x + 1; false for no brush or a hollow one.
 bool BrushColor(HBRUSH brush, COLORREF& color);
