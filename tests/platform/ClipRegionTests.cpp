@@ -260,5 +260,40 @@ TEST_F(ClipRegionTest, SelectedRegionIsACopyAndGetClipRgnAnswersIt)
     DeleteObject(got);
 }
 
+// Inside BeginPaint the clip is the update region; a clip region narrows it, and removing that region does not
+// reach past the update region.
+TEST_F(ClipRegionTest, PaintContextClipsToTheUpdateRegionBeneathTheClipRegion)
+{
+    RECT paintBox{};
+    RECT clipBox{};
+    RECT afterRemove{};
+    int kindAfterRemove = 0;
+    log.SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (hwnd != window || message != WM_PAINT) {
+            return std::nullopt;
+        }
+        PAINTSTRUCT ps;
+        HDC paint = BeginPaint(hwnd, &ps);
+        paintBox = ps.rcPaint;
+        IntersectClipRect(paint, 0, 0, 15, 200);
+        GetClipBox(paint, &clipBox);
+        SelectClipRgn(paint, nullptr);
+        kindAfterRemove = GetClipBox(paint, &afterRemove);
+        EndPaint(hwnd, &ps);
+        return 0;
+    });
+    const RECT a{10, 10, 20, 20};
+    const RECT b{40, 40, 50, 50};
+    InvalidateRect(window, &a, FALSE);
+    InvalidateRect(window, &b, FALSE);
+    UpdateWindow(window);
+    const RECT both{10, 10, 50, 50};
+    EXPECT_TRUE(EqualRect(&paintBox, &both));
+    const RECT narrowed{10, 10, 15, 20};
+    EXPECT_TRUE(EqualRect(&clipBox, &narrowed));
+    EXPECT_EQ(kindAfterRemove, COMPLEXREGION);
+    EXPECT_TRUE(EqualRect(&afterRemove, &both));
+}
+
 } // namespace
 } // namespace thinwin::test
