@@ -175,8 +175,7 @@ Region Region::Combine(const Region& a, const Region& b, Op op)
         if (!inA && !inB) {
             continue;
         }
-        out.Append(y, ys[i + 1],
-                   CombineSpans(inA ? a.m_bands[ia].spans : none, inB ? b.m_bands[ib].spans : none, op));
+        out.Append(y, ys[i + 1], CombineSpans(inA ? a.m_bands[ia].spans : none, inB ? b.m_bands[ib].spans : none, op));
     }
     return out;
 }
@@ -239,8 +238,8 @@ bool Region::SetPolygon(const POINT* points, const int* counts, int polygons, in
         const long long from = ys[k];
         const long long to = ys[k + 1];
         const bool upright = std::ranges::all_of(edges, [&](const Edge& e) {
-            const bool crosses = std::min(e.y0, e.y1) <= static_cast<double>(from) &&
-                                 std::max(e.y0, e.y1) >= static_cast<double>(to);
+            const bool crosses =
+                std::min(e.y0, e.y1) <= static_cast<double>(from) && std::max(e.y0, e.y1) >= static_cast<double>(to);
             return !crosses || e.x0 == e.x1;
         });
         if (upright) {

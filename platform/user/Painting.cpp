@@ -493,7 +493,6 @@ using thinwin::Intersect;
 using thinwin::InvalidateFrame;
 using thinwin::InvalidateWindow;
 using thinwin::IsDesktop;
-using thinwin::IsEmpty;
 using thinwin::IsShowing;
 using thinwin::LookupDC;
 using thinwin::LookupRegion;

@@ -18,7 +18,8 @@ namespace {
 // A region handle built as the union of rectangles, deleted with the test.
 class Rgn {
 public:
-    Rgn(std::initializer_list<RECT> rects) : m_handle(CreateRectRgn(0, 0, 0, 0))
+    Rgn(std::initializer_list<RECT> rects)
+        : m_handle(CreateRectRgn(0, 0, 0, 0))
     {
         for (const RECT& r : rects) {
             HRGN part = CreateRectRgnIndirect(&r);
@@ -26,7 +27,10 @@ public:
             DeleteObject(part);
         }
     }
-    explicit Rgn(HRGN handle) : m_handle(handle) {}
+    explicit Rgn(HRGN handle)
+        : m_handle(handle)
+    {
+    }
     Rgn(const Rgn&) = delete;
     Rgn& operator=(const Rgn&) = delete;
     ~Rgn() { DeleteObject(m_handle); }
@@ -104,9 +108,9 @@ TEST_P(CombineTest, AnswersTheKindAndKeepsTheBands)
         for (int x = -1; x < 42; ++x) {
             const bool inA = PtInRegion(a, x, y) != FALSE;
             const bool inB = PtInRegion(b, x, y) != FALSE;
-            const bool want = c.mode == RGN_AND ? inA && inB
-                              : c.mode == RGN_OR ? inA || inB
-                              : c.mode == RGN_XOR ? inA != inB
+            const bool want = c.mode == RGN_AND    ? inA && inB
+                              : c.mode == RGN_OR   ? inA || inB
+                              : c.mode == RGN_XOR  ? inA != inB
                               : c.mode == RGN_DIFF ? inA && !inB
                                                    : inA;
             ASSERT_EQ(PtInRegion(dst, x, y) != FALSE, want) << x << "," << y;
@@ -207,9 +211,9 @@ TEST(RegionCalls, PointsAndRectanglesInLeaveTheRightAndBottomEdgesOut)
         int x, y;
         bool in;
     };
-    for (const Point& p : {Point{0, 0, true}, Point{29, 29, true}, Point{30, 0, false}, Point{0, 30, false},
-                           Point{-1, 0, false}, Point{9, 15, true}, Point{10, 15, false}, Point{19, 15, false},
-                           Point{20, 15, true}}) {
+    for (const Point& p :
+         {Point{0, 0, true}, Point{29, 29, true}, Point{30, 0, false}, Point{0, 30, false}, Point{-1, 0, false},
+          Point{9, 15, true}, Point{10, 15, false}, Point{19, 15, false}, Point{20, 15, true}}) {
         EXPECT_EQ(PtInRegion(ring, p.x, p.y) != FALSE, p.in) << p.x << "," << p.y;
     }
     struct Box {

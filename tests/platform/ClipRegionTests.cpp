@@ -67,8 +67,14 @@ TEST_F(ClipRegionTest, FillRgnAndPaintRgnCoverTheRegionAlone)
 {
     HRGN ring = Ring();
     EXPECT_TRUE(FillRgn(dc, ring, red));
-    ExpectPixels({{10, 10, kRed}, {39, 39, kRed}, {19, 25, kRed}, {20, 20, kWhite}, {29, 29, kWhite},
-                  {40, 39, kWhite}, {39, 40, kWhite}, {9, 10, kWhite}});
+    ExpectPixels({{10, 10, kRed},
+                  {39, 39, kRed},
+                  {19, 25, kRed},
+                  {20, 20, kWhite},
+                  {29, 29, kWhite},
+                  {40, 39, kWhite},
+                  {39, 40, kWhite},
+                  {9, 10, kWhite}});
 
     // PaintRgn paints with the selected brush, in logical units; a hollow brush paints nothing.
     HRGN square = CreateRectRgn(0, 0, 5, 5);
@@ -94,13 +100,23 @@ TEST_F(ClipRegionTest, FrameRgnPaintsTheRegionsEdgesToTheStrokeWidths)
     CombineRgn(l, l, stem, RGN_OR);
     EXPECT_TRUE(FrameRgn(dc, l, red, 2, 1));
     ExpectPixels({
-        {10, 30, kRed},   {11, 30, kRed},   {12, 30, kWhite}, // left edge, two columns
-        {28, 30, kRed},   {29, 30, kRed},   {27, 30, kWhite}, // the stem's right edge
-        {20, 10, kRed},   {20, 11, kWhite},                   // top edge, one row
-        {40, 19, kRed},   {40, 18, kWhite},                   // the bar's bottom edge beside the stem
-        {20, 49, kRed},   {20, 48, kWhite},                   // the stem's bottom
-        {49, 15, kRed},   {48, 15, kRed},   {47, 15, kWhite}, // the bar's right end
-        {30, 30, kWhite}, {50, 15, kWhite},                   // outside
+        {10, 30, kRed},
+        {11, 30, kRed},
+        {12, 30, kWhite}, // left edge, two columns
+        {28, 30, kRed},
+        {29, 30, kRed},
+        {27, 30, kWhite}, // the stem's right edge
+        {20, 10, kRed},
+        {20, 11, kWhite}, // top edge, one row
+        {40, 19, kRed},
+        {40, 18, kWhite}, // the bar's bottom edge beside the stem
+        {20, 49, kRed},
+        {20, 48, kWhite}, // the stem's bottom
+        {49, 15, kRed},
+        {48, 15, kRed},
+        {47, 15, kWhite}, // the bar's right end
+        {30, 30, kWhite},
+        {50, 15, kWhite}, // outside
     });
     EXPECT_FALSE(FrameRgn(dc, l, red, 0, 1));
     DeleteObject(stem);
@@ -119,7 +135,10 @@ TEST_F(ClipRegionTest, InvertRgnInvertsEachPixelOnce)
     CombineRgn(both, both, other, RGN_OR);
     EXPECT_TRUE(InvertRgn(dc, both));
     const COLORREF inverted = RGB(0xEF, 0xDF, 0xCF);
-    ExpectPixels({{10, 10, inverted}, {25, 25, inverted}, {39, 39, inverted}, {35, 15, RGB(0x10, 0x20, 0x30)},
+    ExpectPixels({{10, 10, inverted},
+                  {25, 25, inverted},
+                  {39, 39, inverted},
+                  {35, 15, RGB(0x10, 0x20, 0x30)},
                   {40, 40, RGB(0x10, 0x20, 0x30)}});
     EXPECT_TRUE(InvertRgn(dc, both));
     EXPECT_EQ(PixelAt(window, 25, 25), RGB(0x10, 0x20, 0x30));
