@@ -232,37 +232,25 @@ void HoldSelections(const DeviceContext& state, int delta)
 bool InsideClip(const DeviceContext& dc, long long sx, long long sy)
 {
     return Contains(dc.clip, sx, sy) &&
+           (!dc.clipRegion || dc.clipRegion->Contains(sx - dc.origin.x, sy - dc.origin.y)) &&
            std::ranges::none_of(dc.excluded, [&](const RECT& hole) { return Contains(hole, sx, sy); });
+}
+
+Region VisibleClip(const DeviceContext& dc)
+{
+    Region visible(dc.clip);
+    if (dc.clipRegion) {
+        visible = Region::Combine(visible, dc.clipRegion->Offset(dc.origin.x, dc.origin.y), Region::Op::And);
+    }
+    for (const RECT& hole : dc.excluded) {
+        visible = Region::Combine(visible, Region(hole), Region::Op::Diff);
+    }
+    return visible;
 }
 
 std::vector<RECT> ClipParts(const DeviceContext& dc)
 {
-    std::vector<RECT> parts;
-    if (!IsEmpty(dc.clip)) {
-        parts.push_back(dc.clip);
-    }
-    for (const RECT& hole : dc.excluded) {
-        std::vector<RECT> left;
-        for (const RECT& part : parts) {
-            const RECT cut = Intersect(part, hole);
-            if (IsEmpty(cut)) {
-                left.push_back(part);
-                continue;
-            }
-            // What is left of a rectangle around a hole: the bands above and below it, then the pieces beside it.
-            const RECT around[] = {{part.left, part.top, part.right, cut.top},
-                                   {part.left, cut.bottom, part.right, part.bottom},
-                                   {part.left, cut.top, cut.left, cut.bottom},
-                                   {cut.right, cut.top, part.right, cut.bottom}};
-            for (const RECT& piece : around) {
-                if (!IsEmpty(piece)) {
-                    left.push_back(piece);
-                }
-            }
-        }
-        parts = std::move(left);
-    }
-    return parts;
+    return VisibleClip(dc).Rects();
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // DeviceContext: the drawing state behind an HDC: target surface, origin, clip, colours and selected objects.
 #pragma once
 
+#include "core/Region.h"
 #include "core/Surface.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 namespace thinwin {
@@ -14,7 +16,8 @@ struct DeviceContext {
     POINT viewport{}; // the viewport origin a program set, added to origin on every call
     RECT clip{};      // surface coordinates; drawing never touches a pixel outside it
     // Surface rectangles inside the clip that drawing leaves alone as well: the children of a window with
-    // WS_CLIPCHILDREN, the siblings above one with WS_CLIPSIBLINGS. Empty for most contexts.
+    // WS_CLIPCHILDREN, the siblings above one with WS_CLIPSIBLINGS, and in a context for painting the parts of the
+    // update region's box outside the region. Empty for most contexts.
     std::vector<RECT> excluded;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
@@ -53,6 +56,9 @@ struct DeviceContext {
     int stretchMode = BLACKONWHITE;
     // The space SetTextCharacterExtra adds after every character.
     int textCharacterExtra = 0;
+    // The clip region a program selected, in device units (from the context's origin, before the viewport origin);
+    // none until it selects one. Drawing keeps inside it as well as inside the clip.
+    std::optional<Region> clipRegion;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
@@ -107,20 +113,23 @@ void AdoptDrawingState(DeviceContext& dc, DeviceContext state);
 // Every kind of object a context can select is counted here, once for the context and once for each saved state.
 void HoldSelections(const DeviceContext& state, int delta);
 
-// Whether a surface point is inside the clip and outside every excluded rectangle.
+// Whether a surface point is inside the clip and the clip region and outside every excluded rectangle.
 bool InsideClip(const DeviceContext& dc, long long sx, long long sy);
 
-// The parts of the clip that the excluded rectangles leave, none overlapping another.
+// Where drawing can reach, in surface coordinates: the clip, within the clip region, less the excluded rectangles.
+Region VisibleClip(const DeviceContext& dc);
+
+// The parts of the clip that the clip region and the excluded rectangles leave, none overlapping another.
 std::vector<RECT> ClipParts(const DeviceContext& dc);
 
-// Runs a drawing once for each part of the clip the excluded rectangles leave, with the clip narrowed to that part,
-// so every drawing call honours them while knowing only the one clip rectangle. The parts do not overlap, so no
-// pixel is drawn twice and an inverting drawing stays right. With everything excluded it runs once on an empty
-// clip, for its answer. Answers what the last run answered.
+// Runs a drawing once for each part of the clip the clip region and the excluded rectangles leave, with the clip
+// narrowed to that part, so every drawing call honours them while knowing only the one clip rectangle. The parts do not
+// overlap, so no pixel is drawn twice and an inverting drawing stays right. With everything excluded it runs once on an
+// empty clip, for its answer. Answers what the last run answered.
 template <typename Draw>
 auto DrawInClip(DeviceContext& dc, Draw&& draw)
 {
-    if (dc.excluded.empty()) {
+    if (dc.excluded.empty() && !dc.clipRegion) {
         return draw();
     }
     const RECT whole = dc.clip;

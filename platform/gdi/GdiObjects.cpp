@@ -1,4 +1,5 @@
-// GdiObjects: the handle table of brushes, pens, fonts and bitmaps, the stock objects and the object-level GDI calls.
+// GdiObjects: the handle table of brushes, pens, fonts, bitmaps and regions, the stock objects and the object-level
+// GDI calls.
 #include "gdi/GdiObjects.h"
 
 #include "core/CodePage.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace thinwin {
 namespace {
@@ -172,6 +174,23 @@ HBRUSH SysColorBrush(int index)
         brush = static_cast<HBRUSH>(InsertObject(o));
     }
     return brush;
+}
+
+HRGN CreateRegionObject(Region region)
+{
+    GdiObject o{GdiObjectType::Region};
+    o.region = std::move(region);
+    return static_cast<HRGN>(CreateGdiObject(std::move(o)));
+}
+
+Region* LookupRegion(HRGN handle)
+{
+    GdiObject* o = LookupGdiObject(handle);
+    if (!o || o->type != GdiObjectType::Region) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return &o->region;
 }
 
 HFONT SystemFont()
@@ -469,6 +488,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ h)
     case GdiObjectType::Pen: return OBJ_PEN;
     case GdiObjectType::Font: return OBJ_FONT;
     case GdiObjectType::Bitmap: return OBJ_BITMAP;
+    case GdiObjectType::Region: return OBJ_REGION;
     }
     return 0;
 }
@@ -492,6 +512,11 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     if (!dc || !o) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
+    }
+    // A region is not held: the context clips to a copy of it, and the answer is the new clip's kind.
+    if (o->type == GdiObjectType::Region) {
+        const int kind = SelectClipRgn(hdc, static_cast<HRGN>(h));
+        return kind == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<INT_PTR>(kind));
     }
     HGDIOBJ previous = nullptr;
     switch (o->type) {
@@ -517,6 +542,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         dc->bitmap = static_cast<HBITMAP>(h);
         dc->clip = o->bitmap->Pixels().Bounds();
         break;
+    case GdiObjectType::Region: break;
     }
     ++o->selections;
     if (GdiObject* old = LookupGdiObject(previous)) {

@@ -1,6 +1,8 @@
-// GdiObjects: brushes, pens, fonts and bitmaps behind GDI handles, the stock objects, and the count of live objects.
+// GdiObjects: brushes, pens, fonts, bitmaps and regions behind GDI handles, the stock objects, and the count of live
+// objects.
 #pragma once
 
+#include "core/Region.h"
 #include "gdi/Bitmap.h"
 
 #include <windows.h>
@@ -9,7 +11,7 @@
 
 namespace thinwin {
 
-enum class GdiObjectType { Brush, Pen, Font, Bitmap };
+enum class GdiObjectType { Brush, Pen, Font, Bitmap, Region };
 
 struct GdiObject {
     GdiObjectType type;
@@ -29,6 +31,7 @@ struct GdiObject {
     // Bitmaps, and the copy of its bitmap a pattern brush tiles (a brush outlives the bitmap it was made from).
     BitmapPtr bitmap{};
     HBITMAP patternSource = nullptr; // pattern brushes: the bitmap they were made from, as GetObject tells it
+    Region region{};    // regions, in the units of the call that uses them
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);
@@ -45,6 +48,11 @@ HBITMAP DefaultBitmap();
 
 // The bitmap a pattern brush tiles, or null for a solid, hollow or unknown brush.
 Bitmap* BrushPattern(HBRUSH brush);
+
+// A new region object (counted as a live object), null with ERROR_NOT_ENOUGH_MEMORY when the table is full; and the
+// region behind a handle, null with ERROR_INVALID_HANDLE for anything but a live region.
+HRGN CreateRegionObject(Region region);
+Region* LookupRegion(HRGN handle);
 
 // The colour a brush paints with, accepting the class-brush form COLOR_x + 1; false for no brush or a hollow one.
 bool BrushColor(HBRUSH brush, COLORREF& color);

@@ -2,11 +2,13 @@
 #include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/GdiObjects.h"
 #include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace thinwin {
@@ -164,35 +166,36 @@ Surface& ScreenSurface()
     return screen;
 }
 
-void Validate(Window& w, const RECT* rect)
+void Validate(Window& w, const Region* area)
 {
-    if (!rect) {
-        w.update = RECT{};
+    if (!area) {
+        w.update = Region();
         w.eraseNeeded = false;
         w.internalPaint = false;
         return;
     }
-    // The update area is kept as one rectangle, so validating can only take off a whole band of it.
-    RECT& u = w.update;
-    const RECT& v = *rect;
-    if (v.left <= u.left && v.right >= u.right) {
-        if (v.top <= u.top && v.bottom >= u.bottom) {
-            u = RECT{};
-        } else if (v.top <= u.top && v.bottom > u.top) {
-            u.top = v.bottom;
-        } else if (v.bottom >= u.bottom && v.top < u.bottom) {
-            u.bottom = v.top;
-        }
-    } else if (v.top <= u.top && v.bottom >= u.bottom) {
-        if (v.left <= u.left && v.right > u.left) {
-            u.left = v.right;
-        } else if (v.right >= u.right && v.left < u.right) {
-            u.right = v.left;
-        }
-    }
-    if (IsEmpty(u)) {
-        u = RECT{};
+    w.update = Region::Combine(w.update, *area, Region::Op::Diff);
+    if (w.update.IsEmpty()) {
         w.eraseNeeded = false;
+    }
+}
+
+void Validate(Window& w, const RECT* rect)
+{
+    if (!rect) {
+        Validate(w, static_cast<const Region*>(nullptr));
+        return;
+    }
+    const Region area(*rect);
+    Validate(w, &area);
+}
+
+// The parts of a paint box that its update region leaves out, as surface rectangles a context draws around.
+void ExcludeOutsideUpdate(DeviceContext& dc, const Region& update)
+{
+    const Region box(update.Box());
+    for (const RECT& r : Region::Combine(box, update, Region::Op::Diff).Rects()) {
+        dc.excluded.push_back(Offset(r, dc.origin.x, dc.origin.y));
     }
 }
 
@@ -245,11 +248,16 @@ void ResizeTopLevelSurface(Window& w)
 
 void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children children)
 {
-    const RECT r = clientRect ? Intersect(*clientRect, ClientBounds(w)) : ClientBounds(w);
-    if (IsEmpty(r)) {
+    InvalidateWindow(w, clientRect ? Region(*clientRect) : Region(ClientBounds(w)), erase, children);
+}
+
+void InvalidateWindow(Window& w, const Region& clientArea, Erase erase, Children children)
+{
+    const Region r = Region::Combine(clientArea, Region(ClientBounds(w)), Region::Op::And);
+    if (r.IsEmpty()) {
         return;
     }
-    w.update = Union(w.update, r);
+    w.update = Region::Combine(w.update, r, Region::Op::Or);
     NoteWaiting(w);
     if (erase == Erase::Yes) {
         w.eraseNeeded = true;
@@ -263,26 +271,26 @@ void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children c
         if (!c || !(c->style & WS_VISIBLE)) {
             continue;
         }
-        const RECT overlap = Intersect(r, c->rect);
-        if (IsEmpty(overlap)) {
+        const Region overlap = Region::Combine(r, Region(c->rect), Region::Op::And);
+        if (overlap.IsEmpty()) {
             continue;
         }
         if (HasFrame(*c)) {
             MarkFrameNeeded(*c);
         }
-        const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-        InvalidateWindow(*c, &inChild, erase, children);
+        InvalidateWindow(*c, overlap.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top)), erase,
+                         children);
     }
 }
 
 namespace {
 
-void CoverChildren(Window& w, const RECT& area)
+void CoverChildren(Window& w, const Region& area)
 {
     // Without WS_CLIPCHILDREN, drawing over the area covers the children under it, even one that painted since the
     // area was invalidated, so they paint again after it. Only the children are marked: each of them that covers
     // its own children in turn marks those when it paints, so a deep tree is marked once, not once per level.
-    if ((w.style & WS_CLIPCHILDREN) || IsEmpty(area)) {
+    if ((w.style & WS_CLIPCHILDREN) || area.IsEmpty()) {
         return;
     }
     for (HWND child : w.children) {
@@ -290,15 +298,15 @@ void CoverChildren(Window& w, const RECT& area)
         if (!c || !(c->style & WS_VISIBLE)) {
             continue;
         }
-        const RECT overlap = Intersect(area, c->rect);
-        if (IsEmpty(overlap)) {
+        const Region overlap = Region::Combine(area, Region(c->rect), Region::Op::And);
+        if (overlap.IsEmpty()) {
             continue;
         }
         if (HasFrame(*c)) {
             MarkFrameNeeded(*c);
         }
-        const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
-        InvalidateWindow(*c, &inChild, Erase::Yes, Children::Excluded);
+        InvalidateWindow(*c, overlap.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top)),
+                         Erase::Yes, Children::Excluded);
     }
 }
 
@@ -306,7 +314,7 @@ void EraseNow(HWND hwnd)
 {
     SendFrameIfPending(hwnd);
     Window* w = PeekWindowRecord(hwnd);
-    if (!w || !w->eraseNeeded || IsEmpty(w->update) || !IsShowing(*w)) {
+    if (!w || !w->eraseNeeded || w->update.IsEmpty() || !IsShowing(*w)) {
         return;
     }
     // The erasing is done, the painting still waits: WM_PAINT's BeginPaint then finds nothing to erase.
@@ -317,8 +325,9 @@ void EraseNow(HWND hwnd)
     dc.topLevel = TopLevelOf(*w)->handle;
     const POINT o = SurfaceOrigin(*w);
     dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};
-    dc.clip = Intersect(VisibleClientInSurface(*w), Offset(w->update, dc.origin.x, dc.origin.y));
+    dc.clip = Intersect(VisibleClientInSurface(*w), Offset(w->update.Box(), dc.origin.x, dc.origin.y));
     dc.excluded = ClippedOut(*w);
+    ExcludeOutsideUpdate(dc, w->update);
     const HDC hdc = CreateDeviceContext(dc);
     if (!hdc) {
         return;
@@ -371,7 +380,7 @@ HWND FindWindowToPaint(HWND filter)
     if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) {
         return nullptr;
     }
-    const auto waits = [](const Window& w) { return !IsEmpty(w.update) || w.internalPaint; };
+    const auto waits = [](const Window& w) { return !w.update.IsEmpty() || w.internalPaint; };
     if (filter) {
         const Window* w = PeekWindowRecord(filter);
         return w && IsShowing(*w) && waits(*w) ? filter : nullptr;
@@ -409,7 +418,7 @@ void PaintPendingFrames()
     }
     std::vector<HWND> pending;
     LookAtAllInPaintOrder([&](const Window& w) {
-        if (w.frameNeeded && IsEmpty(w.update)) {
+        if (w.frameNeeded && w.update.IsEmpty()) {
             pending.push_back(w.handle);
         }
         return false;
@@ -476,6 +485,7 @@ using thinwin::DCArea;
 using thinwin::DeviceContext;
 using thinwin::Erase;
 using thinwin::EraseNow;
+using thinwin::ExcludeOutsideUpdate;
 using thinwin::FindWindowRecord;
 using thinwin::ForgetFrameNeeded;
 using thinwin::InPaintOrder;
@@ -483,14 +493,15 @@ using thinwin::Intersect;
 using thinwin::InvalidateFrame;
 using thinwin::InvalidateWindow;
 using thinwin::IsDesktop;
-using thinwin::IsEmpty;
 using thinwin::IsShowing;
 using thinwin::LookupDC;
+using thinwin::LookupRegion;
 using thinwin::Manager;
 using thinwin::NoteDrawn;
 using thinwin::NoteWaiting;
 using thinwin::Offset;
 using thinwin::PeekWindowRecord;
+using thinwin::Region;
 using thinwin::ReleaseDeviceContext;
 using thinwin::ScreenSurface;
 using thinwin::Send;
@@ -552,11 +563,11 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     if (!w) {
         return nullptr;
     }
-    const RECT update = w->update;
+    const Region update = w->update;
     const bool erase = w->eraseNeeded;
     CoverChildren(*w, update);
     // The window counts as validated from here on: what it invalidates while painting makes a new WM_PAINT.
-    w->update = RECT{};
+    w->update = Region();
     w->eraseNeeded = false;
     w->internalPaint = false;
 
@@ -566,13 +577,15 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     dc.forPaint = true;
     const POINT o = SurfaceOrigin(*w);
     dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};
-    dc.clip = Intersect(VisibleClientInSurface(*w), Offset(update, dc.origin.x, dc.origin.y));
+    // The context draws inside the update region alone; rcPaint is the region's box.
+    dc.clip = Intersect(VisibleClientInSurface(*w), Offset(update.Box(), dc.origin.x, dc.origin.y));
     dc.excluded = ClippedOut(*w);
+    ExcludeOutsideUpdate(dc, update);
     const HDC hdc = CreateDeviceContext(dc);
 
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = hdc;
-    lpPaint->rcPaint = update;
+    lpPaint->rcPaint = update.Box();
     lpPaint->fErase = FALSE;
     if (erase && hdc) {
         lpPaint->fErase = Send(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
@@ -612,7 +625,7 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
         if (!w || !IsShowing(*w)) {
             continue;
         }
-        if (IsEmpty(w->update) && !w->internalPaint) {
+        if (w->update.IsEmpty() && !w->internalPaint) {
             SendFrameIfPending(each);
             continue;
         }
@@ -650,6 +663,58 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
     return TRUE;
 }
 
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w) {
+        return FALSE;
+    }
+    const Erase erase = bErase != FALSE ? Erase::Yes : Erase::No;
+    if (!hRgn) {
+        InvalidateWindow(*w, nullptr, erase, Children::Included);
+        return TRUE;
+    }
+    const Region* region = LookupRegion(hRgn);
+    if (!region) {
+        return FALSE;
+    }
+    InvalidateWindow(*w, *region, erase, Children::Included);
+    return TRUE;
+}
+
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn)
+{
+    Window* w = FindWindowRecord(hWnd);
+    if (!w) {
+        return FALSE;
+    }
+    if (!hRgn) {
+        Validate(*w, static_cast<const Region*>(nullptr));
+        return TRUE;
+    }
+    const Region* region = LookupRegion(hRgn);
+    if (!region) {
+        return FALSE;
+    }
+    Validate(*w, region);
+    return TRUE;
+}
+
+int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase)
+{
+    Window* w = FindWindowRecord(hWnd);
+    Region* region = w ? LookupRegion(hRgn) : nullptr;
+    if (!region) {
+        return ERROR;
+    }
+    *region = w->update;
+    const int kind = region->Complexity();
+    if (kind != NULLREGION && bErase) {
+        EraseNow(hWnd);
+    }
+    return kind;
+}
+
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
 {
     Window* w = FindWindowRecord(hWnd);
@@ -657,17 +722,28 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
         return FALSE;
     }
     if (lpRect) {
-        *lpRect = w->update;
+        *lpRect = w->update.Box();
     }
-    const bool pending = !IsEmpty(w->update);
+    const bool pending = !w->update.IsEmpty();
     if (pending && bErase) {
         EraseNow(hWnd);
     }
     return pending;
 }
 
-BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
+BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags)
 {
+    // A region, when given, is the area and the rectangle is not looked at; neither means the whole client area.
+    std::optional<Region> area;
+    if (hrgnUpdate) {
+        const Region* region = LookupRegion(hrgnUpdate);
+        if (!region) {
+            return FALSE;
+        }
+        area = *region;
+    } else if (lprcUpdate) {
+        area = Region(*lprcUpdate);
+    }
     std::vector<HWND> targets;
     if (hWnd) {
         if (!FindWindowRecord(hWnd)) {
@@ -691,7 +767,12 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
                                   : (flags & RDW_NOCHILDREN) ? Children::Excluded
                                                              : Children::Included;
         if (flags & RDW_INVALIDATE) {
-            InvalidateWindow(*w, lprcUpdate, (flags & RDW_ERASE) ? Erase::Yes : Erase::No, children);
+            const Erase erase = (flags & RDW_ERASE) ? Erase::Yes : Erase::No;
+            if (area) {
+                InvalidateWindow(*w, *area, erase, children);
+            } else {
+                InvalidateWindow(*w, nullptr, erase, children);
+            }
         }
         if (flags & RDW_INTERNALPAINT) {
             w->internalPaint = true;
@@ -701,7 +782,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
             InvalidateFrame(*w);
         }
         if (flags & RDW_VALIDATE) {
-            Validate(*w, lprcUpdate);
+            Validate(*w, area ? &*area : nullptr);
         }
         if (flags & RDW_NOFRAME) {
             ForgetFrameNeeded(*w);
@@ -740,7 +821,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags)
                 SendFrameIfPending(each);
             }
             now = PeekWindowRecord(each);
-            if ((flags & RDW_UPDATENOW) && now && (!IsEmpty(now->update) || now->internalPaint)) {
+            if ((flags & RDW_UPDATENOW) && now && (!now->update.IsEmpty() || now->internalPaint)) {
                 Send(each, WM_PAINT, 0, 0);
             }
         }

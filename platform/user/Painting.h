@@ -1,6 +1,8 @@
 // Painting: top-level surfaces, invalidation, and presenting what was drawn.
 #pragma once
 
+#include "core/Region.h"
+
 #include <windows.h>
 
 namespace thinwin {
@@ -18,6 +20,7 @@ void ResizeTopLevelSurface(Window& w);
 enum class Erase { No, Yes };
 enum class Children { Excluded, Included, All };
 void InvalidateWindow(Window& w, const RECT* clientRect, Erase erase, Children children);
+void InvalidateWindow(Window& w, const Region& clientArea, Erase erase, Children children);
 void InvalidateFrame(Window& w);
 // Takes the mark off a window's frame: drawn, no longer wanted, or the window going.
 void ForgetFrameNeeded(Window& w);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "backend/Backend.h"
+#include "core/Region.h"
 #include "core/Surface.h"
 #include "user/WindowList.h"
 
@@ -52,7 +53,7 @@ struct Window {
     bool frameLaidOut = false;
     std::unordered_map<std::wstring, HANDLE> properties; // by case-blind name, or "#<atom>" for an atom
 
-    RECT update{}; // client coordinates; empty when nothing waits to be painted
+    Region update; // client coordinates; empty when nothing waits to be painted
     bool eraseNeeded = false;
     bool frameNeeded = false;
     bool internalPaint = false;

@@ -551,5 +551,144 @@ TEST_F(PaintTest, NestedChildShowsOnlyInsideEveryAncestor)
     EXPECT_EQ(PixelAt(top, 149, 55), background) << "the far border is outside the outer child";
 }
 
+// The update region keeps each invalidated part apart: with two corners invalidated, the paint covers those corners
+// alone, rcPaint and GetUpdateRect answer the box around both, and a pixel drawn between them before survives.
+class UpdateRegionTest : public PaintTest {
+protected:
+    static constexpr COLORREF kMarker = RGB(1, 2, 3);
+
+    // A painted window marked all over, whose WM_PAINT fills everything black; rcPaint is kept.
+    HWND MarkedWindow()
+    {
+        HWND w = Painted();
+        Fill(w, Client(w), kMarker);
+        log.SetHandler([this, w](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (hwnd != w || message != WM_PAINT) {
+                return std::nullopt;
+            }
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            paintRect = ps.rcPaint;
+            const RECT all{0, 0, 2000, 2000};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            EndPaint(hwnd, &ps);
+            return 0;
+        });
+        return w;
+    }
+
+    RECT paintRect{};
+};
+
+TEST_F(UpdateRegionTest, TwoInvalidatedCornersPaintOnlyTheCorners)
+{
+    HWND w = MarkedWindow();
+    const RECT topLeft{0, 0, 10, 10};
+    const RECT farCorner{100, 100, 110, 110};
+    InvalidateRect(w, &topLeft, FALSE);
+    InvalidateRect(w, &farCorner, FALSE);
+    RECT box{};
+    EXPECT_TRUE(GetUpdateRect(w, &box, FALSE));
+    const RECT both{0, 0, 110, 110};
+    EXPECT_TRUE(EqualRect(&box, &both));
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(w, update, FALSE), COMPLEXREGION);
+    EXPECT_TRUE(PtInRegion(update, 5, 5));
+    EXPECT_FALSE(PtInRegion(update, 50, 50));
+    UpdateWindow(w);
+    EXPECT_TRUE(EqualRect(&paintRect, &both));
+    EXPECT_EQ(PixelAt(w, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 109, 109), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 50, 50), kMarker) << "the middle was never invalidated";
+    EXPECT_EQ(PixelAt(w, 10, 0), kMarker);
+    EXPECT_FALSE(HasUpdate(w));
+    EXPECT_EQ(GetUpdateRgn(w, update, FALSE), NULLREGION);
+    DeleteObject(update);
+}
+
+// Erasing, by the default WM_ERASEBKGND, keeps to the region as well, whether in BeginPaint or at once.
+TEST_F(UpdateRegionTest, ErasingCoversTheRegionAlone)
+{
+    for (const bool eraseNow : {false, true}) {
+        HWND w = Painted();
+        Fill(w, Client(w), kMarker);
+        const COLORREF background = GetSysColor(COLOR_WINDOW);
+        const RECT topLeft{0, 0, 10, 10};
+        const RECT farCorner{100, 100, 110, 110};
+        InvalidateRect(w, &topLeft, TRUE);
+        InvalidateRect(w, &farCorner, TRUE);
+        if (eraseNow) {
+            HRGN update = CreateRectRgn(0, 0, 0, 0);
+            GetUpdateRgn(w, update, TRUE);
+            DeleteObject(update);
+        } else {
+            UpdateWindow(w);
+        }
+        EXPECT_EQ(PixelAt(w, 0, 0), background) << eraseNow;
+        EXPECT_EQ(PixelAt(w, 105, 105), background) << eraseNow;
+        EXPECT_EQ(PixelAt(w, 50, 50), kMarker) << eraseNow;
+        DispatchPending();
+    }
+}
+
+TEST_F(UpdateRegionTest, ValidatingSubtractsFromTheRegion)
+{
+    HWND w = MarkedWindow();
+    const RECT square{0, 0, 100, 100};
+    InvalidateRect(w, &square, FALSE);
+    // A hole in the middle leaves the box as it was but takes the hole out of the paint.
+    const RECT hole{40, 40, 60, 60};
+    ValidateRect(w, &hole);
+    RECT box{};
+    GetUpdateRect(w, &box, FALSE);
+    EXPECT_TRUE(EqualRect(&box, &square));
+    // A band off the left narrows the box.
+    HRGN band = CreateRectRgn(0, 0, 30, 100);
+    EXPECT_TRUE(ValidateRgn(w, band));
+    GetUpdateRect(w, &box, FALSE);
+    const RECT narrowed{30, 0, 100, 100};
+    EXPECT_TRUE(EqualRect(&box, &narrowed));
+    UpdateWindow(w);
+    EXPECT_EQ(PixelAt(w, 50, 50), kMarker) << "the validated hole is not repainted";
+    EXPECT_EQ(PixelAt(w, 10, 10), kMarker) << "nor the validated band";
+    EXPECT_EQ(PixelAt(w, 35, 50), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 99, 99), RGB(0, 0, 0));
+    // Validating everything that waits leaves nothing to paint.
+    InvalidateRect(w, &hole, FALSE);
+    ValidateRgn(w, nullptr);
+    EXPECT_FALSE(HasUpdate(w));
+    DeleteObject(band);
+}
+
+TEST_F(UpdateRegionTest, InvalidatedRegionsPaintTheirShape)
+{
+    HWND w = MarkedWindow();
+    HRGN circle = CreateEllipticRgn(0, 0, 60, 60);
+    EXPECT_TRUE(InvalidateRgn(w, circle, FALSE));
+    UpdateWindow(w);
+    const RECT box{0, 0, 60, 60};
+    EXPECT_TRUE(EqualRect(&paintRect, &box));
+    EXPECT_EQ(PixelAt(w, 30, 30), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 0, 0), kMarker) << "the box's corner is outside the circle";
+    EXPECT_EQ(PixelAt(w, 59, 59), kMarker);
+
+    // RedrawWindow takes a region the same way, and looks past the rectangle given with it.
+    HRGN corners = CreateRectRgn(0, 0, 5, 5);
+    HRGN other = CreateRectRgn(80, 0, 85, 5);
+    CombineRgn(corners, corners, other, RGN_OR);
+    Fill(w, Client(w), kMarker);
+    const RECT ignored{0, 0, 200, 100};
+    EXPECT_TRUE(RedrawWindow(w, &ignored, corners, RDW_INVALIDATE | RDW_UPDATENOW));
+    EXPECT_EQ(PixelAt(w, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 84, 4), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(w, 40, 2), kMarker);
+    EXPECT_FALSE(InvalidateRgn(w, reinterpret_cast<HRGN>(GetStockObject(BLACK_BRUSH)), FALSE))
+        << "a brush is no region";
+    EXPECT_EQ(GetUpdateRgn(w, nullptr, FALSE), ERROR);
+    DeleteObject(other);
+    DeleteObject(corners);
+    DeleteObject(circle);
+}
+
 } // namespace
 } // namespace thinwin::test
