@@ -271,16 +271,16 @@ T SwapState(HDC hdc, T invalid, Get member, T value)
 } // namespace
 } // namespace thinwin
 
-using thinwin::BrushInk;
-using thinwin::Canvas;
 using thinwin::BrushColor;
+using thinwin::BrushInk;
 using thinwin::BrushPattern;
+using thinwin::Canvas;
 using thinwin::ColorFromPixel;
 using thinwin::Contains;
 using thinwin::DeviceContext;
 using thinwin::DrawInClip;
-using thinwin::Ink;
 using thinwin::FillWithPattern;
+using thinwin::Ink;
 using thinwin::InsideClip;
 using thinwin::Intersect;
 using thinwin::IsEmpty;
@@ -380,11 +380,14 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     case ASPECTXY: return 51;
     // What the stand-in draws: text placed at any point, underlined and struck out; no curves, lines, polygons or
     // blits of its own yet. Each answer grows as the calls land.
-    case CURVECAPS: return CC_NONE;
-    case LINECAPS: return LC_NONE;
-    case POLYGONALCAPS: return PC_NONE;
+    // What the shape calls draw; a styled pen wider than a pixel draws solid, so no wide styled lines.
+    case CURVECAPS:
+        return CC_CIRCLES | CC_PIE | CC_CHORD | CC_ELLIPSES | CC_WIDE | CC_STYLED | CC_INTERIORS | CC_ROUNDRECT;
+    case LINECAPS: return LC_POLYLINE | LC_WIDE | LC_STYLED | LC_INTERIORS;
+    case POLYGONALCAPS:
+        return PC_POLYGON | PC_RECTANGLE | PC_WINDPOLYGON | PC_WIDE | PC_STYLED | PC_INTERIORS | PC_POLYPOLYGON;
     case TEXTCAPS: return TC_OP_CHARACTER | TC_UA_ABLE | TC_SO_ABLE;
-    case RASTERCAPS: return 0;
+    case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_STRETCHBLT | RC_STRETCHDIB;
     default: return 0;
     }
 }

@@ -312,11 +312,11 @@ int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
 
 using thinwin::AnsiFromUnicode;
 using thinwin::CodePointsFromWide;
+using thinwin::CreateGdiObject;
 using thinwin::DescribeObject;
 using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
-using thinwin::CreateGdiObject;
 using thinwin::InsertObject;
 using thinwin::LookupDC;
 using thinwin::LookupGdiObject;

@@ -31,7 +31,7 @@ struct GdiObject {
     // Bitmaps, and the copy of its bitmap a pattern brush tiles (a brush outlives the bitmap it was made from).
     BitmapPtr bitmap{};
     HBITMAP patternSource = nullptr; // pattern brushes: the bitmap they were made from, as GetObject tells it
-    Region region{};    // regions, in the units of the call that uses them
+    Region region{};                 // regions, in the units of the call that uses them
 };
 
 GdiObject* LookupGdiObject(HGDIOBJ handle);

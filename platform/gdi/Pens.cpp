@@ -37,10 +37,10 @@ bool PenDescription(HGDIOBJ pen, LOGPEN& description)
 
 } // namespace thinwin
 
+using thinwin::CreateGdiObject;
 using thinwin::DeviceContext;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
-using thinwin::CreateGdiObject;
 using thinwin::LookupDC;
 
 extern "C" {

@@ -44,8 +44,35 @@ extern "C" {
 
 /* What GetDeviceCaps answers for the drawing a device does itself */
 #define CC_NONE 0
+#define CC_CIRCLES 0x0001
+#define CC_PIE 0x0002
+#define CC_CHORD 0x0004
+#define CC_ELLIPSES 0x0008
+#define CC_WIDE 0x0010
+#define CC_STYLED 0x0020
+#define CC_WIDESTYLED 0x0040
+#define CC_INTERIORS 0x0080
+#define CC_ROUNDRECT 0x0100
 #define LC_NONE 0
+#define LC_POLYLINE 0x0002
+#define LC_WIDE 0x0010
+#define LC_STYLED 0x0020
+#define LC_WIDESTYLED 0x0040
+#define LC_INTERIORS 0x0080
 #define PC_NONE 0
+#define PC_POLYGON 0x0001
+#define PC_RECTANGLE 0x0002
+#define PC_WINDPOLYGON 0x0004
+#define PC_WIDE 0x0010
+#define PC_STYLED 0x0020
+#define PC_WIDESTYLED 0x0040
+#define PC_INTERIORS 0x0080
+#define PC_POLYPOLYGON 0x0100
+#define RC_BITBLT 0x0001
+#define RC_BITMAP64 0x0008
+#define RC_DI_BITMAP 0x0080
+#define RC_STRETCHBLT 0x0800
+#define RC_STRETCHDIB 0x2000
 #define TC_OP_CHARACTER 0x00000001
 #define TC_UA_ABLE 0x00000800
 #define TC_SO_ABLE 0x00001000

@@ -204,13 +204,11 @@ TEST_F(Mapping, IsotropicShrinksTheViewportOnTheLargerAxis)
         SIZE adjusted;
     };
     const IsotropicCase cases[] = {
-        {{100, 100}, {200, 100}, {100, 100}},
-        {{100, 100}, {100, -300}, {100, -100}},
-        {{1000, 500}, {300, 300}, {300, 150}},
-        {{3, 7}, {10, 10}, {4, 10}},         // 10 * 3 / 7 is 4.29
-        {{-64, 64}, {96, 96}, {96, 96}},     // already even, the sign of a window extent aside
-        {{10, 10}, {-50, -20}, {-20, -20}},  // the signs stay
-        {{1, 1000}, {1000, 1}, {1, 1}},      // never below one pixel
+        {{100, 100}, {200, 100}, {100, 100}},  {{100, 100}, {100, -300}, {100, -100}},
+        {{1000, 500}, {300, 300}, {300, 150}}, {{3, 7}, {10, 10}, {4, 10}}, // 10 * 3 / 7 is 4.29
+        {{-64, 64}, {96, 96}, {96, 96}},    // already even, the sign of a window extent aside
+        {{10, 10}, {-50, -20}, {-20, -20}}, // the signs stay
+        {{1, 1000}, {1000, 1}, {1, 1}},     // never below one pixel
     };
     for (const IsotropicCase& c : cases) {
         SetMapMode(dc, MM_TEXT);
@@ -219,8 +217,8 @@ TEST_F(Mapping, IsotropicShrinksTheViewportOnTheLargerAxis)
         EXPECT_TRUE(SetViewportExtEx(dc, c.viewport.cx, c.viewport.cy, nullptr));
         EXPECT_EQ(WindowExt(dc), c.window);
         const SIZE got = ViewportExt(dc);
-        EXPECT_EQ(got, c.adjusted) << "window " << c.window.cx << "x" << c.window.cy << ", viewport "
-                                   << c.viewport.cx << "x" << c.viewport.cy << ": got " << got.cx << "x" << got.cy;
+        EXPECT_EQ(got, c.adjusted) << "window " << c.window.cx << "x" << c.window.cy << ", viewport " << c.viewport.cx
+                                   << "x" << c.viewport.cy << ": got " << got.cx << "x" << got.cy;
     }
     // A window extent set afterwards evens the viewport out again.
     EXPECT_TRUE(SetWindowExtEx(dc, 50, 100, nullptr));
@@ -279,8 +277,8 @@ TEST_F(Mapping, ConversionsRoundTrip)
         {"anisotropic shrunk", MM_ANISOTROPIC, {7, -5}, {2, 3}, {-9, 2}, {50, -50}, true, false},
         {"isotropic zoomed", MM_ISOTROPIC, {10, 10}, {40, -60}, {0, 0}, {0, 0}, false, true},
     };
-    const std::vector<POINT> points = {{0, 0},       {1, 1},     {-1, -1},      {37, -19},
-                                       {1023, 767},  {-500, 400}, {2, 3},       {100000, -100000}};
+    const std::vector<POINT> points = {{0, 0},      {1, 1},      {-1, -1}, {37, -19},
+                                       {1023, 767}, {-500, 400}, {2, 3},   {100000, -100000}};
     for (const RoundTripCase& c : cases) {
         SetMapMode(dc, MM_TEXT);
         SetMapMode(dc, c.mode);
@@ -373,8 +371,8 @@ TEST_F(Mapping, DrawingFollowsAnUpwardAnisotropicMapping)
         int x, y;
         COLORREF colour;
     };
-    const PixelCase pixels[] = {{20, 120, kBlack}, {59, 159, kBlack}, {60, 159, kWhite}, {59, 160, kWhite},
-                                {19, 120, kWhite}, {20, 119, kWhite}};
+    const PixelCase pixels[] = {{20, 120, kBlack}, {59, 159, kBlack}, {60, 159, kWhite},
+                                {59, 160, kWhite}, {19, 120, kWhite}, {20, 119, kWhite}};
     for (const PixelCase& p : pixels) {
         EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << "," << p.y;
     }

@@ -129,8 +129,8 @@ TEST_F(SavedStates, LevelsAreNumberedAndRestoringDropsTheLaterOnes)
         int nextSave;      // what the next SaveDC answers
     };
     const LevelCase cases[] = {
-        {3, RGB(3, 0, 0), 3}, {-1, RGB(3, 0, 0), 3}, {2, RGB(2, 0, 0), 2},
-        {-3, RGB(1, 0, 0), 1}, {1, RGB(1, 0, 0), 1}, {-2, RGB(2, 0, 0), 2},
+        {3, RGB(3, 0, 0), 3},  {-1, RGB(3, 0, 0), 3}, {2, RGB(2, 0, 0), 2},
+        {-3, RGB(1, 0, 0), 1}, {1, RGB(1, 0, 0), 1},  {-2, RGB(2, 0, 0), 2},
     };
     for (const LevelCase& c : cases) {
         for (int level = 1; level <= 3; ++level) {

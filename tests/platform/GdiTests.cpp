@@ -379,6 +379,11 @@ TEST_F(GdiTest, DeviceCapsDescribeA96DpiTrueColourScreen)
         {ASPECTY, 36},
         {ASPECTXY, 51},
         {TEXTCAPS, TC_OP_CHARACTER | TC_UA_ABLE | TC_SO_ABLE},
+        {CURVECAPS, CC_CIRCLES | CC_PIE | CC_CHORD | CC_ELLIPSES | CC_WIDE | CC_STYLED | CC_INTERIORS | CC_ROUNDRECT},
+        {LINECAPS, LC_POLYLINE | LC_WIDE | LC_STYLED | LC_INTERIORS},
+        {POLYGONALCAPS,
+         PC_POLYGON | PC_RECTANGLE | PC_WINDPOLYGON | PC_WIDE | PC_STYLED | PC_INTERIORS | PC_POLYPOLYGON},
+        {RASTERCAPS, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_STRETCHBLT | RC_STRETCHDIB},
     };
     for (const CapsCase& c : cases) {
         EXPECT_EQ(GetDeviceCaps(m_dc, c.index), c.expected) << "index " << c.index;
