@@ -285,6 +285,17 @@ int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
         std::memcpy(pv, &font, sizeof(LogFont));
         return sizeof(LogFont);
     }
+    if (o->type == GdiObjectType::Pen) {
+        if (!pv) {
+            return sizeof(LOGPEN);
+        }
+        if (c < static_cast<int>(sizeof(LOGPEN))) {
+            return 0;
+        }
+        const LOGPEN pen{o->hollow ? static_cast<UINT>(PS_NULL) : o->penStyle, POINT{o->penWidth, 0}, o->color};
+        std::memcpy(pv, &pen, sizeof(pen));
+        return sizeof(LOGPEN);
+    }
     if (o->type == GdiObjectType::Brush) {
         if (!pv) {
             return sizeof(LOGBRUSH);

@@ -21,7 +21,7 @@ struct GdiObject {
     int sysColorIndex = -1; // system colour brushes follow their colour
     int hatch = -1;         // a hatched brush's HS_ style
     UINT penStyle = PS_SOLID;
-    int penWidth = 0;   // device pixels; 0 is one pixel, as for 1
+    int penWidth = 0;   // logical units; 0 is one pixel whatever the mapping
     LOGFONTA logFont{}; // fonts
     // A font made by the wide call keeps its face name as given, which the code page may not hold; the narrow
     // description above, '?' for what it lacks, is what finds the face.

@@ -3,7 +3,16 @@
 
 #include "gdi/GdiObjects.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace thinwin {
+namespace {
+
+// No surface is wider than this, so no mapped pen needs to be: a huge scale cannot make a stroke's work unbounded.
+constexpr int kMaxPenPixels = 1 << 16;
+
+} // namespace
 
 PenInfo ContextPen(const DeviceContext& dc)
 {
@@ -14,25 +23,15 @@ PenInfo ContextPen(const DeviceContext& dc)
     }
     const UINT style = o->penStyle & PS_STYLE_MASK;
     pen.hollow = o->hollow || style == PS_NULL;
-    pen.width = o->penWidth > 1 ? o->penWidth : 1;
+    // A width is in logical units, scaled as the x axis is; 0 is one pixel whatever the mapping.
+    const long long width = o->penWidth > 0 ? std::llabs(DeviceX(dc, o->penWidth) - DeviceX(dc, 0)) : 1;
+    pen.width = static_cast<int>(std::clamp(width, 1LL, static_cast<long long>(kMaxPenPixels)));
     pen.style = pen.width > 1 && style != PS_INSIDEFRAME ? PS_SOLID : static_cast<int>(style);
     if (pen.style == PS_INSIDEFRAME && pen.width == 1) {
         pen.style = PS_SOLID;
     }
     pen.color = dc.pen == GetStockObject(DC_PEN) ? dc.dcPenColor : o->color;
     return pen;
-}
-
-bool PenDescription(HGDIOBJ pen, LOGPEN& description)
-{
-    const GdiObject* o = LookupGdiObject(pen);
-    if (!o || o->type != GdiObjectType::Pen) {
-        return false;
-    }
-    description.lopnStyle = o->hollow ? static_cast<UINT>(PS_NULL) : o->penStyle;
-    description.lopnWidth = POINT{o->penWidth, 0};
-    description.lopnColor = o->color;
-    return true;
 }
 
 } // namespace thinwin

@@ -19,7 +19,4 @@ struct PenInfo {
 // The pen selected into a context, DC_PEN taking the context's pen colour.
 PenInfo ContextPen(const DeviceContext& dc);
 
-// What GetObject answers for a pen: false for a handle that is no pen.
-bool PenDescription(HGDIOBJ pen, LOGPEN& description);
-
 } // namespace thinwin

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -330,6 +331,33 @@ TEST_F(Shapes, WidePensAreCentredWithRoundEnds)
     EXPECT_TRUE(LineTo(dc, 30, 20));
     EXPECT_TRUE(SameRect(Bounds(kBlack), RECT{}));
     SelectObject(dc, GetStockObject(BLACK_PEN));
+}
+
+// A pen's width is in logical units and scales with the mapping, but a width of 0 stays one pixel; GetObject gives
+// the width as it was asked for.
+TEST_F(Shapes, PenWidthFollowsTheMappingAndGetObjectTellsIt)
+{
+    for (const auto& [logical, pixels] : {std::pair{50, 5}, std::pair{20, 2}, std::pair{0, 1}}) {
+        Clear();
+        // Ten logical units to the pixel while drawing; the pixels are read back one to one.
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 10, 10, nullptr);
+        SetViewportExtEx(dc, 1, 1, nullptr);
+        UsePen(PS_SOLID, logical, kBlack);
+        MoveToEx(dc, 100, 300, nullptr);
+        LineTo(dc, 600, 300);
+        SetMapMode(dc, MM_TEXT);
+        const RECT ink = Bounds(kBlack);
+        EXPECT_EQ(ink.bottom - ink.top, pixels) << "a pen " << logical << " units wide";
+    }
+
+    LOGPEN described{};
+    const HPEN pen = Keep(CreatePen(PS_DASH, 7, kBlue));
+    ASSERT_EQ(GetObjectA(pen, sizeof(described), &described), static_cast<int>(sizeof(LOGPEN)));
+    EXPECT_EQ(described.lopnStyle, static_cast<UINT>(PS_DASH));
+    EXPECT_EQ(described.lopnWidth.x, 7);
+    EXPECT_EQ(described.lopnColor, kBlue);
+    EXPECT_EQ(GetObjectA(pen, 0, nullptr), static_cast<int>(sizeof(LOGPEN)));
 }
 
 // PS_INSIDEFRAME keeps a wide pen inside the bounding box; a plain wide pen is centred on the box's edges and
