@@ -51,6 +51,8 @@ struct DeviceContext {
     bool memory = false;
     HBITMAP bitmap = nullptr;
     int stretchMode = BLACKONWHITE;
+    // The space SetTextCharacterExtra adds after every character.
+    int textCharacterExtra = 0;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
@@ -102,6 +104,7 @@ RECT ToSurface(const DeviceContext& dc, const RECT& logical);
 void AdoptDrawingState(DeviceContext& dc, DeviceContext state);
 
 // Counts a state's selected objects as held (delta 1) or let go (delta -1), so DeleteObject leaves them alone.
+// Every kind of object a context can select is counted here, once for the context and once for each saved state.
 void HoldSelections(const DeviceContext& state, int delta);
 
 // Whether a surface point is inside the clip and outside every excluded rectangle.

@@ -83,7 +83,7 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, VOI
 }
 
 int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits, const BITMAPINFO* lpbmi,
-                     UINT ColorUse)
+                     UINT colorUse)
 {
     if (hdc && !LookupDC(hdc)) {
         return 0;
@@ -98,7 +98,7 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* 
         return 0;
     }
     DibLayout layout;
-    if (!ReadDibLayout(*lpbmi, ColorUse, -1, layout)) {
+    if (!ReadDibLayout(*lpbmi, colorUse, -1, layout)) {
         return 0;
     }
     Surface& pixels = bitmap->Pixels();
@@ -194,8 +194,8 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
     return copied;
 }
 
-int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,
-                         int SrcHeight, const VOID* lpBits, const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop)
+int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                         int srcHeight, const VOID* lpBits, const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop)
 {
     Surface* surface;
     DeviceContext* dc = LookupDrawingDC(hdc, surface);
@@ -219,14 +219,14 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
     source.surface = &image;
     source.x = xSrc;
     // The source rectangle of a bottom-up DIB is placed from the image's lower-left corner, as its rows run.
-    source.y = layout.topDown ? ySrc : static_cast<long long>(layout.height) - ySrc - SrcHeight;
-    source.width = SrcWidth;
-    source.height = SrcHeight;
+    source.y = layout.topDown ? ySrc : static_cast<long long>(layout.height) - ySrc - srcHeight;
+    source.width = srcWidth;
+    source.height = srcHeight;
     source.background = dc->bkColor;
-    if (!Blit(*dc, *surface, xDest, yDest, DestWidth, DestHeight, &source, rop)) {
+    if (!Blit(*dc, *surface, xDest, yDest, destWidth, destHeight, &source, rop)) {
         return 0;
     }
-    return SrcHeight < 0 ? -SrcHeight : SrcHeight;
+    return srcHeight < 0 ? -srcHeight : srcHeight;
 }
 
 } // extern "C"

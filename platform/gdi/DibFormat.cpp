@@ -57,7 +57,7 @@ bool ReadDibLayout(const BITMAPINFO& info, UINT usage, long long colorBytes, Dib
             SetLastError(ERROR_INVALID_PARAMETER);
             return false;
         }
-        if (colorBytes >= 0 && static_cast<long long>(count * sizeof(RGBQUAD)) > colorBytes) {
+        if (colorBytes >= 0 && static_cast<long long>(count) * static_cast<long long>(sizeof(RGBQUAD)) > colorBytes) {
             SetLastError(ERROR_INVALID_DATA);
             return false;
         }

@@ -12,6 +12,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ constexpr int kDefaultEm = 11;
 constexpr int kMaxEm = 1000;
 constexpr int kScreenDpi = 96;
 constexpr BYTE kFlagOn = 0xFF;
+constexpr LONG kMaxWeight = 1000;
 
 // The family lives in the high four bits of lfPitchAndFamily.
 constexpr BYTE kFamilyMask = 0xF0;
@@ -55,15 +57,42 @@ bool IsBold(const LOGFONTA& description)
     return description.lfWeight >= FW_SEMIBOLD;
 }
 
-// The fontconfig family for a face name: the platform's own logical names (the dialog names and the
-// system font's) and an empty name stand for the generic family the pitch and family bits ask for.
-std::string FamilyFor(const LOGFONTA& description)
+// The platform's usual faces, each drawn by an installed face of its kind when fontconfig knows none by the name.
+// A null kind marks the platform's logical names, which stand for whatever the pitch and family bits ask for.
+struct Substitute {
+    const char* name;
+    const char* kind;
+};
+constexpr std::array kSubstitutes{
+    Substitute{"System", nullptr},
+    Substitute{"MS Shell Dlg", nullptr},
+    Substitute{"MS Shell Dlg 2", nullptr},
+    Substitute{"MS Sans Serif", "sans-serif"},
+    Substitute{"Arial", "sans-serif"},
+    Substitute{"Tahoma", "sans-serif"},
+    Substitute{"Segoe UI", "sans-serif"},
+    Substitute{"Verdana", "sans-serif"},
+    Substitute{"Microsoft Sans Serif", "sans-serif"},
+    Substitute{"Times New Roman", "serif"},
+    Substitute{"MS Serif", "serif"},
+    Substitute{"Courier New", "monospace"},
+    Substitute{"Courier", "monospace"},
+    Substitute{"Fixedsys", "monospace"},
+    Substitute{"Terminal", "monospace"},
+    Substitute{"Lucida Console", "monospace"},
+    Substitute{"Consolas", "monospace"},
+};
+
+const Substitute* SubstituteFor(const std::string& name)
 {
-    std::string name(description.lfFaceName, FaceNameLength(description));
-    if (!name.empty() && strcasecmp(name.c_str(), "MS Shell Dlg") != 0 &&
-        strcasecmp(name.c_str(), "MS Shell Dlg 2") != 0 && strcasecmp(name.c_str(), "System") != 0) {
-        return name;
-    }
+    const auto* found = std::find_if(kSubstitutes.begin(), kSubstitutes.end(),
+                                     [&name](const Substitute& s) { return strcasecmp(s.name, name.c_str()) == 0; });
+    return found == kSubstitutes.end() ? nullptr : found;
+}
+
+// The generic fontconfig family the pitch and family bits ask for.
+const char* KindFor(const LOGFONTA& description)
+{
     const BYTE family = description.lfPitchAndFamily & kFamilyMask;
     if (family == FF_MODERN || (description.lfPitchAndFamily & FIXED_PITCH)) {
         return "monospace";
@@ -72,6 +101,46 @@ std::string FamilyFor(const LOGFONTA& description)
         return "serif";
     }
     return "sans-serif";
+}
+
+// The fontconfig families to try for a description, best first. A name fontconfig may know is tried before the
+// generic family of its kind, so an installed face of that name, or one fontconfig keeps as its stand-in, wins;
+// an empty name and the platform's logical names ask for the generic family alone.
+std::vector<std::string> FamiliesFor(const LOGFONTA& description)
+{
+    std::string name(description.lfFaceName, FaceNameLength(description));
+    const Substitute* substitute = name.empty() ? nullptr : SubstituteFor(name);
+    if (name.empty() || (substitute && !substitute->kind)) {
+        return {KindFor(description)};
+    }
+    std::string kind = substitute ? substitute->kind : KindFor(description);
+    if (strcasecmp(name.c_str(), kind.c_str()) == 0) {
+        return {kind};
+    }
+    return {name, kind};
+}
+
+// Weights between the named ones are realised by the nearest face fontconfig has.
+int RequestedWeight(const LOGFONTA& description)
+{
+    return description.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(description.lfWeight, kMaxWeight);
+}
+
+// The average character width asked for, 0 for the face's own; its sign does not matter.
+LONG RequestedWidth(const LOGFONTA& description)
+{
+    return static_cast<LONG>(std::min<long long>(std::abs(static_cast<long long>(description.lfWidth)), kMaxEm));
+}
+
+// The face name GetTextFace answers: a logical name as asked, any other as the drawing face calls itself.
+std::string AnsweredFaceName(const LOGFONTA& description, const std::string& family)
+{
+    const std::string asked(description.lfFaceName, FaceNameLength(description));
+    const Substitute* substitute = asked.empty() ? nullptr : SubstituteFor(asked);
+    if ((substitute && !substitute->kind) || family.empty()) {
+        return asked.empty() ? std::string("System") : asked;
+    }
+    return family;
 }
 
 int RoundScaled(long long units, int em, int unitsPerEm)
@@ -120,6 +189,51 @@ void SetDescribedMetrics(TEXTMETRICA& tm, const LOGFONTA& description)
     tm.tmCharSet = ANSI_CHARSET;
 }
 
+// The family bits of a face's TEXTMETRIC, from what the face says of its own design: its PANOSE numbers, else its
+// OS/2 class; the request's bits only for a face that says neither.
+BYTE FamilyOfFace(FT_FaceRec_* face, const TT_OS2* os2, const LOGFONTA& description)
+{
+    if (FT_IS_FIXED_WIDTH(face)) {
+        return FF_MODERN;
+    }
+    if (os2 && os2->version != 0xFFFF) {
+        constexpr FT_Byte kLatinText = 2;
+        constexpr FT_Byte kLatinHand = 3;
+        constexpr FT_Byte kLatinDecorative = 4;
+        constexpr FT_Byte kFirstSerif = 2;
+        constexpr FT_Byte kLastSerif = 10;
+        constexpr FT_Byte kLastSans = 15;
+        const FT_Byte kind = os2->panose[0];
+        const FT_Byte serif = os2->panose[1];
+        if (kind == kLatinHand) {
+            return FF_SCRIPT;
+        }
+        if (kind == kLatinDecorative) {
+            return FF_DECORATIVE;
+        }
+        if (kind == kLatinText && serif >= kFirstSerif && serif <= kLastSerif) {
+            return FF_ROMAN;
+        }
+        if (kind == kLatinText && serif > kLastSerif && serif <= kLastSans) {
+            return FF_SWISS;
+        }
+        constexpr int kLastSerifClass = 7;
+        constexpr int kSansClass = 8;
+        constexpr int kScriptClass = 10;
+        const int familyClass = (os2->sFamilyClass >> 8) & 0xFF;
+        if (familyClass >= 1 && familyClass <= kLastSerifClass) {
+            return FF_ROMAN;
+        }
+        if (familyClass == kSansClass) {
+            return FF_SWISS;
+        }
+        if (familyClass == kScriptClass) {
+            return FF_SCRIPT;
+        }
+    }
+    return (description.lfPitchAndFamily & kFamilyMask) == FF_ROMAN ? FF_ROMAN : FF_SWISS;
+}
+
 const LOGFONTA& DefaultDescription()
 {
     static const LOGFONTA kDescription = [] {
@@ -134,10 +248,12 @@ const LOGFONTA& DefaultDescription()
 
 } // namespace
 
-FontEngine::Face::Face(FT_FaceRec_* face, const LOGFONTA& description, Embolden embolden, Oblique oblique)
+FontEngine::Face::Face(FT_FaceRec_* face, const LOGFONTA& description, Embolden embolden, Oblique oblique,
+                       const std::string& family)
     : m_face(face)
     , m_embolden(embolden == Embolden::Yes)
     , m_oblique(oblique == Oblique::Yes)
+    , m_faceName(AnsweredFaceName(description, family))
 {
     if (m_face) {
         SetMetrics(description);
@@ -176,7 +292,7 @@ void FontEngine::Face::SetFallbackMetrics(const LOGFONTA& description)
     m_metrics.tmInternalLeading = descent;
     m_metrics.tmAveCharWidth = std::max(1, (ascent + 1) / 2);
     m_metrics.tmMaxCharWidth = m_metrics.tmAveCharWidth;
-    m_metrics.tmWeight = IsBold(description) ? FW_BOLD : FW_NORMAL;
+    m_metrics.tmWeight = RequestedWeight(description);
     // Every box is as wide as the next: a fixed pitch, which is the flag left clear.
     m_metrics.tmPitchAndFamily = FF_MODERN;
     SetDescribedMetrics(m_metrics, description);
@@ -195,8 +311,14 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
     const long long descentUnits = haveOs2 ? os2->usWinDescent : -m_face->descender;
 
     int em = EmFor(description, ascentUnits + descentUnits, unitsPerEm);
+    // A width asks for that average character width: the outlines are scaled across by their own ratio.
+    int emAcross = em;
+    const long long averageUnits = haveOs2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : unitsPerEm / 2;
+    if (const long long width = RequestedWidth(description); width != 0 && averageUnits > 0) {
+        emAcross = ClampEm((width * unitsPerEm + averageUnits / 2) / averageUnits);
+    }
     if (FT_IS_SCALABLE(m_face)) {
-        if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(em)) != 0) {
+        if (FT_Set_Pixel_Sizes(m_face, static_cast<FT_UInt>(emAcross), static_cast<FT_UInt>(em)) != 0) {
             FT_Done_Face(m_face);
             SetFallbackMetrics(description);
             return;
@@ -226,9 +348,9 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
         const long long lineGap = m_face->height - (m_face->ascender - m_face->descender);
         const long long cellExtra = (ascentUnits + descentUnits) - (m_face->ascender - m_face->descender);
         tm.tmExternalLeading = std::max(0, RoundScaled(lineGap - cellExtra, em, unitsPerEm));
-        tm.tmMaxCharWidth = RoundScaled(m_face->max_advance_width, em, unitsPerEm);
+        tm.tmMaxCharWidth = RoundScaled(m_face->max_advance_width, emAcross, unitsPerEm);
         if (haveOs2 && os2->xAvgCharWidth > 0) {
-            tm.tmAveCharWidth = RoundScaled(os2->xAvgCharWidth, em, unitsPerEm);
+            tm.tmAveCharWidth = RoundScaled(os2->xAvgCharWidth, emAcross, unitsPerEm);
         }
     } else {
         tm.tmAscent = static_cast<LONG>((m_face->size->metrics.ascender + 32) >> 6);
@@ -241,17 +363,12 @@ void FontEngine::Face::SetMetrics(const LOGFONTA& description)
         tm.tmAveCharWidth = Advance('x');
     }
     tm.tmMaxCharWidth = std::max(tm.tmMaxCharWidth, tm.tmAveCharWidth);
-    tm.tmWeight = haveOs2 && os2->usWeightClass > 0 ? os2->usWeightClass : (IsBold(description) ? FW_BOLD : FW_NORMAL);
+    tm.tmWeight = haveOs2 && os2->usWeightClass > 0 ? os2->usWeightClass : RequestedWeight(description);
     if (m_embolden) {
         tm.tmWeight = FW_BOLD;
     }
     SetDescribedMetrics(tm, description);
-    BYTE family = FF_SWISS;
-    if (FT_IS_FIXED_WIDTH(m_face)) {
-        family = FF_MODERN;
-    } else if ((description.lfPitchAndFamily & kFamilyMask) == FF_ROMAN) {
-        family = FF_ROMAN;
-    }
+    const BYTE family = FamilyOfFace(m_face, os2, description);
     // TMPF_FIXED_PITCH is set for a variable-pitch face, whatever its name says: that is how the platform has it.
     tm.tmPitchAndFamily = static_cast<BYTE>(family | (FT_IS_FIXED_WIDTH(m_face) ? 0 : TMPF_FIXED_PITCH));
     if (FT_IS_SCALABLE(m_face)) {
@@ -414,8 +531,44 @@ int FontEngine::Face::Width(std::u32string_view text) const
     return static_cast<int>(width);
 }
 
-RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::u32string_view text, Pixel color,
-                            const RECT& clip) const
+ABC FontEngine::Face::Abc(char32_t c) const
+{
+    const Glyph& glyph = GlyphFor(c);
+    // A blank character has no ink: its whole advance is the middle part, as the platform gives a space.
+    if (glyph.width <= 0) {
+        return ABC{0, static_cast<UINT>(std::max(glyph.advance, 0)), 0};
+    }
+    return ABC{glyph.left, static_cast<UINT>(glyph.width), glyph.advance - glyph.left - glyph.width};
+}
+
+RECT FontEngine::Face::DrawGlyph(Surface& surface, const Glyph& glyph, long long pen, int top, Pixel color,
+                                 const RECT& area) const
+{
+    const long long left = pen + glyph.left;
+    const long long gy = static_cast<long long>(top) + glyph.top;
+    // Decided in 64 bits: a pen far outside the area must not wrap into it.
+    if (left >= area.right || left + glyph.width <= area.left || gy >= area.bottom || gy + glyph.rows <= area.top) {
+        return RECT{};
+    }
+    const int x0 = static_cast<int>(std::max<long long>(left, area.left));
+    const int x1 = static_cast<int>(std::min<long long>(left + glyph.width, area.right));
+    const int y0 = static_cast<int>(std::max<long long>(gy, area.top));
+    const int y1 = static_cast<int>(std::min<long long>(gy + glyph.rows, area.bottom));
+    if (x0 >= x1 || y0 >= y1) {
+        return RECT{};
+    }
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* coverage =
+            m_coverage.data() + glyph.offset + static_cast<std::size_t>(y - gy) * glyph.width;
+        for (int px = x0; px < x1; ++px) {
+            surface.Blend(px, y, color, coverage[px - left]);
+        }
+    }
+    return RECT{x0, y0, x1, y1};
+}
+
+RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::u32string_view text, Pixel color, const RECT& clip,
+                            int extra) const
 {
     RECT covered{};
     const RECT area = Intersect(clip, surface.Bounds());
@@ -425,26 +578,28 @@ RECT FontEngine::Face::Draw(Surface& surface, int x, int top, std::u32string_vie
     long long pen = x;
     for (const char32_t c : text) {
         const Glyph& glyph = GlyphFor(c);
-        if (pen + glyph.left >= area.right) {
+        // Pens only move right unless the spacing is negative, so the rest of the text lies past the edge too.
+        if (extra >= 0 && pen + glyph.left >= area.right) {
             break;
         }
-        const long long left = pen + glyph.left;
-        const long long gy = static_cast<long long>(top) + glyph.top;
-        const int x0 = static_cast<int>(std::max<long long>(left, area.left));
-        const int x1 = static_cast<int>(std::min<long long>(left + glyph.width, area.right));
-        const int y0 = static_cast<int>(std::max<long long>(gy, area.top));
-        const int y1 = static_cast<int>(std::min<long long>(gy + glyph.rows, area.bottom));
-        if (x0 < x1 && y0 < y1) {
-            covered = Union(covered, RECT{x0, y0, x1, y1});
-        }
-        for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* coverage =
-                m_coverage.data() + glyph.offset + static_cast<std::size_t>(y - gy) * glyph.width;
-            for (int px = x0; px < x1; ++px) {
-                surface.Blend(px, y, color, coverage[px - left]);
-            }
-        }
-        pen += glyph.advance;
+        covered = Union(covered, DrawGlyph(surface, glyph, pen, top, color, area));
+        pen += glyph.advance + extra;
+    }
+    return covered;
+}
+
+RECT FontEngine::Face::DrawSpaced(Surface& surface, int x, int top, std::u32string_view text,
+                                  const std::vector<int>& advances, Pixel color, const RECT& clip) const
+{
+    RECT covered{};
+    const RECT area = Intersect(clip, surface.Bounds());
+    if (IsEmpty(area)) {
+        return covered;
+    }
+    long long pen = x;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        covered = Union(covered, DrawGlyph(surface, GlyphFor(text[i]), pen, top, color, area));
+        pen += i < advances.size() ? advances[i] : 0;
     }
     return covered;
 }
@@ -497,13 +652,14 @@ const FontEngine::Face& FontEngine::FaceFor(HFONT font)
 
 const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
 {
-    const bool bold = IsBold(description);
+    const LONG width = RequestedWidth(description);
+    const LONG weight = RequestedWeight(description);
     const bool italic = description.lfItalic != 0;
     const bool underline = description.lfUnderline != 0;
     const bool strikeOut = description.lfStrikeOut != 0;
     for (Entry& entry : m_faces) {
-        if (entry.height == description.lfHeight && entry.bold == bold && entry.italic == italic &&
-            entry.underline == underline && entry.strikeOut == strikeOut &&
+        if (entry.height == description.lfHeight && entry.width == width && entry.weight == weight &&
+            entry.italic == italic && entry.underline == underline && entry.strikeOut == strikeOut &&
             entry.pitchAndFamily == description.lfPitchAndFamily && SameFaceName(entry.name, description)) {
             entry.lastUse = ++m_uses;
             return *entry.face;
@@ -511,7 +667,8 @@ const FontEngine::Face& FontEngine::Find(const LOGFONTA& description)
     }
     Entry entry{std::string(description.lfFaceName, FaceNameLength(description)),
                 description.lfHeight,
-                bold,
+                width,
+                weight,
                 italic,
                 underline,
                 strikeOut,
@@ -574,15 +731,16 @@ std::unique_ptr<FontEngine::Face> FontEngine::Open(const LOGFONTA& description)
 
 std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& description)
 {
-    const std::string family = FamilyFor(description);
     const bool bold = IsBold(description);
     const bool italic = description.lfItalic != 0;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) {
         return nullptr;
     }
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    for (const std::string& family : FamiliesFor(description)) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    }
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(RequestedWeight(description)));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     // Given before the configuration's rules run, so that neither they nor the default substitution bring in
@@ -627,8 +785,12 @@ std::unique_ptr<FontEngine::Face> FontEngine::OpenUsable(const LOGFONTA& descrip
             FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic);
             const bool embolden = bold && (synthetic == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
             const bool oblique = italic && slant == FC_SLANT_ROMAN;
-            chosen = std::make_unique<Face>(face, description, embolden ? Face::Embolden::Yes : Face::Embolden::No,
-                                            oblique ? Face::Oblique::Yes : Face::Oblique::No);
+            FcChar8* family = nullptr;
+            FcPatternGetString(match, FC_FAMILY, 0, &family);
+            chosen =
+                std::make_unique<Face>(face, description, embolden ? Face::Embolden::Yes : Face::Embolden::No,
+                                       oblique ? Face::Oblique::Yes : Face::Oblique::No,
+                                       family ? std::string(reinterpret_cast<const char*>(family)) : std::string());
         }
         FcPatternDestroy(match);
     }

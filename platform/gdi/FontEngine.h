@@ -31,12 +31,18 @@ public:
         // Whether the glyphs are made heavier or slanted, for a family without the bold or italic member asked for.
         enum class Embolden { No, Yes };
         enum class Oblique { No, Yes };
-        Face(FT_FaceRec_* face, const LOGFONTA& description, Embolden embolden, Oblique oblique);
+        // family is what fontconfig calls the face; empty without one.
+        Face(FT_FaceRec_* face, const LOGFONTA& description, Embolden embolden, Oblique oblique,
+             const std::string& family = {});
         ~Face() override;
         Face(const Face&) = delete;
         Face& operator=(const Face&) = delete;
 
         const TEXTMETRICA& Metrics() const { return m_metrics; }
+        // What GetTextFace answers.
+        const std::string& FaceName() const { return m_faceName; }
+        // The space before a character's ink, the ink's width and the space after it, which add up to its advance.
+        ABC Abc(char32_t c) const;
         // What its rendered glyphs take, which grows as characters are first drawn.
         std::size_t GlyphBytes() const { return m_coverage.capacity(); }
         int Advance(char32_t c) const override;
@@ -51,8 +57,13 @@ public:
 
         // Draws text with its cell's top-left corner at (x, top), in surface coordinates. Returns the part of the
         // surface the glyphs cover, for presenting.
-        RECT Draw(Surface& surface, int x, int top, std::u32string_view text, Pixel color, const RECT& clip) const;
+        // extra is added to each character's advance, as SetTextCharacterExtra asks.
+        RECT Draw(Surface& surface, int x, int top, std::u32string_view text, Pixel color, const RECT& clip,
+                  int extra = 0) const;
         RECT Draw(Surface& surface, int x, int top, std::string_view ansi, Pixel color, const RECT& clip) const;
+        // Each character's cell starts where the advances given so far put it, whatever its own advance.
+        RECT DrawSpaced(Surface& surface, int x, int top, std::u32string_view text, const std::vector<int>& advances,
+                        Pixel color, const RECT& clip) const;
         // The last character the face maps, what a wide TEXTMETRIC reports as its last character.
         char32_t LastCharacter() const;
 
@@ -72,11 +83,16 @@ public:
         void LoadBox(char32_t c, Glyph& glyph) const;
         void SetMetrics(const LOGFONTA& description);
         void SetFallbackMetrics(const LOGFONTA& description);
+        void SetFamily(const LOGFONTA& description);
+        // Draws one glyph with its pen at pen and answers what it covered.
+        RECT DrawGlyph(Surface& surface, const Glyph& glyph, long long pen, int top, Pixel color,
+                       const RECT& area) const;
 
         FT_FaceRec_* m_face;
         bool m_embolden;
         bool m_oblique;
         TEXTMETRICA m_metrics{};
+        std::string m_faceName;
         int m_underlineTop = 0;
         int m_strikeOutTop = 0;
         int m_lineThickness = 1;
@@ -110,7 +126,8 @@ private:
     struct Entry {
         std::string name;
         LONG height;
-        bool bold;
+        LONG width;
+        LONG weight;
         bool italic;
         bool underline;
         bool strikeOut;

@@ -374,6 +374,55 @@ HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf)
     return font;
 }
 
+// The platform keeps only the low byte of each byte-sized field.
+HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName)
+{
+    LOGFONTA font{cHeight,
+                  cWidth,
+                  cEscapement,
+                  cOrientation,
+                  cWeight,
+                  static_cast<BYTE>(bItalic),
+                  static_cast<BYTE>(bUnderline),
+                  static_cast<BYTE>(bStrikeOut),
+                  static_cast<BYTE>(iCharSet),
+                  static_cast<BYTE>(iOutPrecision),
+                  static_cast<BYTE>(iClipPrecision),
+                  static_cast<BYTE>(iQuality),
+                  static_cast<BYTE>(iPitchAndFamily),
+                  {}};
+    if (pszFaceName) {
+        std::strncpy(font.lfFaceName, pszFaceName, LF_FACESIZE - 1);
+    }
+    return CreateFontIndirectA(&font);
+}
+
+HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName)
+{
+    LOGFONTW font{cHeight,
+                  cWidth,
+                  cEscapement,
+                  cOrientation,
+                  cWeight,
+                  static_cast<BYTE>(bItalic),
+                  static_cast<BYTE>(bUnderline),
+                  static_cast<BYTE>(bStrikeOut),
+                  static_cast<BYTE>(iCharSet),
+                  static_cast<BYTE>(iOutPrecision),
+                  static_cast<BYTE>(iClipPrecision),
+                  static_cast<BYTE>(iQuality),
+                  static_cast<BYTE>(iPitchAndFamily),
+                  {}};
+    for (std::size_t i = 0; pszFaceName && i + 1 < LF_FACESIZE && pszFaceName[i] != L'\0'; ++i) {
+        font.lfFaceName[i] = pszFaceName[i];
+    }
+    return CreateFontIndirectW(&font);
+}
+
 BOOL WINAPI DeleteObject(HGDIOBJ ho)
 {
     GdiObject* o = LookupGdiObject(ho);

@@ -102,11 +102,12 @@ void TextLayout::SplitLines(UINT format, int width)
         }
     }
 
-    if (!(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS))) {
+    if (!(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))) {
         return;
     }
-    // Wrapped text only ends in an ellipsis at its very end; a word cut inside it is just clipped.
-    const bool wrapped = !(format & DT_SINGLELINE) && (format & DT_WORDBREAK);
+    // Wrapped text only ends in an ellipsis at its very end, a word cut inside it is just clipped; with
+    // DT_WORD_ELLIPSIS every line that a word runs out of is cut short with one.
+    const bool wrapped = !(format & DT_SINGLELINE) && (format & DT_WORDBREAK) && !(format & DT_WORD_ELLIPSIS);
     for (std::size_t i = 0; i < m_spans.size(); ++i) {
         if (wrapped && i + 1 != m_spans.size()) {
             continue;
@@ -239,6 +240,7 @@ void TextLayout::AddEllipsis(Span& span, int width, bool path)
     }
     span.start = newStart;
     span.end = m_text.size();
+    m_shortened = std::move(candidate);
 }
 
 int TextLayout::Advance(char32_t c, int x) const

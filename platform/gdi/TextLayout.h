@@ -56,6 +56,9 @@ public:
     int Result() const { return m_result; }
     // The format as it applies: with DT_TABSTOP the tab size replaces the flags of the second byte.
     UINT Format() const { return m_format; }
+    // The last line as an ellipsis shortened it, empty when none was; and how many lines there are.
+    const std::u32string& Shortened() const { return m_shortened; }
+    std::size_t LineCount() const { return m_spans.size(); }
     // DT_PREFIXONLY draws the underlines alone.
     bool DrawsText() const { return (m_format & DT_PREFIXONLY) == 0; }
 
@@ -90,6 +93,7 @@ private:
     std::vector<Underline> m_underlines;
     RECT m_bounds{};
     int m_result = 0;
+    std::u32string m_shortened;
 };
 
 } // namespace thinwin

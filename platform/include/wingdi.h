@@ -157,6 +157,10 @@ typedef struct tagLOGPEN {
 #define TA_BOTTOM 8
 #define TA_BASELINE 24
 
+/* ExtTextOut options */
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+
 /* Font weights */
 #define FW_DONTCARE 0
 #define FW_THIN 100
@@ -166,6 +170,13 @@ typedef struct tagLOGPEN {
 #define FW_SEMIBOLD 600
 #define FW_BOLD 700
 #define FW_HEAVY 900
+#define FW_EXTRALIGHT 200
+#define FW_ULTRALIGHT FW_EXTRALIGHT
+#define FW_REGULAR FW_NORMAL
+#define FW_DEMIBOLD FW_SEMIBOLD
+#define FW_EXTRABOLD 800
+#define FW_ULTRABOLD FW_EXTRABOLD
+#define FW_BLACK FW_HEAVY
 
 /* Character sets, pitch and family of a logical font */
 #define ANSI_CHARSET 0
@@ -187,6 +198,13 @@ typedef struct tagLOGPEN {
 #define TMPF_TRUETYPE 0x04
 
 #define LF_FACESIZE 32
+
+/* What GetCharABCWidths answers per character: the space before its ink, the ink's width, the space after it */
+typedef struct _ABC {
+    int abcA;
+    UINT abcB;
+    int abcC;
+} ABC, *PABC, *NPABC, *LPABC;
 
 typedef struct tagLOGFONTA {
     LONG lfHeight;
@@ -311,10 +329,18 @@ COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color);
 COLORREF WINAPI GetDCBrushColor(HDC hdc);
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf);
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW *lplf);
+HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName);
+HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName);
 #ifdef UNICODE
 #define CreateFontIndirect CreateFontIndirectW
+#define CreateFont CreateFontW
 #else
 #define CreateFontIndirect CreateFontIndirectA
+#define CreateFont CreateFontA
 #endif
 BOOL WINAPI DeleteObject(HGDIOBJ ho);
 HGDIOBJ WINAPI GetStockObject(int i);
@@ -487,14 +513,40 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl);
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm);
 BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm);
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCSTR lpString, UINT c,
+                        const INT *lpDx);
+BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCWSTR lpString, UINT c,
+                        const INT *lpDx);
+BOOL WINAPI GetTextExtentExPointA(HDC hdc, LPCSTR lpszString, int cchString, int nMaxExtent, LPINT lpnFit, LPINT lpnDx,
+                                  LPSIZE lpSize);
+BOOL WINAPI GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, int nMaxExtent, LPINT lpnFit, LPINT lpnDx,
+                                  LPSIZE lpSize);
+int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName);
+int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName);
+BOOL WINAPI GetCharWidth32A(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer);
+BOOL WINAPI GetCharWidth32W(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer);
+BOOL WINAPI GetCharABCWidthsA(HDC hdc, UINT wFirst, UINT wLast, LPABC lpABC);
+BOOL WINAPI GetCharABCWidthsW(HDC hdc, UINT wFirst, UINT wLast, LPABC lpABC);
+int WINAPI SetTextCharacterExtra(HDC hdc, int extra);
+int WINAPI GetTextCharacterExtra(HDC hdc);
 #ifdef UNICODE
 #define TextOut TextOutW
 #define GetTextExtentPoint32 GetTextExtentPoint32W
 #define GetTextMetrics GetTextMetricsW
+#define ExtTextOut ExtTextOutW
+#define GetTextExtentExPoint GetTextExtentExPointW
+#define GetTextFace GetTextFaceW
+#define GetCharWidth32 GetCharWidth32W
+#define GetCharABCWidths GetCharABCWidthsW
 #else
 #define TextOut TextOutA
 #define GetTextExtentPoint32 GetTextExtentPoint32A
 #define GetTextMetrics GetTextMetricsA
+#define ExtTextOut ExtTextOutA
+#define GetTextExtentExPoint GetTextExtentExPointA
+#define GetTextFace GetTextFaceA
+#define GetCharWidth32 GetCharWidth32A
+#define GetCharABCWidths GetCharABCWidthsA
 #endif
 
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);

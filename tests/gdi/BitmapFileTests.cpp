@@ -27,8 +27,8 @@ class BitmapFiles : public thinwin::test::HeadlessWindowTest {
 protected:
     std::string Write(const std::vector<BYTE>& bytes) const
     {
-        const std::string path = testing::TempDir() + "thinwin-bitmap-" +
-                                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
+        std::string path = testing::TempDir() + "thinwin-bitmap-" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
@@ -77,8 +77,8 @@ std::vector<BYTE> PictureFile(int bits, bool topDown = false)
             const std::uint32_t rgb = isTop ? top[x] : bottom[x];
             const BYTE index = isTop ? topIndex[x] : bottomIndex[x];
             switch (bits) {
-            case 32: std::memcpy(p + x * 4, &rgb, 4); break;
-            case 24: std::memcpy(p + x * 3, &rgb, 3); break;
+            case 32: std::memcpy(p + static_cast<std::size_t>(x) * 4, &rgb, 4); break;
+            case 24: std::memcpy(p + static_cast<std::size_t>(x) * 3, &rgb, 3); break;
             case 8: p[x] = index; break;
             case 4: p[0] = static_cast<BYTE>(p[0] | (index << (x == 0 ? 4 : 0))); break;
             // One bit cannot hold red or blue: its top row is white and black instead.

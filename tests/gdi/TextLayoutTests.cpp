@@ -170,7 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"EllipsisAfterTabStop", "a\tbcdefghijklmnop", RECT{0, 0, 120, 20},
                    DT_SINGLELINE | DT_END_ELLIPSIS | DT_EXPANDTABS, "0,0:a|80,0:b...", 16},
         LayoutCase{"EllipsisAloneWhenNothingFits", "abcdef", RECT{0, 0, -10, 20}, DT_SINGLELINE | DT_END_ELLIPSIS,
-                   "0,0:...", 16}),
+                   "0,0:...", 16},
+        LayoutCase{"WordEllipsisOnOneLine", "abcdefghij", RECT{0, 0, 60, 20}, DT_SINGLELINE | DT_WORD_ELLIPSIS,
+                   "0,0:abc...", 16},
+        LayoutCase{"WordEllipsisOnlyWhenNeeded", "abc def", RECT{0, 0, 70, 20}, DT_SINGLELINE | DT_WORD_ELLIPSIS,
+                   "0,0:abc def", 16},
+        // Each word too wide for its line is cut with an ellipsis, not only the last one.
+        LayoutCase{"WordEllipsisOnEveryWrappedLine", "aaaaaaaa bb cccccccc", RECT{0, 0, 50, 100},
+                   DT_WORDBREAK | DT_WORD_ELLIPSIS, "0,0:aa...|0,16:bb|0,32:cc...", 48}),
     CaseName<LayoutCase>);
 
 struct CalcCase {
@@ -218,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Tabs at a break vanish; at the end of the text those that fit stay and widen their line.
         CalcCase{"LongRunsOfTabsWrap", "ab" + std::string(5000, '\t') + "cd" + std::string(5000, '\t'),
                  RECT{0, 0, 170, 0}, DT_WORDBREAK | DT_EXPANDTABS, RECT{0, 0, 160, 32}, 32},
+        // With an ellipsis a word is measured as it is drawn, so the rectangle does not widen for it.
+        CalcCase{"WordEllipsisKeepsTheWidth", "aaaaaaaa bb", RECT{0, 0, 50, 0}, DT_WORDBREAK | DT_WORD_ELLIPSIS,
+                 RECT{0, 0, 50, 32}, 32},
         CalcCase{"HangingTabPastTheEdgeGoes", "ab\t", RECT{0, 0, 70, 0}, DT_WORDBREAK | DT_EXPANDTABS,
                  RECT{0, 0, 20, 16}, 16}),
     CaseName<CalcCase>);
