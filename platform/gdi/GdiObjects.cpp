@@ -319,6 +319,33 @@ int DescribeObject(const GdiObject* o, int c, LPVOID pv, const LogFont& font)
     return 0;
 }
 
+// The request CreateFont makes of CreateFontIndirect, in either form. The platform keeps only the low byte of each
+// byte-sized field, and a face name as long as the field or longer is cut to leave its terminator.
+template <typename LogFont, typename Char>
+LogFont FontRequest(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                    DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                    DWORD pitchAndFamily, const Char* face)
+{
+    LogFont font{};
+    font.lfHeight = height;
+    font.lfWidth = width;
+    font.lfEscapement = escapement;
+    font.lfOrientation = orientation;
+    font.lfWeight = weight;
+    font.lfItalic = static_cast<BYTE>(italic);
+    font.lfUnderline = static_cast<BYTE>(underline);
+    font.lfStrikeOut = static_cast<BYTE>(strikeOut);
+    font.lfCharSet = static_cast<BYTE>(charSet);
+    font.lfOutPrecision = static_cast<BYTE>(outPrecision);
+    font.lfClipPrecision = static_cast<BYTE>(clipPrecision);
+    font.lfQuality = static_cast<BYTE>(quality);
+    font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+    for (std::size_t i = 0; face && i + 1 < LF_FACESIZE && face[i] != 0; ++i) {
+        font.lfFaceName[i] = face[i];
+    }
+    return font;
+}
+
 } // namespace thinwin
 
 using thinwin::AnsiFromUnicode;
@@ -326,6 +353,7 @@ using thinwin::CodePointsFromWide;
 using thinwin::CreateGdiObject;
 using thinwin::DescribeObject;
 using thinwin::DeviceContext;
+using thinwin::FontRequest;
 using thinwin::GdiObject;
 using thinwin::GdiObjectType;
 using thinwin::InsertObject;
@@ -404,28 +432,13 @@ HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf)
     return font;
 }
 
-// The platform keeps only the low byte of each byte-sized field.
 HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
                          DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
                          DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName)
 {
-    LOGFONTA font{cHeight,
-                  cWidth,
-                  cEscapement,
-                  cOrientation,
-                  cWeight,
-                  static_cast<BYTE>(bItalic),
-                  static_cast<BYTE>(bUnderline),
-                  static_cast<BYTE>(bStrikeOut),
-                  static_cast<BYTE>(iCharSet),
-                  static_cast<BYTE>(iOutPrecision),
-                  static_cast<BYTE>(iClipPrecision),
-                  static_cast<BYTE>(iQuality),
-                  static_cast<BYTE>(iPitchAndFamily),
-                  {}};
-    if (pszFaceName) {
-        std::strncpy(font.lfFaceName, pszFaceName, LF_FACESIZE - 1);
-    }
+    const LOGFONTA font =
+        FontRequest<LOGFONTA>(cHeight, cWidth, cEscapement, cOrientation, cWeight, bItalic, bUnderline, bStrikeOut,
+                              iCharSet, iOutPrecision, iClipPrecision, iQuality, iPitchAndFamily, pszFaceName);
     return CreateFontIndirectA(&font);
 }
 
@@ -433,23 +446,9 @@ HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientat
                          DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
                          DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName)
 {
-    LOGFONTW font{cHeight,
-                  cWidth,
-                  cEscapement,
-                  cOrientation,
-                  cWeight,
-                  static_cast<BYTE>(bItalic),
-                  static_cast<BYTE>(bUnderline),
-                  static_cast<BYTE>(bStrikeOut),
-                  static_cast<BYTE>(iCharSet),
-                  static_cast<BYTE>(iOutPrecision),
-                  static_cast<BYTE>(iClipPrecision),
-                  static_cast<BYTE>(iQuality),
-                  static_cast<BYTE>(iPitchAndFamily),
-                  {}};
-    for (std::size_t i = 0; pszFaceName && i + 1 < LF_FACESIZE && pszFaceName[i] != L'\0'; ++i) {
-        font.lfFaceName[i] = pszFaceName[i];
-    }
+    const LOGFONTW font =
+        FontRequest<LOGFONTW>(cHeight, cWidth, cEscapement, cOrientation, cWeight, bItalic, bUnderline, bStrikeOut,
+                              iCharSet, iOutPrecision, iClipPrecision, iQuality, iPitchAndFamily, pszFaceName);
     return CreateFontIndirectW(&font);
 }
 
