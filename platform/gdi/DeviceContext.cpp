@@ -271,7 +271,6 @@ T SwapState(HDC hdc, T invalid, Get member, T value)
 } // namespace
 } // namespace thinwin
 
-using thinwin::BrushColor;
 using thinwin::BrushInk;
 using thinwin::BrushPattern;
 using thinwin::Canvas;
