@@ -143,13 +143,32 @@ void ConfigureHeadlessScreen(int width, int height)
     }
 }
 
-bool RunHeadlessClockForward(unsigned int milliseconds)
+namespace {
+
+// The headless screen's own calls do nothing on a real display.
+bool UsingHeadless()
 {
     const char* name = BackendName();
-    if (!name || std::strcmp(name, "headless") != 0) {
+    return name && std::strcmp(name, "headless") == 0;
+}
+
+} // namespace
+
+bool RunHeadlessClockForward(unsigned int milliseconds)
+{
+    if (!UsingHeadless()) {
         return false;
     }
     RunTickClockForward(milliseconds);
+    return true;
+}
+
+bool HoldHeadlessClock(bool hold)
+{
+    if (!UsingHeadless()) {
+        return false;
+    }
+    HoldTickClock(hold);
     return true;
 }
 

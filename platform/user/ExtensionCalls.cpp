@@ -12,6 +12,7 @@ using thinwin::BackendName;
 using thinwin::BeepLog;
 using thinwin::ClearBeepLog;
 using thinwin::ConfigureHeadlessScreen;
+using thinwin::HoldHeadlessClock;
 using thinwin::RunHeadlessClockForward;
 using thinwin::SaveScreenPng;
 using thinwin::SaveWindowPng;
@@ -47,6 +48,11 @@ void thinwin_set_headless_idle_driver(int (*driver)(void* context), void* contex
 int thinwin_run_headless_clock_forward(unsigned int milliseconds)
 {
     return RunHeadlessClockForward(milliseconds) ? 1 : 0;
+}
+
+int thinwin_hold_headless_clock(int hold)
+{
+    return HoldHeadlessClock(hold != 0) ? 1 : 0;
 }
 
 size_t thinwin_beep_log(UINT* types, size_t capacity)

@@ -82,6 +82,8 @@ protected:
     void SetUp() override
     {
         HeadlessWindowTest::SetUp();
+        // The clock reads the time; held, only the test moves it, so the hands are where the test put them.
+        ASSERT_TRUE(HoldHeadlessClock(true));
         ASSERT_NE(clock::RegisterClockClass(GetModuleHandleA(nullptr)), 0);
         TrackClass(clock::kClockClass);
     }
@@ -89,6 +91,7 @@ protected:
     void TearDown() override
     {
         clock::StartClockAt(nullptr);
+        HoldHeadlessClock(false);
         HeadlessWindowTest::TearDown();
     }
 
@@ -219,9 +222,7 @@ TEST_F(ClockTest, TheFaceStaysRoundAndCentredAsTheWindowChangesShape)
     }
 }
 
-// Off until the clock reads only the headless clock: real time runs on beside it, and a slow sanitizer build lets a
-// real second pass between the checks.
-TEST_F(ClockTest, DISABLED_ATimerTickRepaintsTheHandsAtTheNextSecond)
+TEST_F(ClockTest, ATimerTickRepaintsTheHandsAtTheNextSecond)
 {
     HWND window = OpenClock("10:08:30", 400, 400);
     ASSERT_NE(window, nullptr);
@@ -235,14 +236,13 @@ TEST_F(ClockTest, DISABLED_ATimerTickRepaintsTheHandsAtTheNextSecond)
     EXPECT_TRUE(ColourNear(window, atThirtyOne, clock::kSecondHandColour)) << "the hand moved on by a second";
     EXPECT_FALSE(ColourNear(window, atThirty, clock::kSecondHandColour)) << "and is no longer where it was";
 
-    // A minute of ticks later the second hand is back at the half and the minute hand has moved on. Real time runs
-    // on beside the headless clock, so a slow build may have drawn the hand a second further.
+    // A minute of ticks later the second hand is back at the half and the minute hand has moved on.
     for (int tick = 0; tick < 59; ++tick) {
         ASSERT_TRUE(RunHeadlessClockForward(clock::kTickMilliseconds));
         DispatchPending();
     }
-    EXPECT_TRUE(ColourNear(window, atThirty, clock::kSecondHandColour) ||
-                ColourNear(window, atThirtyOne, clock::kSecondHandColour));
+    EXPECT_TRUE(ColourNear(window, atThirty, clock::kSecondHandColour));
+    EXPECT_FALSE(ColourNear(window, atThirtyOne, clock::kSecondHandColour));
     EXPECT_EQ(PixelAt(window, AtTurn(window, 9.5 / 60, 500)), clock::kInkColour) << "the minute hand at 9.5";
 }
 

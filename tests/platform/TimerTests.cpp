@@ -366,6 +366,30 @@ TEST_F(TimerTest, AnIdleProgramWaitsForItsTimer)
     EXPECT_TRUE(KillTimer(w, 2));
 }
 
+// Held, the clock stands still in real time and moves by exactly what is run forward or waited for, so a test of
+// a program that reads the time is the same in a slow build; let go, it runs on from there without a jump back.
+TEST_F(TimerTest, AHeldClockMovesOnlyWhenRunForward)
+{
+    HWND w = Quiet();
+    ASSERT_TRUE(HoldHeadlessClock(true));
+    const DWORD held = GetTickCount();
+    Sleep(20);
+    EXPECT_EQ(GetTickCount(), held) << "real time adds nothing";
+    Run(250);
+    EXPECT_EQ(GetTickCount(), held + 250);
+
+    ASSERT_NE(SetTimer(w, 3, 500, nullptr), 0u);
+    MSG msg{};
+    ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(GetTickCount(), held + 750) << "the wait went exactly to the timer's time";
+    EXPECT_TRUE(KillTimer(w, 3));
+
+    ASSERT_TRUE(HoldHeadlessClock(false));
+    EXPECT_GE(GetTickCount(), held + 750);
+    EXPECT_LT(GetTickCount(), held + 750 + 1000) << "the sleep during the hold is not made up at once";
+}
+
 // A timer the filter does not take cannot end the wait, so such a wait is one nothing can end.
 TEST_F(TimerTest, ATimerTheFilterRefusesDoesNotEndTheWait)
 {

@@ -12,6 +12,7 @@ void thinwin_configure_headless_screen(int width, int height);
 // The driver is called with the context it was given; a null driver removes the one set before.
 void thinwin_set_headless_idle_driver(int (*driver)(void* context), void* context);
 int thinwin_run_headless_clock_forward(unsigned int milliseconds);
+int thinwin_hold_headless_clock(int hold);
 
 #ifdef __cplusplus
 } // extern "C"
@@ -41,6 +42,12 @@ void SetHeadlessIdleDriver(std::function<bool()> driver);
 // once, so a test sees a timer come due without sleeping; the timers that came due are taken by the next
 // GetMessage or PeekMessage. Returns false, moving nothing, when the backend in use is not the headless one.
 bool RunHeadlessClockForward(unsigned int milliseconds);
+
+// Holds the headless screen's clock (true) so that real time no longer moves it, only RunHeadlessClockForward and
+// waits for a timer do; a test of a program that reads the time then sees the same thing however fast the build
+// runs. Letting go (false) the clock runs on from where it was held. Returns false, changing nothing, when the
+// backend in use is not the headless one.
+bool HoldHeadlessClock(bool hold);
 
 } // namespace thinwin
 #endif
