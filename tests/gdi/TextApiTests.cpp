@@ -1,5 +1,6 @@
 // TextApiTests: DrawTextA, TextOutA, GetTextExtentPoint32A and GetTextMetricsA on a real window, read by GetPixel.
 #include "MessageLog.h"
+#include "TextWindow.h"
 #include "gdi/FontEngine.h"
 
 #include <windows.h>
@@ -13,94 +14,22 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr int kClientWidth = 240;
-constexpr int kClientHeight = 120;
 
-// A popup with a white background whose client area is the whole window, and a context on it.
-class TextApi : public ::testing::Test {
+// The text window with the context's background mode left as a new context has it, and the font's metrics.
+class TextApi : public thinwin::test::TextWindow {
 protected:
+    static constexpr int kClientWidth = kWidth;
+    static constexpr int kClientHeight = kHeight;
+
     void SetUp() override
     {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kClass;
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        m_window = CreateWindowExA(0, kClass, "text", WS_POPUP | WS_VISIBLE, 0, 0, kClientWidth, kClientHeight, nullptr,
-                                   nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(m_window, nullptr);
-        // The first paint erases the window; it must be over before the test draws.
-        thinwin::test::DispatchPending();
-        dc = GetDC(m_window);
-        ASSERT_NE(dc, nullptr);
-        Clear();
+        TextWindow::SetUp();
+        SetBkMode(dc, OPAQUE);
         GetTextMetricsA(dc, &tm);
     }
 
-    void TearDown() override
-    {
-        if (dc) {
-            ReleaseDC(m_window, dc);
-        }
-        if (m_window) {
-            DestroyWindow(m_window);
-        }
-        UnregisterClassA(kClass, GetModuleHandleA(nullptr));
-    }
-
-    void Clear() const
-    {
-        const RECT all{0, 0, kClientWidth, kClientHeight};
-        HBRUSH white = CreateSolidBrush(kWhite);
-        FillRect(dc, &all, white);
-        DeleteObject(white);
-    }
-
-    // The smallest rectangle holding every pixel that is no longer white; empty when there is none.
-    RECT InkBounds() const
-    {
-        RECT r{kClientWidth, kClientHeight, 0, 0};
-        for (int y = 0; y < kClientHeight; ++y) {
-            for (int x = 0; x < kClientWidth; ++x) {
-                if (GetPixel(dc, x, y) != kWhite) {
-                    r.left = std::min<LONG>(r.left, x);
-                    r.top = std::min<LONG>(r.top, y);
-                    r.right = std::max<LONG>(r.right, x + 1);
-                    r.bottom = std::max<LONG>(r.bottom, y + 1);
-                }
-            }
-        }
-        if (r.right <= r.left) {
-            r = RECT{0, 0, 0, 0};
-        }
-        return r;
-    }
-
-    int CountPixels(const RECT& r, COLORREF colour) const
-    {
-        int count = 0;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                count += GetPixel(dc, x, y) == colour ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-    int TextWidth(const char* text) const
-    {
-        SIZE size{};
-        GetTextExtentPoint32A(dc, text, static_cast<int>(std::string(text).size()), &size);
-        return size.cx;
-    }
-
-    static constexpr const char* kClass = "GdiTextApiTest";
-    HWND m_window = nullptr;
-    HDC dc = nullptr;
     TEXTMETRICA tm{};
 };
 
@@ -127,8 +56,8 @@ TEST_F(TextApi, NewContextHoldsTheSystemFont)
     ASSERT_TRUE(GetTextExtentPoint32A(dc, "", 0, &size));
     EXPECT_EQ(size.cx, 0);
     EXPECT_EQ(size.cy, tm.tmHeight);
-    EXPECT_GT(TextWidth("W"), TextWidth("i"));
-    EXPECT_EQ(TextWidth("Wi"), TextWidth("W") + TextWidth("i"));
+    EXPECT_GT(Width("W"), Width("i"));
+    EXPECT_EQ(Width("Wi"), Width("W") + Width("i"));
 }
 
 TEST_F(TextApi, DrawTextInksTheTextColourWithinItsRectangle)
@@ -162,8 +91,8 @@ TEST_F(TextApi, NoClipLetsTextPastTheRectangle)
     RECT rect{20, 30, 40, 50};
     DrawTextA(dc, "Hello, World", -1, &rect, DT_SINGLELINE | DT_NOCLIP);
     const RECT ink = InkBounds();
-    EXPECT_GT(ink.right, rect.right + TextWidth("World"));
-    EXPECT_LE(ink.right, rect.left + TextWidth("Hello, World") + 1);
+    EXPECT_GT(ink.right, rect.right + Width("World"));
+    EXPECT_LE(ink.right, rect.left + Width("Hello, World") + 1);
 }
 
 TEST_F(TextApi, OpaqueModeFillsEachLineBox)
@@ -172,8 +101,8 @@ TEST_F(TextApi, OpaqueModeFillsEachLineBox)
     SetBkMode(dc, OPAQUE);
     RECT rect{10, 10, 200, 100};
     DrawTextA(dc, "ab\nabcd", -1, &rect, DT_LEFT);
-    const int first = TextWidth("ab");
-    const int second = TextWidth("abcd");
+    const int first = Width("ab");
+    const int second = Width("abcd");
     EXPECT_EQ(GetPixel(dc, 10 + first - 1, 10), kBlue);
     EXPECT_EQ(GetPixel(dc, 10 + first, 10), kWhite) << "the first line's box ends with its text";
     EXPECT_EQ(GetPixel(dc, 10 + second - 1, 10 + tm.tmHeight), kBlue);
@@ -192,13 +121,13 @@ TEST_F(TextApi, CalcRectMeasuresWithoutDrawing)
     EXPECT_EQ(height, 2 * tm.tmHeight);
     EXPECT_EQ(rect.left, 5);
     EXPECT_EQ(rect.top, 6);
-    EXPECT_EQ(rect.right, 5 + TextWidth("three"));
+    EXPECT_EQ(rect.right, 5 + Width("three"));
     EXPECT_EQ(rect.bottom, 6 + 2 * tm.tmHeight);
     EXPECT_EQ(CountPixels(RECT{0, 0, kClientWidth, kClientHeight}, kWhite), kClientWidth * kClientHeight);
 
-    RECT wrap{0, 0, TextWidth("aa bb") + 1, 0};
+    RECT wrap{0, 0, Width("aa bb") + 1, 0};
     EXPECT_EQ(DrawTextA(dc, "aa bb cc", 8, &wrap, DT_CALCRECT | DT_WORDBREAK), 2 * tm.tmHeight);
-    EXPECT_EQ(wrap.right, TextWidth("aa bb"));
+    EXPECT_EQ(wrap.right, Width("aa bb"));
 }
 
 TEST_F(TextApi, VerticalCentringReturnsTheBottomOffset)
@@ -232,7 +161,7 @@ TEST_F(TextApi, PrefixUnderlinesBelowTheBaseline)
     Clear();
     RECT rect{10, 10, 200, 60};
     DrawTextA(dc, "&&", -1, &rect, DT_CALCRECT);
-    EXPECT_EQ(rect.right - rect.left, TextWidth("&")) << "a doubled ampersand is one character";
+    EXPECT_EQ(rect.right - rect.left, Width("&")) << "a doubled ampersand is one character";
 }
 
 TEST_F(TextApi, ViewportOriginMovesText)
@@ -263,7 +192,7 @@ TEST_P(TextOutAlignment, OpaqueCellSitsWhereTheAlignmentSays)
     SetBkMode(dc, OPAQUE);
     SetTextAlign(dc, row.align);
     ASSERT_TRUE(TextOutA(dc, 120, 60, "HH", 2));
-    const int width = TextWidth("HH");
+    const int width = Width("HH");
     const int left = row.dx == 0 ? 120 : row.dx == 1 ? 120 - width : 120 - width / 2;
     const int top = row.dyKind == 0 ? 60 : row.dyKind == 1 ? 60 - tm.tmAscent : 60 - tm.tmHeight;
     const RECT ink = InkBounds();
@@ -289,13 +218,13 @@ TEST_F(TextApi, SelectedFontChangesMetricsAndExtent)
     lf.lfWeight = FW_BOLD;
     HFONT big = CreateFontIndirectA(&lf);
     ASSERT_NE(big, nullptr);
-    const int smallWidth = TextWidth("Hello");
+    const int smallWidth = Width("Hello");
     HGDIOBJ old = SelectObject(dc, big);
     TEXTMETRICA bigMetrics{};
     ASSERT_TRUE(GetTextMetricsA(dc, &bigMetrics));
     EXPECT_GT(bigMetrics.tmHeight, tm.tmHeight + 8);
     EXPECT_EQ(bigMetrics.tmWeight, FW_BOLD);
-    EXPECT_GT(TextWidth("Hello"), smallWidth * 3 / 2);
+    EXPECT_GT(Width("Hello"), smallWidth * 3 / 2);
     RECT rect{0, 0, 0, 0};
     EXPECT_EQ(DrawTextA(dc, "Hello", -1, &rect, DT_CALCRECT | DT_SINGLELINE), bigMetrics.tmHeight);
     SelectObject(dc, old);
