@@ -223,7 +223,8 @@ void Clipboard::TakenByDesktop()
 
 Clipboard::Entry* Clipboard::Find(UINT format)
 {
-    const auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.format == format; });
+    const auto at =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.format == format; });
     return at == m_entries.end() ? nullptr : &*at;
 }
 

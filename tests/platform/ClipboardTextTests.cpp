@@ -10,8 +10,8 @@ namespace {
 struct TextCase {
     const char* name;
     UINT placed;
-    std::string ansi;   // as CF_TEXT holds it
-    std::wstring wide;  // as CF_UNICODETEXT holds it
+    std::string ansi;  // as CF_TEXT holds it
+    std::wstring wide; // as CF_UNICODETEXT holds it
     // Placing the wide text and reading the ANSI one loses what the code page lacks, so only one way holds.
     bool bothWays;
 };

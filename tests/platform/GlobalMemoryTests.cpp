@@ -104,8 +104,8 @@ TEST(GlobalMemoryTest, BadHandlesFailInEveryCall)
     GlobalFree(freedFixed);
     int onTheStack = 0;
     HGLOBAL window = GetDesktopWindow();
-    for (HGLOBAL bad : {freed, freedFixed, static_cast<HGLOBAL>(&onTheStack), reinterpret_cast<HGLOBAL>(0x12345),
-                        window}) {
+    for (HGLOBAL bad :
+         {freed, freedFixed, static_cast<HGLOBAL>(&onTheStack), reinterpret_cast<HGLOBAL>(0x12345), window}) {
         SCOPED_TRACE(reinterpret_cast<std::uintptr_t>(bad));
         const auto failedWithBadHandle = [] { return GetLastError() == static_cast<DWORD>(ERROR_INVALID_HANDLE); };
         SetLastError(0);

@@ -106,13 +106,19 @@ void X11Clipboard::Offer()
 std::optional<std::string> X11Clipboard::OwnerText()
 {
     const ::Window owner = XGetSelectionOwner(m_display->Handle(), m_clipboard);
-    if (owner == None || owner == m_window) {
+    if (owner == None || owner == m_window || owner == m_silentOwner) {
         return std::nullopt;
     }
-    if (std::optional<std::string> text = Convert(m_utf8)) {
+    bool answered = false;
+    if (std::optional<std::string> text = Convert(m_utf8, answered)) {
         return text;
     }
-    if (std::optional<std::string> latin1 = Convert(XA_STRING)) {
+    // An owner that refused UTF-8 may still give Latin-1; one that did not answer is not asked again.
+    if (!answered) {
+        m_silentOwner = owner;
+        return std::nullopt;
+    }
+    if (std::optional<std::string> latin1 = Convert(XA_STRING, answered)) {
         return Utf8FromLatin1(*latin1);
     }
     return std::nullopt;
@@ -200,15 +206,19 @@ bool X11Clipboard::Write(const XSelectionRequestEvent& request, Atom property, B
     return true;
 }
 
-std::optional<std::string> X11Clipboard::Convert(Atom target)
+std::optional<std::string> X11Clipboard::Convert(Atom target, bool& answered)
 {
+    answered = false;
     Display* d = m_display->Handle();
     XDeleteProperty(d, m_window, m_property);
     XConvertSelection(d, m_clipboard, target, m_property, m_window, CurrentTime);
     XFlush(d);
     XEvent event;
-    if (!WaitFor(SelectionNotify, event, std::chrono::steady_clock::now() + kOwnerAnswerWait) ||
-        event.xselection.property == None) {
+    if (!WaitFor(SelectionNotify, event, std::chrono::steady_clock::now() + kOwnerAnswerWait)) {
+        return std::nullopt;
+    }
+    answered = true;
+    if (event.xselection.property == None) {
         return std::nullopt;
     }
     const std::optional<PropertyValue> value = ReadProperty(d, m_window, m_property);

@@ -33,7 +33,8 @@ private:
     void Answer(const XSelectionRequestEvent& request, BackendEvents& events);
     // Whether the requested target could be written to the requestor's property.
     bool Write(const XSelectionRequestEvent& request, Atom property, BackendEvents& events);
-    std::optional<std::string> Convert(Atom target);
+    // The owner's text in that target; `answered` says whether it answered at all within the wait.
+    std::optional<std::string> Convert(Atom target, bool& answered);
     std::optional<std::string> ReadIncrementally();
     // Waits, up to the deadline, for an event of that type on the clipboard's window; other events stay queued.
     bool WaitFor(int type, XEvent& event, std::chrono::steady_clock::time_point deadline);
@@ -48,6 +49,9 @@ private:
     Atom m_incr = None;
     Atom m_utf8 = None;
     Atom m_property = None;
+    // An owner that let a wait run out, not waited for again while it owns the selection: a client that has hung
+    // would otherwise cost the wait at every look at the clipboard.
+    ::Window m_silentOwner = None;
     // While the program holds the selection: the server time it took it at.
     bool m_owned = false;
     Time m_ownedSince = CurrentTime;
