@@ -73,7 +73,8 @@ TEST_F(ClipboardOnDisplay, TextCopiedInTheProgramPastesElsewhere)
     ASSERT_TRUE(WaitForOutput(probe, "copied\n")) << probe.Output() << probe.Errors();
 
     EXPECT_EQ(Paste(), std::make_pair(0, std::string("Gr\u00FC\u00DFe, \u20AC5 \u65E5\u672C\nline two")));
-    EXPECT_EQ(Paste("STRING"), std::make_pair(0, std::string("Gr\xFC\xDF" "e, ?5 ??\nline two")));
+    EXPECT_EQ(Paste("STRING"), std::make_pair(0, std::string("Gr\xFC\xDF"
+                                                             "e, ?5 ??\nline two")));
     const std::string targets = Paste("TARGETS").second;
     for (const char* target : {"TARGETS", "UTF8_STRING", "STRING", "TEXT"}) {
         EXPECT_NE(targets.find(target), std::string::npos) << target << " is not among:\n" << targets;
@@ -98,6 +99,19 @@ TEST_F(ClipboardOnDisplay, TextCopiedElsewhereIsWhatTheProgramReads)
     EXPECT_EQ(probe.Output(), "available 1 1\n"
                               "unicode 43 61 66 E9 20 20AC 20 65E5 D A 7A 77 65 69\n"
                               "ansi 43 61 66 E9 20 80 20 3F D A 7A 77 65 69\n");
+}
+
+// Text larger than xclip sends in one piece comes in parts (INCR), and all of it arrives.
+TEST_F(ClipboardOnDisplay, LargeTextArrivesWhole)
+{
+    if (ChildProcess::Run({"xclip", "-version"}, Environment()).first != 0) {
+        GTEST_SKIP() << "xclip is not installed";
+    }
+    constexpr std::size_t kLength = 6 * 1024 * 1024;
+    const auto xclip = CopyWithXclip(std::string(kLength, 'x'));
+    ChildProcess probe({THINWIN_CLIPBOARD_PROBE, "measure"}, ProbeOptions());
+    EXPECT_EQ(probe.WaitForExit(kEnd), 0) << probe.Output() << probe.Errors();
+    EXPECT_EQ(probe.Output(), "length " + std::to_string(kLength) + "\n");
 }
 
 // An owner that never answers costs the program one bounded wait, and then reads as an empty clipboard.

@@ -1,5 +1,6 @@
 // ClipboardProbe: a plain Win32 program for the display tests that copies text to the clipboard ("copy") and says
-// when it loses it, or reads the clipboard's text ("paste") and says what it found, character by character.
+// when it loses it, reads the clipboard's text ("paste") and says what it found, character by character, or says only
+// how long the text is ("measure").
 #include "ProbeProgram.h"
 
 #include <windows.h>
@@ -20,6 +21,7 @@ constexpr UINT kStart = WM_APP + 1;
 const WCHAR kCopied[] = L"Gr\u00FC\u00DFe, \u20AC5 \u65E5\u672C\r\nline two";
 
 bool g_paste = false;
+bool g_measure = false;
 
 void Copy(HWND hwnd)
 {
@@ -59,6 +61,23 @@ std::string CodesOf(UINT format)
     return codes;
 }
 
+void Measure(HWND hwnd)
+{
+    if (!OpenClipboard(hwnd)) {
+        ProbeProgram::Say("open failed %lu", static_cast<unsigned long>(GetLastError()));
+        return;
+    }
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* text = data ? static_cast<const WCHAR*>(GlobalLock(data)) : nullptr;
+    if (text) {
+        ProbeProgram::Say("length %d", lstrlenW(text));
+        GlobalUnlock(data);
+    } else {
+        ProbeProgram::Say("none");
+    }
+    CloseClipboard();
+}
+
 void Paste(HWND hwnd)
 {
     ProbeProgram::Say("available %d %d", IsClipboardFormatAvailable(CF_UNICODETEXT) ? 1 : 0,
@@ -76,8 +95,12 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case kStart:
-        if (g_paste) {
-            Paste(hwnd);
+        if (g_paste || g_measure) {
+            if (g_paste) {
+                Paste(hwnd);
+            } else {
+                Measure(hwnd);
+            }
             DestroyWindow(hwnd);
         } else {
             Copy(hwnd);
@@ -97,6 +120,7 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 int main(int argc, char** argv)
 {
     g_paste = argc > 1 && std::strcmp(argv[1], "paste") == 0;
+    g_measure = argc > 1 && std::strcmp(argv[1], "measure") == 0;
     const ProbeProgram probe("ClipboardProbe", ProbeProc);
     if (!probe.Registered()) {
         return ProbeProgram::kNoClass;
