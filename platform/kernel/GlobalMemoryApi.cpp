@@ -6,6 +6,10 @@
 namespace thinwin {
 namespace {
 
+// The flag by which GlobalReAlloc changes only a block's attributes; those the platform has are not modelled, so a
+// call with it fails rather than taking its ignored size for a new one.
+constexpr UINT kModifyAttributes = 0x0080;
+
 // The block behind a handle, or null with ERROR_INVALID_HANDLE.
 GlobalMemory::Block* BlockOf(HGLOBAL handle)
 {
@@ -21,6 +25,7 @@ GlobalMemory::Block* BlockOf(HGLOBAL handle)
 
 using thinwin::BlockOf;
 using thinwin::GlobalMemory;
+using thinwin::kModifyAttributes;
 
 extern "C" {
 
@@ -108,6 +113,10 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags)
 {
     GlobalMemory::Block* block = BlockOf(hMem);
     if (!block) {
+        return nullptr;
+    }
+    if (uFlags & kModifyAttributes) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     // A locked moveable block, like a fixed one, stays where it is unless the caller lets it move.

@@ -107,7 +107,7 @@ TEST_F(ClipboardOnDisplay, LargeTextArrivesWhole)
     if (ChildProcess::Run({"xclip", "-version"}, Environment()).first != 0) {
         GTEST_SKIP() << "xclip is not installed";
     }
-    constexpr std::size_t kLength = 6 * 1024 * 1024;
+    constexpr std::size_t kLength = std::size_t{6} * 1024 * 1024;
     const auto xclip = CopyWithXclip(std::string(kLength, 'x'));
     ChildProcess probe({THINWIN_CLIPBOARD_PROBE, "measure"}, ProbeOptions());
     EXPECT_EQ(probe.WaitForExit(kEnd), 0) << probe.Output() << probe.Errors();

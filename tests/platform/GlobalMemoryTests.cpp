@@ -77,6 +77,11 @@ TEST(GlobalMemoryTest, ReallocationMovesOnlyWhatMayMove)
     EXPECT_EQ(grown[2], 0);
     EXPECT_EQ(grown[4095], 0);
     GlobalUnlock(moveable);
+    // Changing attributes alone is not modelled, and its size argument must not be taken for a new size.
+    constexpr UINT kModifyAttributes = 0x0080;
+    EXPECT_EQ(GlobalReAlloc(moveable, 0, kModifyAttributes | GMEM_MOVEABLE), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(GlobalSize(moveable), 4096u);
     GlobalFree(moveable);
 
     HGLOBAL fixed = GlobalAlloc(GMEM_FIXED, 4);

@@ -291,11 +291,14 @@ Time X11Clipboard::ServerTime()
 {
     // A change to a property is stamped with the server's time, and the notice of it carries the stamp.
     Display* d = m_display->Handle();
-    XChangeProperty(d, m_window, m_property, XA_STRING, 8, PropModeAppend, nullptr, 0);
     XEvent event;
+    // Notices still waiting from earlier conversions carry earlier times.
+    while (XCheckTypedWindowEvent(d, m_window, PropertyNotify, &event)) {
+    }
+    XChangeProperty(d, m_window, m_property, XA_STRING, 8, PropModeAppend, nullptr, 0);
     for (;;) {
         XWindowEvent(d, m_window, PropertyChangeMask, &event);
-        if (event.xproperty.atom == m_property) {
+        if (event.xproperty.atom == m_property && event.xproperty.state == PropertyNewValue) {
             return event.xproperty.time;
         }
     }
