@@ -1,4 +1,5 @@
-// Backend: the seam between the stand-in and a display: screen, host windows, cursor, bell and waiting.
+// Backend: the seam between the stand-in and a display: screen, host windows, cursor, bell, the desktop's clipboard
+// and waiting.
 #pragma once
 
 #include "backend/BackendEvents.h"
@@ -62,6 +63,13 @@ public:
     // Shows the standard cursor of that resource number (32512 for the arrow), or none for 0.
     virtual void ShowCursorShape(int cursorId) = 0;
     virtual void Beep() = 0;
+    // The desktop's clipboard, for text; the program's own clipboard is kept by the window services. They offer it
+    // each time a program fills it anew, and the backend then answers other programs through
+    // BackendEvents::ClipboardText, until it reports through BackendEvents::ClipboardTaken that one has taken it.
+    virtual void OfferClipboard() = 0;
+    // The text another program holds on the desktop's clipboard, as UTF-8; nullopt when none does, or when it does
+    // not answer within a bounded wait.
+    virtual std::optional<std::string> DesktopClipboardText() = 0;
     // Takes host events that are already there, without waiting, and reports them.
     virtual void PollEvents(BackendEvents& events) = 0;
     // Waits until something may have arrived for the queue, or the deadline passes; what the services changed since

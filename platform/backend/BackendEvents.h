@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 namespace thinwin {
 
 // The states a window manager can put a window in.
@@ -29,6 +32,10 @@ public:
     // The window manager (or the user through it) minimised, maximised or restored the window; its new place comes
     // as a move of its own.
     virtual void StateChangedByManager(HWND window, ManagerState state) = 0;
+    // Another program asks for the text on the clipboard the program offered: UTF-8, or nullopt when it holds none.
+    virtual std::optional<std::string> ClipboardText() = 0;
+    // Another program took the desktop's clipboard: what the program held there is gone.
+    virtual void ClipboardTaken() = 0;
 
     virtual HWND ActiveWindow() const = 0;
     // The top-level window of the window that has the mouse captured, or null.

@@ -9,7 +9,14 @@
 namespace thinwin {
 
 // The kind tag keeps a brush handle from ever being taken for a window even when both have the same slot.
-enum class HandleKind : std::uint32_t { Window = 1, Menu = 2, GdiObject = 3, DeviceContext = 4, Cursor = 5 };
+enum class HandleKind : std::uint32_t {
+    Window = 1,
+    Menu = 2,
+    GdiObject = 3,
+    DeviceContext = 4,
+    Cursor = 5,
+    GlobalMemory = 6
+};
 
 // A handle value is  generation << 18 | kind << 15 | slot : always nonzero (the kind is), always below 2^31, so
 // it survives the round trip through a 32-bit word, signed or not, the way the platform's handles do. Generation

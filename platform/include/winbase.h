@@ -1,4 +1,5 @@
-/* winbase.h: the kernel services: module path and handle, start-up information, process exit, last error. */
+/* winbase.h: the kernel services: module path and handle, start-up information, process exit, last error, global
+   memory. */
 #ifndef THINWIN_WINBASE_H
 #define THINWIN_WINBASE_H
 
@@ -177,6 +178,26 @@ void WINAPI OutputDebugStringW(LPCWSTR lpOutputString);
 #define lstrcmpi lstrcmpiA
 #define OutputDebugString OutputDebugStringA
 #endif
+
+/* Global memory, as programs hand it to the clipboard. A fixed block's handle is its address and its lock count
+   stays 0; a moveable block is reached through GlobalLock, and one of no bytes is discarded. */
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+/* What GlobalFlags answers: the lock count in the low byte. */
+#define GMEM_LOCKCOUNT 0x00FF
+#define GMEM_DISCARDED 0x4000
+#define GMEM_INVALID_HANDLE 0x8000
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags);
+HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
+LPVOID WINAPI GlobalLock(HGLOBAL hMem);
+BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
+SIZE_T WINAPI GlobalSize(HGLOBAL hMem);
+UINT WINAPI GlobalFlags(HGLOBAL hMem);
+HGLOBAL WINAPI GlobalHandle(LPCVOID pMem);
 
 #ifdef __cplusplus
 }

@@ -530,6 +530,9 @@ typedef struct tagINPUT {
 #define WM_EXITSIZEMOVE 0x0232
 #define WM_MOUSEHOVER 0x02A1
 #define WM_MOUSELEAVE 0x02A3
+#define WM_RENDERFORMAT 0x0305
+#define WM_RENDERALLFORMATS 0x0306
+#define WM_DESTROYCLIPBOARD 0x0307
 #define WM_PRINT 0x0317
 #define WM_PRINTCLIENT 0x0318
 #define WM_APP 0x8000
@@ -1625,6 +1628,31 @@ BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, i
                        HBRUSH hbrFlickerFreeDraw, UINT diFlags);
 BOOL WINAPI MessageBeep(UINT uType);
 DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags);
+
+/* ---- Functions: the clipboard */
+
+/* The text formats; each is synthesized from the other through the ANSI code page. Registered formats are numbered
+   from 0xC000. */
+#define CF_TEXT 1
+#define CF_UNICODETEXT 13
+BOOL WINAPI OpenClipboard(HWND hWndNewOwner);
+BOOL WINAPI CloseClipboard(void);
+BOOL WINAPI EmptyClipboard(void);
+HANDLE WINAPI SetClipboardData(UINT uFormat, HANDLE hMem);
+HANDLE WINAPI GetClipboardData(UINT uFormat);
+BOOL WINAPI IsClipboardFormatAvailable(UINT format);
+int WINAPI CountClipboardFormats(void);
+UINT WINAPI EnumClipboardFormats(UINT format);
+HWND WINAPI GetClipboardOwner(void);
+HWND WINAPI GetOpenClipboardWindow(void);
+DWORD WINAPI GetClipboardSequenceNumber(void);
+UINT WINAPI RegisterClipboardFormatA(LPCSTR lpszFormat);
+UINT WINAPI RegisterClipboardFormatW(LPCWSTR lpszFormat);
+#ifdef UNICODE
+#define RegisterClipboardFormat RegisterClipboardFormatW
+#else
+#define RegisterClipboardFormat RegisterClipboardFormatA
+#endif
 
 /* ---- Functions: formatting */
 

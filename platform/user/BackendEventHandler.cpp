@@ -1,7 +1,8 @@
 // BackendEventHandler: moves as SetWindowPos, focus as activation, the manager's close box as SC_CLOSE, its changes of
-// state as the window's own, input queued.
+// state as the window's own, input queued, the desktop's clipboard as the program's.
 #include "user/BackendEventHandler.h"
 
+#include "user/Clipboard.h"
 #include "user/InputQueue.h"
 #include "user/WindowStates.h"
 
@@ -66,6 +67,16 @@ void BackendEventHandler::StateChangedByManager(HWND window, ManagerState state)
                         : state == ManagerState::Maximized ? SW_SHOWMAXIMIZED
                                                            : SW_SHOWNOACTIVATE;
     EnterStateByManager(window, command);
+}
+
+std::optional<std::string> BackendEventHandler::ClipboardText()
+{
+    return Clipboard::Instance().TextForDesktop();
+}
+
+void BackendEventHandler::ClipboardTaken()
+{
+    Clipboard::Instance().TakenByDesktop();
 }
 
 HWND BackendEventHandler::ActiveWindow() const

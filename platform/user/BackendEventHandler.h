@@ -17,6 +17,8 @@ public:
     void FocusLost() override;
     void CloseRequested(HWND window) override;
     void StateChangedByManager(HWND window, ManagerState state) override;
+    std::optional<std::string> ClipboardText() override;
+    void ClipboardTaken() override;
 
     HWND ActiveWindow() const override;
     HWND CaptureTopLevel() const override;

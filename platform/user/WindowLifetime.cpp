@@ -4,6 +4,7 @@
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
 #include "user/Activation.h"
+#include "user/Clipboard.h"
 #include "user/Geometry.h"
 #include "user/InputQueue.h"
 #include "user/Menu.h"
@@ -109,6 +110,7 @@ void FreeWindow(HWND hwnd)
     }
     ForgetInputFor(hwnd);
     KillWindowTimers(hwnd);
+    Clipboard::Instance().ForgetWindow(hwnd);
     RemoveWindowRecord(hwnd);
     WindowLayoutChanged();
 }
@@ -335,6 +337,7 @@ HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindow
 } // namespace
 } // namespace thinwin
 
+using thinwin::Clipboard;
 using thinwin::CreateInForm;
 using thinwin::FindProgramWindow;
 using thinwin::IsChildStyle;
@@ -413,6 +416,12 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
     }
 
     PurgePostedMessages(hWnd);
+
+    // A clipboard owner renders what it delayed while it can still answer, before it hears WM_DESTROY.
+    Clipboard::Instance().BeforeWindowsGo(SubtreePreOrder(hWnd));
+    if (!PeekWindowRecord(hWnd)) {
+        return TRUE;
+    }
 
     // WM_DESTROY runs parents before children, while every child still exists. A window that heard it already
     // (its own WM_DESTROY destroyed this ancestor) is passed over.

@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace thinwin {
@@ -19,6 +20,9 @@ public:
     std::unique_ptr<HostWindow> CreateHostWindow(const HostWindowDescription& description) override;
     void ShowCursorShape(int cursorId) override { m_cursorId = cursorId; }
     void Beep() override {}
+    // The program's clipboard is the only one on this screen, and the window services keep it.
+    void OfferClipboard() override {}
+    std::optional<std::string> DesktopClipboardText() override { return std::nullopt; }
     void PollEvents(BackendEvents&) override {}
     void WaitForEvents(Deadline deadline, BackendEvents& events) override;
 

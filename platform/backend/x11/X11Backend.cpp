@@ -1,6 +1,7 @@
 // X11Backend: opening the display, reading its events into input and window messages, and waiting on it.
 #include "backend/x11/X11Backend.h"
 
+#include "backend/x11/X11Clipboard.h"
 #include "backend/x11/X11Display.h"
 #include "backend/x11/X11HostWindow.h"
 #include "backend/x11/X11Input.h"
@@ -75,6 +76,7 @@ std::unique_ptr<X11Backend> X11Backend::Open(std::string& why)
 
 X11Backend::X11Backend(std::shared_ptr<X11Display> display)
     : m_display(std::move(display))
+    , m_clipboard(std::make_unique<X11Clipboard>(m_display))
 {
     // Held keys then repeat as presses alone, which is how the platform reports them.
     Bool supported = False;
@@ -116,6 +118,16 @@ void X11Backend::Beep()
 {
     XBell(m_display->Handle(), 0);
     XFlush(m_display->Handle());
+}
+
+void X11Backend::OfferClipboard()
+{
+    m_clipboard->Offer();
+}
+
+std::optional<std::string> X11Backend::DesktopClipboardText()
+{
+    return m_clipboard->OwnerText();
 }
 
 void X11Backend::PollEvents(BackendEvents& events)
@@ -222,6 +234,9 @@ void X11Backend::Handle(XEvent& event, BackendEvents& events)
 {
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
+        return;
+    }
+    if (m_clipboard->Handle(event, events)) {
         return;
     }
     X11HostWindow* host = m_display->HostOf(event.xany.window);

@@ -12,6 +12,7 @@ union _XEvent;
 
 namespace thinwin {
 
+class X11Clipboard;
 class X11Display;
 class X11HostWindow;
 
@@ -31,6 +32,8 @@ public:
     void Beep() override;
     void PollEvents(BackendEvents& events) override;
     void WaitForEvents(Deadline deadline, BackendEvents& events) override;
+    void OfferClipboard() override;
+    std::optional<std::string> DesktopClipboardText() override;
 
 private:
     void LearnFrameBeforehand();
@@ -45,6 +48,7 @@ private:
     void FollowCapture(BackendEvents& events);
 
     std::shared_ptr<X11Display> m_display;
+    std::unique_ptr<X11Clipboard> m_clipboard;
     // The active window the X focus was last given to, or taken from.
     HWND m_focused = nullptr;
     // The server time of the last input, which the window manager wants with a request to activate a window.
