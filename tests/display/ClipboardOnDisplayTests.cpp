@@ -3,7 +3,11 @@
 #include "DemoOnDisplay.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace display {
 namespace {
@@ -25,7 +29,8 @@ protected:
     // xclip holding the text on the clipboard, in the foreground so the test can end it; it serves until then.
     std::unique_ptr<ChildProcess> CopyWithXclip(const std::string& text) const
     {
-        const std::string path = ::testing::TempDir() + "clipboard-text.txt";
+        // Tests run side by side, each with its own server: each hands xclip a file of its own.
+        const std::string path = ::testing::TempDir() + "clipboard-text-" + std::to_string(getpid()) + ".txt";
         std::ofstream(path, std::ios::binary) << text;
         ChildProcess::Options options;
         options.environment = Environment();
@@ -36,6 +41,8 @@ protected:
         while (Paste().second != text && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        // xclip has read it by the time it serves it.
+        std::remove(path.c_str());
         return xclip;
     }
 
