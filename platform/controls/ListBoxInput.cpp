@@ -86,12 +86,13 @@ void PickItem(ListBox& box, int index, bool extend, bool toggle, bool fromClick)
 }
 
 // A drag moves a single selection; in an extended list it spans from the anchor to the pointer; in a multiple
-// list it moves only the caret.
-void DragTo(ListBox& box, int index)
+// list it moves only the caret. Answers whether the selection changed, which it does whenever a single or
+// extended selection moves to another item.
+bool DragTo(ListBox& box, int index)
 {
     ListBoxItems& items = box.Items();
     if (!items.Valid(index) || index == items.Caret()) {
-        return;
+        return false;
     }
     switch (PickingOf(box)) {
     case Picking::Single: SelectOnly(items, index); break;
@@ -107,6 +108,8 @@ void DragTo(ListBox& box, int index)
     items.SetCaret(index);
     box.ScrollIntoView(index);
     box.Invalidate();
+    const Picking picking = PickingOf(box);
+    return picking == Picking::Single || picking == Picking::Extended;
 }
 
 int ClientHeight(HWND hwnd)
@@ -117,7 +120,7 @@ int ClientHeight(HWND hwnd)
 }
 
 // Where the pointer held outside the list takes the selection: the line beyond the first or last shown item.
-// Answers whether it is outside, so that the timer keeps scrolling.
+// Answers whether the pointer is outside, so that the timer keeps scrolling.
 bool FollowPointer(HWND hwnd, ListBox& box)
 {
     const int y = box.lastPointer.y;
@@ -125,16 +128,17 @@ bool FollowPointer(HWND hwnd, ListBox& box)
     if (count == 0) {
         return false;
     }
+    int target = std::min(box.SlotAt(y), count - 1);
+    const bool outside = y < 0 || y >= ClientHeight(hwnd);
     if (y < 0) {
-        DragTo(box, std::max(box.Top() - 1, 0));
-        return true;
+        target = std::max(box.Top() - 1, 0);
+    } else if (outside) {
+        target = std::min(box.Top() + box.VisibleCount(), count - 1);
     }
-    if (y >= ClientHeight(hwnd)) {
-        DragTo(box, std::min(box.Top() + box.VisibleCount(), count - 1));
-        return true;
+    if (DragTo(box, target)) {
+        box.changedWhileTracking = true;
     }
-    DragTo(box, std::min(box.SlotAt(y), count - 1));
-    return false;
+    return outside;
 }
 
 // The press is over: the parent hears of a selection it changed, once.
@@ -195,13 +199,11 @@ void OnListMouseMove(HWND hwnd, LPARAM point)
         return;
     }
     box->lastPointer = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
-    const std::vector<int> before = box->Items().SelectedItems();
     if (FollowPointer(hwnd, *box)) {
         SetTimer(hwnd, kListDragTimer, kDragScrollInterval, nullptr);
     } else {
         KillTimer(hwnd, kListDragTimer);
     }
-    box->changedWhileTracking |= box->Items().SelectedItems() != before;
 }
 
 void OnListDragTimer(HWND hwnd)
@@ -211,11 +213,9 @@ void OnListDragTimer(HWND hwnd)
         KillTimer(hwnd, kListDragTimer);
         return;
     }
-    const std::vector<int> before = box->Items().SelectedItems();
     if (!FollowPointer(hwnd, *box)) {
         KillTimer(hwnd, kListDragTimer);
     }
-    box->changedWhileTracking |= box->Items().SelectedItems() != before;
 }
 
 void OnListButtonUp(HWND hwnd)

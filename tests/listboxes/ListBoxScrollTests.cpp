@@ -5,6 +5,8 @@
 #include "CheckedInput.h"
 #include "input/SendInputHelpers.h"
 
+#include <thinwin/backend.h>
+
 #include <ostream>
 
 namespace thinwin::test {
@@ -13,7 +15,7 @@ namespace {
 // WM_MOUSEWHEEL's wParam for a turn of the wheel: the signed distance in the high word.
 WPARAM Wheel(int delta)
 {
-    return static_cast<WPARAM>(static_cast<DWORD>(static_cast<WORD>(static_cast<short>(delta))) << 16);
+    return static_cast<WPARAM>(static_cast<WORD>(static_cast<short>(delta))) << 16;
 }
 
 constexpr int kItems = 20;
@@ -227,6 +229,47 @@ TEST_F(ListBoxScrollTest, DraggingPastTheBottomScrolls)
     EXPECT_EQ(Send(list, LB_GETTOPINDEX), 1);
     ASSERT_EQ(input::ReleaseAt(above), 1u);
     DispatchPending();
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Held still below the list, the pointer keeps taking the selection down a line at each tick of the press's
+// timer, until the button comes up.
+TEST_F(ListBoxScrollTest, PointerHeldBelowKeepsScrolling)
+{
+    HWND list = CreateLongList();
+    // Let go at the end however the test ends, so that the next tests find the clock running.
+    struct HeldClock {
+        HeldClock()
+            : held(HoldHeadlessClock(true))
+        {
+        }
+        ~HeldClock() { HoldHeadlessClock(false); }
+        HeldClock(const HeldClock&) = delete;
+        HeldClock& operator=(const HeldClock&) = delete;
+        bool held;
+    } clock;
+    ASSERT_TRUE(clock.held);
+    const POINT last = ItemPoint(list, kShown - 1);
+    MoveMouseTo(last);
+    ASSERT_EQ(input::PressAt(last), 1u);
+    DispatchPending();
+    MoveMouseTo(ScreenPoint(list, 10, ClientHeight(list) + 10));
+    DispatchPending();
+    EXPECT_EQ(Send(list, LB_GETCURSEL), kShown);
+    for (int tick = 1; tick <= 3; ++tick) {
+        ASSERT_TRUE(RunHeadlessClockForward(100));
+        DispatchPending();
+        EXPECT_EQ(Send(list, LB_GETCURSEL), kShown + tick);
+        EXPECT_EQ(Send(list, LB_GETTOPINDEX), 1 + tick);
+    }
+    POINT at{};
+    GetCursorPos(&at);
+    ASSERT_EQ(input::ReleaseAt(at), 1u);
+    DispatchPending();
+    const int released = Send(list, LB_GETCURSEL);
+    ASSERT_TRUE(RunHeadlessClockForward(500));
+    DispatchPending();
+    EXPECT_EQ(Send(list, LB_GETCURSEL), released);
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
