@@ -30,7 +30,8 @@ public:
     void SetFont(HFONT font);
     int ItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int height);
-    // Without LBS_NOINTEGRALHEIGHT the window is shrunk so that its client area holds whole items.
+    // Without LBS_NOINTEGRALHEIGHT the window is shrunk so that its client area holds whole items: when it is
+    // made, when it is resized and when the item height changes.
     void FitIntegralHeight();
 
     int Top() const { return m_top; }

@@ -372,7 +372,9 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         box->FitIntegralHeight();
         box->Relayout();
         return 0;
+    // A new size is fitted to whole items too; the fitting's own WM_SIZE finds nothing left to cut.
     case WM_SIZE:
+        box->FitIntegralHeight();
         box->Relayout();
         box->Invalidate();
         return 0;

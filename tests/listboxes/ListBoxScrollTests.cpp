@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(Styles, ListBoxIntegralHeightTest,
                                            HeightCase{"NoIntegralHeight", LBS_NOINTEGRALHEIGHT, false}),
                          RowName());
 
+TEST_F(ListBoxScrollTest, ResizingRefitsTheList)
+{
+    const int h = ItemHeight();
+    HWND list = CreateList(0, 4 * h);
+    SetWindowPos(list, nullptr, 0, 0, kWidth, 6 * h + h / 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(ClientHeight(list), 6 * h);
+    HWND exact = CreateList(LBS_NOINTEGRALHEIGHT, 4 * h);
+    SetWindowPos(exact, nullptr, 0, 0, kWidth, 6 * h + h / 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(ClientHeight(exact), 6 * h + h / 2);
+}
+
 TEST_F(ListBoxScrollTest, AnotherItemHeightRefitsTheList)
 {
     HWND list = CreateList(0, 100);
