@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace thinwin {
 namespace {
@@ -31,12 +32,30 @@ int ClientHeight(HWND hwnd)
     return client.bottom;
 }
 
+// The windows that hold a list box's state; a hash set, since every item message across the forms asks.
+std::unordered_set<HWND>& LiveLists()
+{
+    static std::unordered_set<HWND> lists;
+    return lists;
+}
+
 } // namespace
 
 ListBox::ListBox(HWND hwnd)
     : m_hwnd(hwnd)
     , m_itemHeight(HeightOfFont(hwnd, nullptr))
 {
+    LiveLists().insert(hwnd);
+}
+
+ListBox::~ListBox()
+{
+    LiveLists().erase(m_hwnd);
+}
+
+bool ListBox::Lives(HWND hwnd)
+{
+    return LiveLists().count(hwnd) != 0;
 }
 
 ListBox* ListBox::Of(HWND hwnd)

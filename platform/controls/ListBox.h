@@ -12,9 +12,14 @@ namespace thinwin {
 class ListBox {
 public:
     explicit ListBox(HWND hwnd);
+    ~ListBox();
+    ListBox(const ListBox&) = delete;
+    ListBox& operator=(const ListBox&) = delete;
 
     // Null before WM_NCCREATE, after WM_NCDESTROY and once the window is gone.
     static ListBox* Of(HWND hwnd);
+    // Whether a list box's state lives for the window: from its WM_NCCREATE to its WM_NCDESTROY.
+    static bool Lives(HWND hwnd);
 
     HWND Window() const { return m_hwnd; }
     ListBoxItems& Items() { return m_items; }

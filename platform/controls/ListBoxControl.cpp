@@ -446,4 +446,9 @@ WNDPROC ListBoxUnicodeProc()
     return ListBoxProc;
 }
 
+bool IsListBoxWindow(HWND hwnd)
+{
+    return ListBox::Lives(hwnd);
+}
+
 } // namespace thinwin

@@ -11,5 +11,8 @@ namespace thinwin {
 WNDCLASSA ListBoxClassInfo();
 // Its procedure for windows made through a W call.
 WNDPROC ListBoxUnicodeProc();
+// Whether the window is a list box now: one whose procedure, or a superclass's or subclass's below it, is the
+// list's and has made it its state.
+bool IsListBoxWindow(HWND hwnd);
 
 } // namespace thinwin

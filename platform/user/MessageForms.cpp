@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -101,6 +100,12 @@ LRESULT CreateAcross(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, const Fro
     return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(&converted));
 }
 
+bool (*&ListBoxTest())(HWND)
+{
+    static bool (*isListBox)(HWND) = nullptr;
+    return isListBox;
+}
+
 // A list box's messages that carry an item's text. Only the predefined list box reads them as text; to any other
 // window they are numbers of its own, passed unchanged.
 bool CarriesListText(HWND hwnd, UINT msg)
@@ -114,8 +119,7 @@ bool CarriesListText(HWND hwnd, UINT msg)
     case LB_GETTEXT: break;
     default: return false;
     }
-    wchar_t name[16] = {};
-    return GetClassNameW(hwnd, name, static_cast<int>(std::size(name))) > 0 && lstrcmpiW(name, L"ListBox") == 0;
+    return ListBoxTest() && ListBoxTest()(hwnd);
 }
 
 // LB_GETTEXT has no buffer size: the program makes the buffer as long as LB_GETTEXTLEN said, and the text's
@@ -165,6 +169,11 @@ LRESULT ListTextAcross(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPAR
 }
 
 } // namespace
+
+void SetListBoxTest(bool (*isListBox)(HWND))
+{
+    ListBoxTest() = isListBox;
+}
 
 bool IsCharacterMessage(UINT msg)
 {

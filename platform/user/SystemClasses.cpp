@@ -5,6 +5,7 @@
 #include "controls/ListBoxControl.h"
 #include "controls/StaticControl.h"
 #include "user/Menu.h"
+#include "user/MessageForms.h"
 #include "user/MessageBox.h"
 #include "user/WindowClass.h"
 
@@ -32,6 +33,7 @@ void EnsureSystemClasses()
     for (const Predefined& each : predefined) {
         RegisterSystemClass(each.info, each.unicodeProc);
     }
+    SetListBoxTest(IsListBoxWindow);
 }
 
 } // namespace thinwin

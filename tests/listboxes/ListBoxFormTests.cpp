@@ -1,6 +1,8 @@
 // ListBoxFormTests: item text through the ANSI and the Unicode form, whichever form made the list.
 #include "ListBoxTest.h"
 
+#include "RecordingClass.h"
+
 #include <string>
 
 namespace thinwin::test {
@@ -38,6 +40,35 @@ TEST_F(ListBoxTest, AnsiListTakesUnicodeText)
     EXPECT_EQ(SendMessageW(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"Z")), 1);
     EXPECT_EQ(SendMessageW(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"fir")), 0);
     EXPECT_EQ(SendMessageW(list, LB_GETTEXT, 5, reinterpret_cast<LPARAM>(L"")), LB_ERR);
+}
+
+WNDPROC g_listProc = nullptr;
+
+LRESULT CALLBACK SuperclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcA(g_listProc, hwnd, message, wParam, lParam);
+}
+
+// A program's own class built on the list box's procedure, in the ANSI form, passes its item text on to the list
+// as text.
+TEST_F(ListBoxTest, SuperclassPassesItsTextOn)
+{
+    WNDCLASSA info{};
+    ASSERT_TRUE(GetClassInfoA(nullptr, "LISTBOX", &info));
+    g_listProc = info.lpfnWndProc;
+    const char* name = TrackClass(UniqueClassName("OwnList"));
+    info.lpfnWndProc = SuperclassProc;
+    info.hInstance = GetModuleHandleA(nullptr);
+    info.lpszClassName = name;
+    ASSERT_NE(RegisterClassA(&info), 0);
+    HWND list = CreateWindowExA(0, name, "", WS_CHILD | WS_VISIBLE, 20, 20, kWidth, 100, parent, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(list, nullptr);
+    Track(list);
+    EXPECT_EQ(SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("caf\xE9")), 0);
+    EXPECT_EQ(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"wide")), 1);
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"caf\xE9", "wide"}));
+    EXPECT_EQ(WideText(list, 0), L"caf\u00E9");
 }
 
 } // namespace
