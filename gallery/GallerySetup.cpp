@@ -21,6 +21,7 @@ constexpr WORD kUnaddressed = 0xFFFF;
 
 constexpr LPCSTR kButton = "BUTTON";
 constexpr LPCSTR kStatic = "STATIC";
+constexpr LPCSTR kListBox = "LISTBOX";
 
 struct Box {
     LPCSTR Title;
@@ -30,9 +31,9 @@ struct Box {
     int Height;
 };
 
-// Three columns of boxes, 190, 190 and 200 wide, 10 pixels from each other and from the client area's edges;
+// Four columns of boxes, 190, 190, 200 and 150 wide, 10 pixels from each other and from the client area's edges;
 // each group's controls sit 10 pixels inside its box's sides, below its title.
-constexpr std::array<Box, 9> kBoxes = {{
+constexpr std::array<Box, 10> kBoxes = {{
     {"Push buttons", 10, 10, 190, 122},
     {"Check boxes", 10, 142, 190, 128},
     {"Radio buttons", 10, 280, 190, 100},
@@ -42,7 +43,12 @@ constexpr std::array<Box, 9> kBoxes = {{
     {"Static text", 410, 10, 200, 146},
     {"Frames and rectangles", 410, 166, 200, 166},
     {"Icons", 410, 342, 200, 74},
+    {"List box", 620, 10, 150, 164},
 }};
+
+// More items than the list shows, so that the keys and the wheel have somewhere to scroll it.
+constexpr std::array<LPCSTR, 14> kFruits = {{"Plum", "Apple", "Cherry", "Banana", "Fig", "Grape", "Kiwi", "Lemon",
+                                             "Mango", "Date", "Orange", "Pear", "Quince", "Lime"}};
 
 void CreateBox(HWND parent, const Box& box, HFONT font)
 {
@@ -145,6 +151,24 @@ void CreateStaticGroups(HWND main, HFONT font)
                   });
 }
 
+// A sorted list with an extended selection: the program adds its items in any order, and two start selected.
+void CreateListGroup(HWND main, HFONT font)
+{
+    NewStyleGroup(
+        main, kColumn, MakeRect(630, 30, 130, 140), 0, font,
+        {
+            {kListBox, "", LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_BORDER | WS_TABSTOP | WS_GROUP, kListBoxId},
+        });
+    const HWND list = GetDlgItem(main, kListBoxId);
+    for (const LPCSTR fruit : kFruits) {
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(fruit));
+    }
+    SendMessageA(list, LB_SETSEL, TRUE,
+                 SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Cherry")));
+    SendMessageA(list, LB_SETSEL, TRUE,
+                 SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Fig")));
+}
+
 } // namespace
 
 void GalleryCreate(TMessageRec&)
@@ -155,6 +179,7 @@ void GalleryCreate(TMessageRec&)
     const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     CreateButtonGroups(main, font);
     CreateStaticGroups(main, font);
+    CreateListGroup(main, font);
     // Made after the controls, the boxes lie beneath them in the z-order: whatever a box paints inside its frame,
     // its controls paint over, and a click inside a box finds the control there first.
     for (const Box& box : kBoxes) {

@@ -11,15 +11,16 @@ namespace thinwin::gallery {
 inline constexpr WORD kOwnerDrawnId = 141;
 inline constexpr WORD kAskButtonId = 151;
 inline constexpr WORD kAnswerId = 152;
+inline constexpr WORD kListBoxId = 201;
 
-inline constexpr int kClientWidth = 620;
+inline constexpr int kClientWidth = 780;
 inline constexpr int kClientHeight = 426;
 
 // The text the answer line starts with.
 inline constexpr char kNoAnswer[] = "No answer yet";
 
 // The main window's OnCreate hook: the menu bar, the controls in their groups, the boxes that frame the groups,
-// the owner-draw procedure, a client area of 620 by 426 and the centred place, in that order. The record is
+// the owner-draw procedure, a client area of 780 by 426 and the centred place, in that order. The record is
 // neither read nor written, so the default procedure answers WM_CREATE.
 void GalleryCreate(TMessageRec& message);
 

@@ -100,7 +100,80 @@ LRESULT CreateAcross(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, const Fro
     return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(&converted));
 }
 
+bool (*&ListBoxTest())(HWND)
+{
+    static bool (*isListBox)(HWND) = nullptr;
+    return isListBox;
+}
+
+// A list box's messages that carry an item's text. Only the predefined list box reads them as text; to any other
+// window they are numbers of its own, passed unchanged.
+bool CarriesListText(HWND hwnd, UINT msg)
+{
+    switch (msg) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+    case LB_SELECTSTRING:
+    case LB_GETTEXT: break;
+    default: return false;
+    }
+    return ListBoxTest() && ListBoxTest()(hwnd);
+}
+
+// LB_GETTEXT has no buffer size: the program makes the buffer as long as LB_GETTEXTLEN said, and the text's
+// length is the same in either form.
+template <typename SenderChar, typename ProcChar>
+LRESULT GetListTextAcross(WNDPROC proc, HWND hwnd, WPARAM index, LPARAM lParam)
+{
+    auto* out = reinterpret_cast<SenderChar*>(lParam);
+    const LRESULT length = proc(hwnd, LB_GETTEXTLEN, index, 0);
+    if (!out || length < 0) {
+        return proc(hwnd, LB_GETTEXT, index, lParam ? lParam : 0);
+    }
+    std::vector<ProcChar> own(static_cast<std::size_t>(length) + 1, ProcChar{});
+    const LRESULT answer = proc(hwnd, LB_GETTEXT, index, reinterpret_cast<LPARAM>(own.data()));
+    if (answer < 0) {
+        return answer;
+    }
+    own.back() = ProcChar{};
+    const auto converted = [&] {
+        if constexpr (sizeof(SenderChar) == 1) {
+            return AnsiOf(own.data());
+        } else {
+            return WideOf(own.data());
+        }
+    }();
+    std::copy(converted.begin(), converted.end(), out);
+    out[converted.size()] = SenderChar{};
+    return static_cast<LRESULT>(converted.size());
+}
+
+// The item messages that take text in lParam: it is converted to the procedure's form.
+LRESULT ListTextAcross(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == LB_GETTEXT) {
+        return procUnicode ? GetListTextAcross<char, wchar_t>(proc, hwnd, wParam, lParam)
+                           : GetListTextAcross<wchar_t, char>(proc, hwnd, wParam, lParam);
+    }
+    if (!lParam) {
+        return proc(hwnd, msg, wParam, lParam);
+    }
+    if (procUnicode) {
+        const std::wstring wide = WideOf(reinterpret_cast<const char*>(lParam));
+        return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    const std::string ansi = AnsiOf(reinterpret_cast<const wchar_t*>(lParam));
+    return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(ansi.c_str()));
+}
+
 } // namespace
+
+void SetListBoxTest(bool (*isListBox)(HWND))
+{
+    ListBoxTest() = isListBox;
+}
 
 bool IsCharacterMessage(UINT msg)
 {
@@ -133,6 +206,9 @@ LRESULT CallInForm(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM w
     }
     if (procUnicode == senderUnicode) {
         return proc(hwnd, msg, wParam, lParam);
+    }
+    if (CarriesListText(hwnd, msg)) {
+        return ListTextAcross(proc, procUnicode, hwnd, msg, wParam, lParam);
     }
     const auto* text = reinterpret_cast<const void*>(lParam);
     switch (msg) {

@@ -10,6 +10,11 @@ namespace thinwin {
 LRESULT CallInForm(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
                    bool senderUnicode);
 
+// Tells the windows that are list boxes, whose item messages (LB_ADDSTRING and the others that take or give an
+// item's text) carry text: those messages are converted for them alone, a superclass's or a subclassed one's
+// included, and pass unchanged to any other window.
+void SetListBoxTest(bool (*isListBox)(HWND));
+
 // WM_CHAR and the other messages whose wParam is one character.
 bool IsCharacterMessage(UINT msg);
 // The character's wParam in the other form; what is no ANSI character becomes the code page's default '?'.

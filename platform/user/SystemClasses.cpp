@@ -2,8 +2,10 @@
 #include "user/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
+#include "controls/ListBoxControl.h"
 #include "controls/StaticControl.h"
 #include "user/Menu.h"
+#include "user/MessageForms.h"
 #include "user/MessageBox.h"
 #include "user/WindowClass.h"
 
@@ -25,11 +27,13 @@ void EnsureSystemClasses()
     };
     const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
                                      {StaticClassInfo(), StaticUnicodeProc()},
+                                     {ListBoxClassInfo(), ListBoxUnicodeProc()},
                                      {MenuPopupClassInfo(), nullptr},
                                      {MessageBoxClassInfo(), nullptr}};
     for (const Predefined& each : predefined) {
         RegisterSystemClass(each.info, each.unicodeProc);
     }
+    SetListBoxTest(IsListBoxWindow);
 }
 
 } // namespace thinwin

@@ -81,13 +81,15 @@ const std::vector<ControlRow>& Controls()
         {193, "Static", "#32514", SS_ICON, BST_UNCHECKED, "Icons"},
         {194, "Static", "#32515", SS_ICON, BST_UNCHECKED, "Icons"},
         {195, "Static", "#32516", SS_ICON, BST_UNCHECKED, "Icons"},
+        {gallery::kListBoxId, "ListBox", "",
+         LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_BORDER | WS_TABSTOP | WS_GROUP, BST_UNCHECKED, "List box"},
     };
     return kRows;
 }
 
 const std::vector<const char*> kBoxTitles = {
     "Push buttons", "Check boxes", "Radio buttons",         "Text placement", "Owner-drawn",
-    "Message box",  "Static text", "Frames and rectangles", "Icons",
+    "Message box",  "Static text", "Frames and rectangles", "Icons",          "List box",
 };
 
 // Window classes are named without regard to case.
@@ -177,6 +179,24 @@ TEST_F(GallerySetupTest, EveryCheckBoxAndRadioButtonStartsInItsCheckStateAndEach
     EXPECT_EQ(SendMessageA(Control(125), BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
+// The list holds its items sorted, whatever order the program added them in, with two of them selected.
+TEST_F(GallerySetupTest, TheListBoxIsSortedWithTwoItemsSelected)
+{
+    const HWND list = Control(gallery::kListBoxId);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 14);
+    char first[16] = {};
+    char last[16] = {};
+    SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
+    SendMessageA(list, LB_GETTEXT, 13, reinterpret_cast<LPARAM>(last));
+    EXPECT_STREQ(first, "Apple");
+    EXPECT_STREQ(last, "Quince");
+    int selected[4] = {};
+    ASSERT_EQ(SendMessageA(list, LB_GETSELITEMS, 4, reinterpret_cast<LPARAM>(selected)), 2);
+    EXPECT_EQ(selected[0], 2); // Cherry
+    EXPECT_EQ(selected[1], 4); // Fig
+}
+
 TEST_F(GallerySetupTest, EachControlLiesInItsBoxBelowTheTitleAndNoTwoControlsOrBoxesOverlap)
 {
     RECT client{};
@@ -218,7 +238,7 @@ TEST_F(GallerySetupTest, EachControlLiesInItsBoxBelowTheTitleAndNoTwoControlsOrB
     }
 }
 
-TEST_F(GallerySetupTest, TheWindowIsTitledAndCentredWithAClientOf620By426UnderAMenuBarOfEveryKindOfItem)
+TEST_F(GallerySetupTest, TheWindowIsTitledAndCentredWithAClientOf780By426UnderAMenuBarOfEveryKindOfItem)
 {
     EXPECT_EQ(TextOf(Main()), "Controls Gallery");
     RECT client{};

@@ -15,7 +15,7 @@ namespace input = thinwin::input;
 namespace gallery = thinwin::gallery;
 
 // The gallery's window and the File menu with its cascade fit, with little else around them.
-constexpr int kScreenWidth = 640;
+constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 480;
 
 // The Exit item of the File menu, counting the cascade, Print... and the separator before it.
