@@ -191,20 +191,36 @@ long long SurfaceY(const DeviceContext& dc, long long y)
     return dc.origin.y + DeviceY(dc, y);
 }
 
-RECT ToSurface(const DeviceContext& dc, const RECT& logical)
+RECT DeviceRect(const DeviceContext& dc, const RECT& logical)
 {
-    long long left = SurfaceX(dc, logical.left);
-    long long right = SurfaceX(dc, logical.right);
-    long long top = SurfaceY(dc, logical.top);
-    long long bottom = SurfaceY(dc, logical.bottom);
+    long long left = DeviceX(dc, logical.left);
+    long long right = DeviceX(dc, logical.right);
+    long long top = DeviceY(dc, logical.top);
+    long long bottom = DeviceY(dc, logical.bottom);
     if (TurnsX(dc) && left > right) {
         std::swap(left, right);
     }
     if (TurnsY(dc) && top > bottom) {
         std::swap(top, bottom);
     }
+    return SaturatedRect(left, top, right, bottom);
+}
+
+RECT LogicalRect(const DeviceContext& dc, const RECT& device)
+{
+    return SaturatedRect(LogicalX(dc, device.left), LogicalY(dc, device.top), LogicalX(dc, device.right),
+                         LogicalY(dc, device.bottom));
+}
+
+RECT ToSurface(const DeviceContext& dc, const RECT& logical)
+{
+    const RECT device = DeviceRect(dc, logical);
     // The clip lies inside the surface, so holding the edges to the coordinate range keeps what can show.
-    return Intersect(SaturatedRect(left, top, right, bottom), dc.clip);
+    return Intersect(SaturatedRect(static_cast<long long>(device.left) + dc.origin.x,
+                                   static_cast<long long>(device.top) + dc.origin.y,
+                                   static_cast<long long>(device.right) + dc.origin.x,
+                                   static_cast<long long>(device.bottom) + dc.origin.y),
+                     dc.clip);
 }
 
 void AdoptDrawingState(DeviceContext& dc, DeviceContext state)

@@ -101,6 +101,14 @@ long long LogicalY(const DeviceContext& dc, long long y);
 // A vertical size in logical units (a font's height) as device pixels, its sign kept: 0 stays 0.
 long long DeviceHeight(const DeviceContext& dc, long long height);
 
+// Logical rectangle to the device rectangle spanning its mapped corners. Along an axis the mapping turns round (y up),
+// the edges are put in order after mapping, so such a rectangle covers the same pixels whichever way round it is given.
+RECT DeviceRect(const DeviceContext& dc, const RECT& logical);
+
+// Device rectangle to logical, corner by corner: along an axis the mapping turns round the logical edges come out
+// the other way round (under MM_LOMETRIC top is above bottom, so greater), as DPtoLP of the two corners answers.
+RECT LogicalRect(const DeviceContext& dc, const RECT& device);
+
 // Logical rectangle to surface rectangle, clipped to the context's clip. Along an axis the mapping turns round
 // (y up), the edges are put in order after mapping, so such a rectangle draws whichever way round it is given.
 RECT ToSurface(const DeviceContext& dc, const RECT& logical);

@@ -53,10 +53,12 @@ std::vector<RECT> RegionRects(HRGN hrgn)
     return region ? region->Rects() : std::vector<RECT>{};
 }
 
-// A device-unit region of the context's logical rectangle: the viewport origin is its only mapping.
+// The device-unit region a logical rectangle covers through the context's whole mapping, the span of its mapped
+// corners; like the region calls, the clip calls take the corners in either order.
 Region DeviceRegion(const DeviceContext& dc, const RECT& logical)
 {
-    return Region(Offset(logical, dc.viewport.x, dc.viewport.y));
+    const RECT device = DeviceRect(dc, logical);
+    return Region(Ordered(device.left, device.top, device.right, device.bottom));
 }
 
 // The whole of what a context can draw on, in device units, standing for "no clip region" when one is combined.
@@ -114,6 +116,7 @@ using thinwin::DeviceRegion;
 using thinwin::DrawInClip;
 using thinwin::Eroded;
 using thinwin::Intersect;
+using thinwin::LogicalRect;
 using thinwin::LookupDC;
 using thinwin::LookupDrawingDC;
 using thinwin::LookupRegion;
@@ -403,10 +406,11 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
         return ERROR;
     }
     const Region visible = VisibleClip(*dc);
-    // Answered in logical units: back from the surface by the context's origin and its viewport origin.
-    const long long dx = static_cast<long long>(dc->origin.x) + dc->viewport.x;
-    const long long dy = static_cast<long long>(dc->origin.y) + dc->viewport.y;
-    *lprect = visible.IsEmpty() ? RECT{} : thinwin::Offset(visible.Box(), -dx, -dy);
+    // Answered in logical units: back from the surface to device units by the context's origin, then through the
+    // mapping.
+    const RECT device =
+        thinwin::Offset(visible.Box(), -static_cast<long long>(dc->origin.x), -static_cast<long long>(dc->origin.y));
+    *lprect = visible.IsEmpty() ? RECT{} : LogicalRect(*dc, device);
     return visible.Complexity();
 }
 
