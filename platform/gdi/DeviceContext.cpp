@@ -143,16 +143,6 @@ long long MapAxis(long long value, long long fromOrg, long long fromExt, long lo
     return HoldToMappedRange(ScaleRounded(value - fromOrg, toExt, fromExt) + toOrg);
 }
 
-bool TurnsX(const DeviceContext& dc)
-{
-    return (dc.viewportExt.cx < 0) != (dc.windowExt.cx < 0);
-}
-
-bool TurnsY(const DeviceContext& dc)
-{
-    return (dc.viewportExt.cy < 0) != (dc.windowExt.cy < 0);
-}
-
 } // namespace
 
 long long DeviceX(const DeviceContext& dc, long long x)
@@ -175,10 +165,45 @@ long long LogicalY(const DeviceContext& dc, long long y)
     return MapAxis(y, dc.viewport.y, dc.viewportExt.cy, dc.windowOrg.y, dc.windowExt.cy);
 }
 
+namespace {
+
+// A size along one axis, from one extent to the other, its sign kept whichever way the axis turns.
+long long ScaleSize(long long size, long long toExt, long long fromExt)
+{
+    const long long scaled = std::llabs(ScaleRounded(size, toExt, fromExt));
+    return size < 0 ? -scaled : scaled;
+}
+
+} // namespace
+
 long long DeviceHeight(const DeviceContext& dc, long long height)
 {
-    const long long pixels = std::llabs(ScaleRounded(height, dc.viewportExt.cy, dc.windowExt.cy));
-    return height < 0 ? -pixels : pixels;
+    return ScaleSize(height, dc.viewportExt.cy, dc.windowExt.cy);
+}
+
+long long DeviceWidth(const DeviceContext& dc, long long width)
+{
+    return ScaleSize(width, dc.viewportExt.cx, dc.windowExt.cx);
+}
+
+long long LogicalHeight(const DeviceContext& dc, long long height)
+{
+    return ScaleSize(height, dc.windowExt.cy, dc.viewportExt.cy);
+}
+
+long long LogicalWidth(const DeviceContext& dc, long long width)
+{
+    return ScaleSize(width, dc.windowExt.cx, dc.viewportExt.cx);
+}
+
+bool TurnsX(const DeviceContext& dc)
+{
+    return (dc.viewportExt.cx < 0) != (dc.windowExt.cx < 0);
+}
+
+bool TurnsY(const DeviceContext& dc)
+{
+    return (dc.viewportExt.cy < 0) != (dc.windowExt.cy < 0);
 }
 
 long long SurfaceX(const DeviceContext& dc, long long x)

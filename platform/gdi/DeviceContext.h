@@ -98,8 +98,17 @@ long long DeviceY(const DeviceContext& dc, long long y);
 long long LogicalX(const DeviceContext& dc, long long x);
 long long LogicalY(const DeviceContext& dc, long long y);
 
-// A vertical size in logical units (a font's height) as device pixels, its sign kept: 0 stays 0.
+// Sizes, not positions, through the mapping's scale alone, rounded to the nearest and their signs kept: a vertical
+// size in logical units (a font's height) as device pixels, a horizontal one (a font's width, a character's advance),
+// and back. 0 stays 0.
 long long DeviceHeight(const DeviceContext& dc, long long height);
+long long DeviceWidth(const DeviceContext& dc, long long width);
+long long LogicalHeight(const DeviceContext& dc, long long height);
+long long LogicalWidth(const DeviceContext& dc, long long width);
+
+// Whether the mapping turns an axis round: device x grows as logical x shrinks, or device y as logical y (y up).
+bool TurnsX(const DeviceContext& dc);
+bool TurnsY(const DeviceContext& dc);
 
 // Logical rectangle to the device rectangle spanning its mapped corners. Along an axis the mapping turns round (y up),
 // the edges are put in order after mapping, so such a rectangle covers the same pixels whichever way round it is given.

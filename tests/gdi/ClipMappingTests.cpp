@@ -153,17 +153,15 @@ TEST_F(ClipMapping, ClipRectanglesAreLogical)
                 }
                 // The span a rectangle covers is what LPtoDP makes of it, whatever order its corners come in.
                 const RECT expected = DeviceSpan(dc, logical);
-                const std::string what = std::string(m.name) + " " + std::to_string(device.left) +
-                                         (flipped ? " flipped" : "");
-                EXPECT_EQ(IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom),
-                          SIMPLEREGION)
+                const std::string what =
+                    std::string(m.name) + " " + std::to_string(device.left) + (flipped ? " flipped" : "");
+                EXPECT_EQ(IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom), SIMPLEREGION)
                     << what;
                 FillEverything();
                 ExpectPixels(canvas, expected, true, "intersect " + what);
 
                 Reset(m);
-                EXPECT_EQ(ExcludeClipRect(dc, logical.left, logical.top, logical.right, logical.bottom),
-                          COMPLEXREGION)
+                EXPECT_EQ(ExcludeClipRect(dc, logical.left, logical.top, logical.right, logical.bottom), COMPLEXREGION)
                     << what;
                 FillEverything();
                 ExpectPixels(canvas, expected, false, "exclude " + what);
