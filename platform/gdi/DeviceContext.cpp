@@ -397,6 +397,7 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     }
     // Every context draws on the screen at 96 dots per inch, in 32-bit colour: a program that does not declare
     // itself aware of the desktop's scale sees that resolution on any display, and the backend scales the image.
+    // A memory context answers for the screen it is compatible with, never for the bitmap it holds.
     constexpr int kDotsPerInch = 96;
     constexpr double kMillimetresPerInch = 25.4;
     const int width = GetSystemMetrics(SM_CXSCREEN);

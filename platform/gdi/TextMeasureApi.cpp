@@ -28,7 +28,8 @@ BOOL TextExtentIn(HDC hdc, const Char* text, int count, LPSIZE size)
     }
     const FontEngine::Face& face = DeviceFace(*dc, dc->font);
     const std::u32string codePoints = CodePointsOf(text, count);
-    const long long extra = static_cast<long long>(DeviceCharacterExtra(*dc)) * static_cast<long long>(codePoints.size());
+    const long long extra =
+        static_cast<long long>(DeviceCharacterExtra(*dc)) * static_cast<long long>(codePoints.size());
     size->cx = ClampCoordinate(LogicalWidth(*dc, face.Width(codePoints) + extra));
     size->cy = ClampCoordinate(LogicalHeight(*dc, face.Metrics().tmHeight));
     return TRUE;
