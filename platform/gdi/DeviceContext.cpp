@@ -253,6 +253,7 @@ void AdoptDrawingState(DeviceContext& dc, DeviceContext state)
     state.origin = dc.origin;
     state.clip = dc.clip;
     state.excluded = std::move(dc.excluded);
+    state.paintArea = std::move(dc.paintArea);
     state.window = dc.window;
     state.topLevel = dc.topLevel;
     state.forPaint = dc.forPaint;
@@ -274,8 +275,48 @@ bool InsideClip(const DeviceContext& dc, long long sx, long long sy)
 {
     return Contains(dc.clip, sx, sy) &&
            (!dc.clipRegion || dc.clipRegion->Contains(sx - dc.origin.x, sy - dc.origin.y)) &&
+           (!dc.paintArea || dc.paintArea->Contains(sx, sy)) &&
            std::ranges::none_of(dc.excluded, [&](const RECT& hole) { return Contains(hole, sx, sy); });
 }
+
+namespace {
+
+// The union of many rectangles, merged in pairs of like size so that it costs n log n band merges rather than the
+// n squared of adding them one by one.
+Region UnionOf(const std::vector<RECT>& rects)
+{
+    std::vector<Region> level;
+    level.reserve(rects.size());
+    for (const RECT& r : rects) {
+        level.emplace_back(r);
+    }
+    while (level.size() > 1) {
+        std::vector<Region> next;
+        next.reserve((level.size() + 1) / 2);
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2) {
+            next.push_back(Region::Combine(level[i], level[i + 1], Region::Op::Or));
+        }
+        if (level.size() % 2 != 0) {
+            next.push_back(std::move(level.back()));
+        }
+        level = std::move(next);
+    }
+    return level.empty() ? Region() : std::move(level.front());
+}
+
+bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b)
+{
+    return std::ranges::equal(a, b, [](const RECT& x, const RECT& y) {
+        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
+    });
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
 
 Region VisibleClip(const DeviceContext& dc)
 {
@@ -283,15 +324,30 @@ Region VisibleClip(const DeviceContext& dc)
     if (dc.clipRegion) {
         visible = Region::Combine(visible, dc.clipRegion->Offset(dc.origin.x, dc.origin.y), Region::Op::And);
     }
-    for (const RECT& hole : dc.excluded) {
-        visible = Region::Combine(visible, Region(hole), Region::Op::Diff);
+    if (dc.paintArea) {
+        visible = Region::Combine(visible, *dc.paintArea, Region::Op::And);
+    }
+    if (!dc.excluded.empty()) {
+        visible = Region::Combine(visible, UnionOf(dc.excluded), Region::Op::Diff);
     }
     return visible;
 }
 
-std::vector<RECT> ClipParts(const DeviceContext& dc)
+const std::vector<RECT>& ClipParts(const DeviceContext& dc)
 {
-    return VisibleClip(dc).Rects();
+    // A context's paint area is set when it is made and never changes, so it is not part of what is compared.
+    ClipPartsMemo& memo = dc.clipParts;
+    if (memo.valid && SameRect(memo.clip, dc.clip) && memo.origin.x == dc.origin.x && memo.origin.y == dc.origin.y &&
+        SameRects(memo.excluded, dc.excluded) && memo.clipRegion == dc.clipRegion) {
+        return memo.parts;
+    }
+    memo.parts = VisibleClip(dc).Rects();
+    memo.clip = dc.clip;
+    memo.origin = dc.origin;
+    memo.excluded = dc.excluded;
+    memo.clipRegion = dc.clipRegion;
+    memo.valid = true;
+    return memo.parts;
 }
 
 namespace {
@@ -482,7 +538,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
         return 0;
     }
     // The right column and the bottom row are outside the rectangle, as everywhere in GDI.
-    return DrawInClip(*dc, [&] {
+    return DrawInClip(*dc, ToSurface(*dc, *lprc), [&] {
         const RECT r = ToSurface(*dc, *lprc);
         if (ink.hatch < 0) {
             surface->Fill(r, dc->clip, ink.color);

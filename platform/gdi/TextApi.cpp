@@ -15,6 +15,7 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace thinwin {
@@ -200,6 +201,44 @@ void MoveCurrentPosition(DeviceContext& dc, const TextPlacement& placement)
     dc.position.x = ClampCoordinate(moved);
 }
 
+// The surface position of the text's cell's top-left corner: where the alignment puts it about the reference point,
+// measured on the device, where the text stands upright whichever way the mapping turns.
+std::pair<long long, long long> CellCorner(const DeviceContext& dc, const TextPlacement& placement,
+                                           const TEXTMETRICA& tm)
+{
+    long long sx = placement.x;
+    long long sy = placement.y;
+    const UINT align = dc.textAlign;
+    if ((align & TA_CENTER) == TA_CENTER) {
+        sx -= placement.width / 2;
+    } else if (align & TA_RIGHT) {
+        sx -= placement.width;
+    }
+    if ((align & TA_BASELINE) == TA_BASELINE) {
+        sy -= tm.tmAscent;
+    } else if (align & TA_BOTTOM) {
+        sy -= tm.tmHeight;
+    }
+    return {sx, sy};
+}
+
+// The most of the surface a text output can touch: its cell (the opaque background, the underline and strike-out),
+// its glyphs' ink, which may overhang the cell, and its rectangle.
+RECT TextReach(const DeviceContext& dc, const TextPlacement& placement, const FontEngine::Face& face,
+               std::u32string_view text, const RECT* rect)
+{
+    const TEXTMETRICA& tm = face.Metrics();
+    const auto [sx, sy] = CellCorner(dc, placement, tm);
+    const long long left = std::min(sx, sx + placement.width);
+    const long long right = std::max(sx, sx + placement.width);
+    RECT reach =
+        Union(SaturatedRect(left, sy, right, sy + tm.tmHeight), face.SpacedInk(sx, sy, text, placement.advances));
+    if (rect) {
+        reach = Union(reach, ToSurface(dc, ClampRect(*rect)));
+    }
+    return reach;
+}
+
 BOOL OutputCodePoints(DeviceContext* dc, Surface* target, const TextPlacement& placement, UINT options,
                       const RECT* rect, std::u32string_view text)
 {
@@ -218,22 +257,8 @@ BOOL OutputCodePoints(DeviceContext* dc, Surface* target, const TextPlacement& p
     if (!text.empty()) {
         const FontEngine::Face& face = DeviceFace(*dc, dc->font);
         const TEXTMETRICA& tm = face.Metrics();
-        // The reference point is where the alignment puts it on the text's cell, measured on the device, where the
-        // text stands upright whichever way the mapping turns.
-        long long sx = placement.x;
-        long long sy = placement.y;
+        const auto [sx, sy] = CellCorner(*dc, placement, tm);
         const long long width = placement.width;
-        const UINT align = dc->textAlign;
-        if ((align & TA_CENTER) == TA_CENTER) {
-            sx -= width / 2;
-        } else if (align & TA_RIGHT) {
-            sx -= width;
-        }
-        if ((align & TA_BASELINE) == TA_BASELINE) {
-            sy -= tm.tmAscent;
-        } else if (align & TA_BOTTOM) {
-            sy -= tm.tmHeight;
-        }
         const Pixel ink = PixelFromColor(dc->textColor);
         if (dc->bkMode == OPAQUE) {
             FillClipped(surface, SaturatedRect(sx, sy, sx + width, sy + tm.tmHeight), clip, PixelFromColor(dc->bkColor),
@@ -303,7 +328,9 @@ int DrawTextIn(HDC hdc, const Char* text, int count, LPRECT rect, UINT format)
     // Each part of the clip draws from the rectangle as given; DT_CALCRECT's answer is the same from every run.
     const RECT given = *rect;
     std::u32string shortened;
-    const int result = DrawInClip(*dc, [&] {
+    // Clipped to its rectangle, the text draws nowhere else.
+    const RECT reach = (format & DT_NOCLIP) ? dc->clip : ToSurface(*dc, ClampRect(given));
+    const int result = DrawInClip(*dc, reach, [&] {
         *rect = given;
         return DrawCodePoints(dc, target, codePoints, rect, format, shortened);
     });
@@ -343,10 +370,11 @@ BOOL ExtTextOutIn(HDC hdc, int x, int y, UINT options, const RECT* rect, const C
             advances.push_back(ClampCoordinate(advance));
         }
     }
-    const TextPlacement placement =
-        PlaceText(*dc, DeviceFace(*dc, dc->font), x, y, codePoints, spacing ? &advances : nullptr);
+    const FontEngine::Face& face = DeviceFace(*dc, dc->font);
+    const TextPlacement placement = PlaceText(*dc, face, x, y, codePoints, spacing ? &advances : nullptr);
+    const RECT reach = TextReach(*dc, placement, face, codePoints, rect);
     const BOOL drawn =
-        DrawInClip(*dc, [&] { return OutputCodePoints(dc, target, placement, options, rect, codePoints); });
+        DrawInClip(*dc, reach, [&] { return OutputCodePoints(dc, target, placement, options, rect, codePoints); });
     MoveCurrentPosition(*dc, placement);
     return drawn;
 }
