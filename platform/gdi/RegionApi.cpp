@@ -113,8 +113,11 @@ using thinwin::CombineClip;
 using thinwin::CreateRegionObject;
 using thinwin::DeviceContext;
 using thinwin::DeviceRegion;
+using thinwin::DeviceX;
+using thinwin::DeviceY;
 using thinwin::DrawInClip;
 using thinwin::Eroded;
+using thinwin::InsideClip;
 using thinwin::Intersect;
 using thinwin::LogicalRect;
 using thinwin::LookupDC;
@@ -129,6 +132,8 @@ using thinwin::Pixel;
 using thinwin::Region;
 using thinwin::RegionRects;
 using thinwin::Surface;
+using thinwin::SurfaceX;
+using thinwin::SurfaceY;
 using thinwin::ToSurface;
 using thinwin::VisibleClip;
 
@@ -426,6 +431,42 @@ int WINAPI GetClipRgn(HDC hdc, HRGN hrgn)
     }
     *region = *dc->clipRegion;
     return 1;
+}
+
+// The offset is logical: the clip region, in device units, moves by the device distance it maps to. Without a clip
+// region there is nothing to move.
+int WINAPI OffsetClipRgn(HDC hdc, int x, int y)
+{
+    DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        return ERROR;
+    }
+    if (dc->clipRegion) {
+        const long long dx = DeviceX(*dc, x) - DeviceX(*dc, 0);
+        const long long dy = DeviceY(*dc, y) - DeviceY(*dc, 0);
+        dc->clipRegion = dc->clipRegion->Offset(dx, dy);
+    }
+    return VisibleClip(*dc).Complexity();
+}
+
+BOOL WINAPI PtVisible(HDC hdc, int x, int y)
+{
+    const DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        return -1;
+    }
+    return InsideClip(*dc, SurfaceX(*dc, x), SurfaceY(*dc, y)) ? TRUE : FALSE;
+}
+
+// Whether any pixel the logical rectangle covers, as FillRect would paint it, is one drawing can reach.
+BOOL WINAPI RectVisible(HDC hdc, const RECT* lprect)
+{
+    const DeviceContext* dc = LookupDC(hdc);
+    if (!dc || !lprect) {
+        return FALSE;
+    }
+    const RECT r = ToSurface(*dc, *lprect);
+    return !thinwin::IsEmpty(r) && VisibleClip(*dc).Overlaps(r) ? TRUE : FALSE;
 }
 
 } // extern "C"

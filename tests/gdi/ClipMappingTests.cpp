@@ -225,5 +225,62 @@ TEST_F(ClipMapping, ClipRegionsStayInDeviceUnits)
     }
 }
 
+// PtVisible and RectVisible take logical units: a point is visible just where its device pixel is inside the clip.
+// OffsetClipRgn moves the clip region, held in device units, by the device distance of its logical offset.
+TEST_F(ClipMapping, VisibilityAndOffsetFollowTheMapping)
+{
+    HDC dc = canvas.Dc();
+    const RECT device{20, 10, 70, 60};
+    for (const Mapping& m : kMappings) {
+        Reset(m);
+        const RECT logical = LogicalOf(dc, device);
+        IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom);
+        const RECT clipped = DeviceSpan(dc, logical);
+        for (int y = 0; y < kHeight; y += 7) {
+            for (int x = 0; x < kWidth; ++x) {
+                POINT p{x, y};
+                DPtoLP(dc, &p, 1);
+                POINT back = p;
+                LPtoDP(dc, &back, 1);
+                EXPECT_EQ(PtVisible(dc, p.x, p.y), Inside(clipped, back.x, back.y) ? TRUE : FALSE)
+                    << m.name << " " << x << "," << y;
+            }
+        }
+        const RECT away = LogicalOf(dc, RECT{0, 0, 15, 8});
+        const RECT across = LogicalOf(dc, RECT{65, 55, 90, 90});
+        EXPECT_FALSE(RectVisible(dc, &away)) << m.name;
+        EXPECT_TRUE(RectVisible(dc, &across)) << m.name;
+
+        POINT shift[] = {{0, 0}, {10, 10}};
+        DPtoLP(dc, shift, 2);
+        const int dx = shift[1].x - shift[0].x;
+        const int dy = shift[1].y - shift[0].y;
+        POINT moved[] = {{0, 0}, {dx, dy}};
+        LPtoDP(dc, moved, 2);
+        EXPECT_EQ(OffsetClipRgn(dc, dx, dy), SIMPLEREGION) << m.name;
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_EQ(GetClipRgn(dc, region), 1);
+        RECT box{};
+        GetRgnBox(region, &box);
+        DeleteObject(region);
+        const int mx = moved[1].x - moved[0].x;
+        const int my = moved[1].y - moved[0].y;
+        EXPECT_EQ(box, (RECT{clipped.left + mx, clipped.top + my, clipped.right + mx, clipped.bottom + my})) << m.name;
+    }
+}
+
+TEST_F(ClipMapping, VisibilityCallsRefuseBadInput)
+{
+    EXPECT_EQ(PtVisible(nullptr, 0, 0), -1);
+    EXPECT_FALSE(RectVisible(canvas.Dc(), nullptr));
+    EXPECT_FALSE(RectVisible(nullptr, nullptr));
+    EXPECT_EQ(OffsetClipRgn(nullptr, 1, 1), ERROR);
+    // Without a clip region there is nothing to move: the answer is the kind of what drawing reaches.
+    EXPECT_EQ(OffsetClipRgn(canvas.Dc(), 5, 5), SIMPLEREGION);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetClipRgn(canvas.Dc(), region), 0);
+    DeleteObject(region);
+}
+
 } // namespace
 } // namespace thinwin::test
