@@ -143,16 +143,6 @@ long long MapAxis(long long value, long long fromOrg, long long fromExt, long lo
     return HoldToMappedRange(ScaleRounded(value - fromOrg, toExt, fromExt) + toOrg);
 }
 
-bool TurnsX(const DeviceContext& dc)
-{
-    return (dc.viewportExt.cx < 0) != (dc.windowExt.cx < 0);
-}
-
-bool TurnsY(const DeviceContext& dc)
-{
-    return (dc.viewportExt.cy < 0) != (dc.windowExt.cy < 0);
-}
-
 } // namespace
 
 long long DeviceX(const DeviceContext& dc, long long x)
@@ -175,10 +165,45 @@ long long LogicalY(const DeviceContext& dc, long long y)
     return MapAxis(y, dc.viewport.y, dc.viewportExt.cy, dc.windowOrg.y, dc.windowExt.cy);
 }
 
+namespace {
+
+// A size along one axis, from one extent to the other, its sign kept whichever way the axis turns.
+long long ScaleSize(long long size, long long toExt, long long fromExt)
+{
+    const long long scaled = std::llabs(ScaleRounded(size, toExt, fromExt));
+    return size < 0 ? -scaled : scaled;
+}
+
+} // namespace
+
 long long DeviceHeight(const DeviceContext& dc, long long height)
 {
-    const long long pixels = std::llabs(ScaleRounded(height, dc.viewportExt.cy, dc.windowExt.cy));
-    return height < 0 ? -pixels : pixels;
+    return ScaleSize(height, dc.viewportExt.cy, dc.windowExt.cy);
+}
+
+long long DeviceWidth(const DeviceContext& dc, long long width)
+{
+    return ScaleSize(width, dc.viewportExt.cx, dc.windowExt.cx);
+}
+
+long long LogicalHeight(const DeviceContext& dc, long long height)
+{
+    return ScaleSize(height, dc.windowExt.cy, dc.viewportExt.cy);
+}
+
+long long LogicalWidth(const DeviceContext& dc, long long width)
+{
+    return ScaleSize(width, dc.windowExt.cx, dc.viewportExt.cx);
+}
+
+bool TurnsX(const DeviceContext& dc)
+{
+    return (dc.viewportExt.cx < 0) != (dc.windowExt.cx < 0);
+}
+
+bool TurnsY(const DeviceContext& dc)
+{
+    return (dc.viewportExt.cy < 0) != (dc.windowExt.cy < 0);
 }
 
 long long SurfaceX(const DeviceContext& dc, long long x)
@@ -191,20 +216,36 @@ long long SurfaceY(const DeviceContext& dc, long long y)
     return dc.origin.y + DeviceY(dc, y);
 }
 
-RECT ToSurface(const DeviceContext& dc, const RECT& logical)
+RECT DeviceRect(const DeviceContext& dc, const RECT& logical)
 {
-    long long left = SurfaceX(dc, logical.left);
-    long long right = SurfaceX(dc, logical.right);
-    long long top = SurfaceY(dc, logical.top);
-    long long bottom = SurfaceY(dc, logical.bottom);
+    long long left = DeviceX(dc, logical.left);
+    long long right = DeviceX(dc, logical.right);
+    long long top = DeviceY(dc, logical.top);
+    long long bottom = DeviceY(dc, logical.bottom);
     if (TurnsX(dc) && left > right) {
         std::swap(left, right);
     }
     if (TurnsY(dc) && top > bottom) {
         std::swap(top, bottom);
     }
+    return SaturatedRect(left, top, right, bottom);
+}
+
+RECT LogicalRect(const DeviceContext& dc, const RECT& device)
+{
+    return SaturatedRect(LogicalX(dc, device.left), LogicalY(dc, device.top), LogicalX(dc, device.right),
+                         LogicalY(dc, device.bottom));
+}
+
+RECT ToSurface(const DeviceContext& dc, const RECT& logical)
+{
+    const RECT device = DeviceRect(dc, logical);
     // The clip lies inside the surface, so holding the edges to the coordinate range keeps what can show.
-    return Intersect(SaturatedRect(left, top, right, bottom), dc.clip);
+    return Intersect(SaturatedRect(static_cast<long long>(device.left) + dc.origin.x,
+                                   static_cast<long long>(device.top) + dc.origin.y,
+                                   static_cast<long long>(device.right) + dc.origin.x,
+                                   static_cast<long long>(device.bottom) + dc.origin.y),
+                     dc.clip);
 }
 
 void AdoptDrawingState(DeviceContext& dc, DeviceContext state)
@@ -212,6 +253,7 @@ void AdoptDrawingState(DeviceContext& dc, DeviceContext state)
     state.origin = dc.origin;
     state.clip = dc.clip;
     state.excluded = std::move(dc.excluded);
+    state.paintArea = std::move(dc.paintArea);
     state.window = dc.window;
     state.topLevel = dc.topLevel;
     state.forPaint = dc.forPaint;
@@ -233,8 +275,48 @@ bool InsideClip(const DeviceContext& dc, long long sx, long long sy)
 {
     return Contains(dc.clip, sx, sy) &&
            (!dc.clipRegion || dc.clipRegion->Contains(sx - dc.origin.x, sy - dc.origin.y)) &&
+           (!dc.paintArea || dc.paintArea->Contains(sx, sy)) &&
            std::ranges::none_of(dc.excluded, [&](const RECT& hole) { return Contains(hole, sx, sy); });
 }
+
+namespace {
+
+// The union of many rectangles, merged in pairs of like size so that it costs n log n band merges rather than the
+// n squared of adding them one by one.
+Region UnionOf(const std::vector<RECT>& rects)
+{
+    std::vector<Region> level;
+    level.reserve(rects.size());
+    for (const RECT& r : rects) {
+        level.emplace_back(r);
+    }
+    while (level.size() > 1) {
+        std::vector<Region> next;
+        next.reserve((level.size() + 1) / 2);
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2) {
+            next.push_back(Region::Combine(level[i], level[i + 1], Region::Op::Or));
+        }
+        if (level.size() % 2 != 0) {
+            next.push_back(std::move(level.back()));
+        }
+        level = std::move(next);
+    }
+    return level.empty() ? Region() : std::move(level.front());
+}
+
+bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b)
+{
+    return std::ranges::equal(a, b, [](const RECT& x, const RECT& y) {
+        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
+    });
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
 
 Region VisibleClip(const DeviceContext& dc)
 {
@@ -242,15 +324,30 @@ Region VisibleClip(const DeviceContext& dc)
     if (dc.clipRegion) {
         visible = Region::Combine(visible, dc.clipRegion->Offset(dc.origin.x, dc.origin.y), Region::Op::And);
     }
-    for (const RECT& hole : dc.excluded) {
-        visible = Region::Combine(visible, Region(hole), Region::Op::Diff);
+    if (dc.paintArea) {
+        visible = Region::Combine(visible, *dc.paintArea, Region::Op::And);
+    }
+    if (!dc.excluded.empty()) {
+        visible = Region::Combine(visible, UnionOf(dc.excluded), Region::Op::Diff);
     }
     return visible;
 }
 
-std::vector<RECT> ClipParts(const DeviceContext& dc)
+const std::vector<RECT>& ClipParts(const DeviceContext& dc)
 {
-    return VisibleClip(dc).Rects();
+    // A context's paint area is set when it is made and never changes, so it is not part of what is compared.
+    ClipPartsMemo& memo = dc.clipParts;
+    if (memo.valid && SameRect(memo.clip, dc.clip) && memo.origin.x == dc.origin.x && memo.origin.y == dc.origin.y &&
+        SameRects(memo.excluded, dc.excluded) && memo.clipRegion == dc.clipRegion) {
+        return memo.parts;
+    }
+    memo.parts = VisibleClip(dc).Rects();
+    memo.clip = dc.clip;
+    memo.origin = dc.origin;
+    memo.excluded = dc.excluded;
+    memo.clipRegion = dc.clipRegion;
+    memo.valid = true;
+    return memo.parts;
 }
 
 namespace {
@@ -356,6 +453,7 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     }
     // Every context draws on the screen at 96 dots per inch, in 32-bit colour: a program that does not declare
     // itself aware of the desktop's scale sees that resolution on any display, and the backend scales the image.
+    // A memory context answers for the screen it is compatible with, never for the bitmap it holds.
     constexpr int kDotsPerInch = 96;
     constexpr double kMillimetresPerInch = 25.4;
     const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -440,7 +538,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
         return 0;
     }
     // The right column and the bottom row are outside the rectangle, as everywhere in GDI.
-    return DrawInClip(*dc, [&] {
+    return DrawInClip(*dc, ToSurface(*dc, *lprc), [&] {
         const RECT r = ToSurface(*dc, *lprc);
         if (ink.hatch < 0) {
             surface->Fill(r, dc->clip, ink.color);

@@ -7,18 +7,32 @@
 #include <windows.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace thinwin {
+
+// What ClipParts last worked out for a context, and from what, so that a context drawing many times through one
+// ragged clip (a paint through an update region of many bands) splits it once rather than on every call.
+struct ClipPartsMemo {
+    bool valid = false;
+    RECT clip{};
+    POINT origin{};
+    std::vector<RECT> excluded;
+    std::optional<Region> clipRegion;
+    std::vector<RECT> parts;
+};
 
 struct DeviceContext {
     POINT origin{};   // surface position of the logical point (0, 0) with the viewport origin at (0, 0)
     POINT viewport{}; // the viewport origin a program set, added to origin on every call
     RECT clip{};      // surface coordinates; drawing never touches a pixel outside it
     // Surface rectangles inside the clip that drawing leaves alone as well: the children of a window with
-    // WS_CLIPCHILDREN, the siblings above one with WS_CLIPSIBLINGS, and in a context for painting the parts of the
-    // update region's box outside the region. Empty for most contexts.
+    // WS_CLIPCHILDREN and the siblings above one with WS_CLIPSIBLINGS. Empty for most contexts.
     std::vector<RECT> excluded;
+    // In a context for painting, the update region in surface coordinates: drawing keeps inside it as well, so a
+    // ragged region clips by its bands. The clip is its box.
+    std::optional<Region> paintArea;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
@@ -59,6 +73,7 @@ struct DeviceContext {
     // The clip region a program selected, in device units (from the context's origin, before the viewport origin);
     // none until it selects one. Drawing keeps inside it as well as inside the clip.
     std::optional<Region> clipRegion;
+    mutable ClipPartsMemo clipParts;
 };
 
 // Makes a handle for a new context (given its default objects) and counts it as a live GDI object.
@@ -98,8 +113,25 @@ long long DeviceY(const DeviceContext& dc, long long y);
 long long LogicalX(const DeviceContext& dc, long long x);
 long long LogicalY(const DeviceContext& dc, long long y);
 
-// A vertical size in logical units (a font's height) as device pixels, its sign kept: 0 stays 0.
+// Sizes, not positions, through the mapping's scale alone, rounded to the nearest and their signs kept: a vertical
+// size in logical units (a font's height) as device pixels, a horizontal one (a font's width, a character's advance),
+// and back. 0 stays 0.
 long long DeviceHeight(const DeviceContext& dc, long long height);
+long long DeviceWidth(const DeviceContext& dc, long long width);
+long long LogicalHeight(const DeviceContext& dc, long long height);
+long long LogicalWidth(const DeviceContext& dc, long long width);
+
+// Whether the mapping turns an axis round: device x grows as logical x shrinks, or device y as logical y (y up).
+bool TurnsX(const DeviceContext& dc);
+bool TurnsY(const DeviceContext& dc);
+
+// Logical rectangle to the device rectangle spanning its mapped corners. Along an axis the mapping turns round (y up),
+// the edges are put in order after mapping, so such a rectangle covers the same pixels whichever way round it is given.
+RECT DeviceRect(const DeviceContext& dc, const RECT& logical);
+
+// Device rectangle to logical, corner by corner: along an axis the mapping turns round the logical edges come out
+// the other way round (under MM_LOMETRIC top is above bottom, so greater), as DPtoLP of the two corners answers.
+RECT LogicalRect(const DeviceContext& dc, const RECT& device);
 
 // Logical rectangle to surface rectangle, clipped to the context's clip. Along an axis the mapping turns round
 // (y up), the edges are put in order after mapping, so such a rectangle draws whichever way round it is given.
@@ -113,27 +145,38 @@ void AdoptDrawingState(DeviceContext& dc, DeviceContext state);
 // Every kind of object a context can select is counted here, once for the context and once for each saved state.
 void HoldSelections(const DeviceContext& state, int delta);
 
-// Whether a surface point is inside the clip and the clip region and outside every excluded rectangle.
+// Whether a surface point is inside the clip, the clip region and the paint area and outside every excluded rectangle.
 bool InsideClip(const DeviceContext& dc, long long sx, long long sy);
 
-// Where drawing can reach, in surface coordinates: the clip, within the clip region, less the excluded rectangles.
+// Where drawing can reach, in surface coordinates: the clip, within the clip region and the paint area, less the
+// excluded rectangles.
 Region VisibleClip(const DeviceContext& dc);
 
-// The parts of the clip that the clip region and the excluded rectangles leave, none overlapping another.
-std::vector<RECT> ClipParts(const DeviceContext& dc);
+// The parts of the clip that the clip region, the paint area and the excluded rectangles leave, none overlapping
+// another, top band first. Worked out once for as long as the context's clip stays as it is; the answer is good
+// until the next call.
+const std::vector<RECT>& ClipParts(const DeviceContext& dc);
 
 // Runs a drawing once for each part of the clip the clip region and the excluded rectangles leave, with the clip
 // narrowed to that part, so every drawing call honours them while knowing only the one clip rectangle. The parts do not
 // overlap, so no pixel is drawn twice and an inverting drawing stays right. With everything excluded it runs once on an
 // empty clip, for its answer. Answers what the last run answered.
+// reach is the surface rectangle the drawing can touch at most: parts outside it are passed over, so a small drawing
+// through a ragged clip of many bands (a paint through an elliptic update region) costs only the bands it meets.
 template <typename Draw>
-auto DrawInClip(DeviceContext& dc, Draw&& draw)
+auto DrawInClip(DeviceContext& dc, const RECT& reach, Draw&& draw)
 {
-    if (dc.excluded.empty() && !dc.clipRegion) {
+    if (dc.excluded.empty() && !dc.clipRegion && !dc.paintArea) {
         return draw();
     }
     const RECT whole = dc.clip;
-    std::vector<RECT> parts = ClipParts(dc);
+    // Taken apart from the memo before any drawing, which may work out parts of its own.
+    std::vector<RECT> parts;
+    for (const RECT& part : ClipParts(dc)) {
+        if (part.right > reach.left && part.left < reach.right && part.bottom > reach.top && part.top < reach.bottom) {
+            parts.push_back(part);
+        }
+    }
     if (parts.empty()) {
         parts.push_back(RECT{});
     }
@@ -148,6 +191,14 @@ auto DrawInClip(DeviceContext& dc, Draw&& draw)
     }();
     dc.clip = whole;
     return answer;
+}
+
+// A drawing that may touch anywhere within the clip.
+template <typename Draw>
+auto DrawInClip(DeviceContext& dc, Draw&& draw)
+{
+    const RECT anywhere = dc.clip;
+    return DrawInClip(dc, anywhere, std::forward<Draw>(draw));
 }
 
 } // namespace thinwin

@@ -604,6 +604,23 @@ RECT FontEngine::Face::DrawSpaced(Surface& surface, int x, int top, std::u32stri
     return covered;
 }
 
+RECT FontEngine::Face::SpacedInk(long long x, long long top, std::u32string_view text,
+                                 const std::vector<int>& advances) const
+{
+    RECT ink{};
+    long long pen = x;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Glyph& glyph = GlyphFor(text[i]);
+        if (glyph.width > 0 && glyph.rows > 0) {
+            const long long left = pen + glyph.left;
+            const long long gy = top + glyph.top;
+            ink = Union(ink, SaturatedRect(left, gy, left + glyph.width, gy + glyph.rows));
+        }
+        pen += i < advances.size() ? advances[i] : 0;
+    }
+    return ink;
+}
+
 FontEngine::FontEngine()
 {
     if (FT_Init_FreeType(&m_library) != 0) {

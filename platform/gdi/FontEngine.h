@@ -64,6 +64,9 @@ public:
         // Each character's cell starts where the advances given so far put it, whatever its own advance.
         RECT DrawSpaced(Surface& surface, int x, int top, std::u32string_view text, const std::vector<int>& advances,
                         Pixel color, const RECT& clip) const;
+        // The surface rectangle DrawSpaced's glyphs would cover, wherever the clip is: what a drawing through a
+        // ragged clip needs to know to pass over the parts the text cannot reach.
+        RECT SpacedInk(long long x, long long top, std::u32string_view text, const std::vector<int>& advances) const;
         // The last character the face maps, what a wide TEXTMETRIC reports as its last character.
         char32_t LastCharacter() const;
 

@@ -53,10 +53,12 @@ std::vector<RECT> RegionRects(HRGN hrgn)
     return region ? region->Rects() : std::vector<RECT>{};
 }
 
-// A device-unit region of the context's logical rectangle: the viewport origin is its only mapping.
+// The device-unit region a logical rectangle covers through the context's whole mapping, the span of its mapped
+// corners; like the region calls, the clip calls take the corners in either order.
 Region DeviceRegion(const DeviceContext& dc, const RECT& logical)
 {
-    return Region(Offset(logical, dc.viewport.x, dc.viewport.y));
+    const RECT device = DeviceRect(dc, logical);
+    return Region(Ordered(device.left, device.top, device.right, device.bottom));
 }
 
 // The whole of what a context can draw on, in device units, standing for "no clip region" when one is combined.
@@ -111,9 +113,13 @@ using thinwin::CombineClip;
 using thinwin::CreateRegionObject;
 using thinwin::DeviceContext;
 using thinwin::DeviceRegion;
+using thinwin::DeviceX;
+using thinwin::DeviceY;
 using thinwin::DrawInClip;
 using thinwin::Eroded;
+using thinwin::InsideClip;
 using thinwin::Intersect;
+using thinwin::LogicalRect;
 using thinwin::LookupDC;
 using thinwin::LookupDrawingDC;
 using thinwin::LookupRegion;
@@ -126,6 +132,8 @@ using thinwin::Pixel;
 using thinwin::Region;
 using thinwin::RegionRects;
 using thinwin::Surface;
+using thinwin::SurfaceX;
+using thinwin::SurfaceY;
 using thinwin::ToSurface;
 using thinwin::VisibleClip;
 
@@ -403,10 +411,11 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
         return ERROR;
     }
     const Region visible = VisibleClip(*dc);
-    // Answered in logical units: back from the surface by the context's origin and its viewport origin.
-    const long long dx = static_cast<long long>(dc->origin.x) + dc->viewport.x;
-    const long long dy = static_cast<long long>(dc->origin.y) + dc->viewport.y;
-    *lprect = visible.IsEmpty() ? RECT{} : thinwin::Offset(visible.Box(), -dx, -dy);
+    // Answered in logical units: back from the surface to device units by the context's origin, then through the
+    // mapping.
+    const RECT device =
+        thinwin::Offset(visible.Box(), -static_cast<long long>(dc->origin.x), -static_cast<long long>(dc->origin.y));
+    *lprect = visible.IsEmpty() ? RECT{} : LogicalRect(*dc, device);
     return visible.Complexity();
 }
 
@@ -422,6 +431,42 @@ int WINAPI GetClipRgn(HDC hdc, HRGN hrgn)
     }
     *region = *dc->clipRegion;
     return 1;
+}
+
+// The offset is logical: the clip region, in device units, moves by the device distance it maps to. Without a clip
+// region there is nothing to move.
+int WINAPI OffsetClipRgn(HDC hdc, int x, int y)
+{
+    DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        return ERROR;
+    }
+    if (dc->clipRegion) {
+        const long long dx = DeviceX(*dc, x) - DeviceX(*dc, 0);
+        const long long dy = DeviceY(*dc, y) - DeviceY(*dc, 0);
+        dc->clipRegion = dc->clipRegion->Offset(dx, dy);
+    }
+    return VisibleClip(*dc).Complexity();
+}
+
+BOOL WINAPI PtVisible(HDC hdc, int x, int y)
+{
+    const DeviceContext* dc = LookupDC(hdc);
+    if (!dc) {
+        return -1;
+    }
+    return InsideClip(*dc, SurfaceX(*dc, x), SurfaceY(*dc, y)) ? TRUE : FALSE;
+}
+
+// Whether any pixel the logical rectangle covers, as FillRect would paint it, is one drawing can reach.
+BOOL WINAPI RectVisible(HDC hdc, const RECT* lprect)
+{
+    const DeviceContext* dc = LookupDC(hdc);
+    if (!dc || !lprect) {
+        return FALSE;
+    }
+    const RECT r = ToSurface(*dc, *lprect);
+    return !thinwin::IsEmpty(r) && VisibleClip(*dc).Overlaps(r) ? TRUE : FALSE;
 }
 
 } // extern "C"

@@ -636,6 +636,9 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 int WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
+int WINAPI OffsetClipRgn(HDC hdc, int x, int y);
+BOOL WINAPI PtVisible(HDC hdc, int x, int y);
+BOOL WINAPI RectVisible(HDC hdc, const RECT *lprect);
 
 #ifdef __cplusplus
 }

@@ -190,13 +190,10 @@ void Validate(Window& w, const RECT* rect)
     Validate(w, &area);
 }
 
-// The parts of a paint box that its update region leaves out, as surface rectangles a context draws around.
-void ExcludeOutsideUpdate(DeviceContext& dc, const Region& update)
+// A context for painting draws inside the update region alone, kept in surface coordinates beside its clip.
+void ClipToUpdate(DeviceContext& dc, const Region& update)
 {
-    const Region box(update.Box());
-    for (const RECT& r : Region::Combine(box, update, Region::Op::Diff).Rects()) {
-        dc.excluded.push_back(Offset(r, dc.origin.x, dc.origin.y));
-    }
+    dc.paintArea = update.Offset(dc.origin.x, dc.origin.y);
 }
 
 // A window keeps the size its program gave it, but its surface holds only the part that can show: from the
@@ -327,7 +324,7 @@ void EraseNow(HWND hwnd)
     dc.origin = POINT{o.x + w->client.left, o.y + w->client.top};
     dc.clip = Intersect(VisibleClientInSurface(*w), Offset(w->update.Box(), dc.origin.x, dc.origin.y));
     dc.excluded = ClippedOut(*w);
-    ExcludeOutsideUpdate(dc, w->update);
+    ClipToUpdate(dc, w->update);
     const HDC hdc = CreateDeviceContext(dc);
     if (!hdc) {
         return;
@@ -478,6 +475,7 @@ HDC WindowDC(Window& w, DCArea area)
 
 using thinwin::Children;
 using thinwin::ClippedOut;
+using thinwin::ClipToUpdate;
 using thinwin::ComposeScreen;
 using thinwin::CoverChildren;
 using thinwin::CreateDeviceContext;
@@ -485,7 +483,6 @@ using thinwin::DCArea;
 using thinwin::DeviceContext;
 using thinwin::Erase;
 using thinwin::EraseNow;
-using thinwin::ExcludeOutsideUpdate;
 using thinwin::FindWindowRecord;
 using thinwin::ForgetFrameNeeded;
 using thinwin::InPaintOrder;
@@ -580,7 +577,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     // The context draws inside the update region alone; rcPaint is the region's box.
     dc.clip = Intersect(VisibleClientInSurface(*w), Offset(update.Box(), dc.origin.x, dc.origin.y));
     dc.excluded = ClippedOut(*w);
-    ExcludeOutsideUpdate(dc, update);
+    ClipToUpdate(dc, update);
     const HDC hdc = CreateDeviceContext(dc);
 
     *lpPaint = PAINTSTRUCT{};

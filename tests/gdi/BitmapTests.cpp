@@ -71,6 +71,45 @@ TEST_F(Bitmaps, NewMemoryContextHoldsOneMonochromePixel)
     EXPECT_TRUE(DeleteDC(dc));
 }
 
+// A memory context describes the device it is compatible with, the screen, not the bitmap it holds: its 1 by 1
+// monochrome placeholder and a small bitmap of either format selected later change none of the answers.
+TEST_F(Bitmaps, MemoryContextCapsDescribeTheScreenNotTheBitmap)
+{
+    const int indexes[] = {BITSPIXEL, PLANES, NUMCOLORS, HORZRES, VERTRES, HORZSIZE, VERTSIZE, LOGPIXELSX};
+    HDC screen = GetDC(nullptr);
+    HDC windowDc = GetDC(window);
+    HDC fromNothing = CreateCompatibleDC(nullptr);
+    HDC fromWindow = CreateCompatibleDC(windowDc);
+    HDC fromMemory = CreateCompatibleDC(fromNothing);
+    HBITMAP mono = CreateBitmap(10, 7, 1, 1, nullptr);
+    HBITMAP colour = CreateCompatibleBitmap(windowDc, 10, 7);
+    ASSERT_EQ(BitsPixel(mono), 1);
+    for (HDC memory : {fromNothing, fromWindow, fromMemory}) {
+        for (HBITMAP selected : {static_cast<HBITMAP>(nullptr), mono, colour}) {
+            HGDIOBJ previous = selected ? SelectObject(memory, selected) : nullptr;
+            for (const int index : indexes) {
+                EXPECT_EQ(GetDeviceCaps(memory, index), GetDeviceCaps(screen, index))
+                    << "index " << index
+                    << (selected == mono ? ", monochrome"
+                        : selected       ? ", colour"
+                                         : "");
+            }
+            if (previous) {
+                SelectObject(memory, previous);
+            }
+        }
+    }
+    EXPECT_EQ(GetDeviceCaps(fromNothing, BITSPIXEL), 32);
+    EXPECT_EQ(GetDeviceCaps(fromNothing, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    DeleteDC(fromMemory);
+    DeleteDC(fromWindow);
+    DeleteDC(fromNothing);
+    DeleteObject(mono);
+    DeleteObject(colour);
+    ReleaseDC(window, windowDc);
+    ReleaseDC(nullptr, screen);
+}
+
 TEST_F(Bitmaps, EachContextIsEndedOnlyByItsOwnCall)
 {
     HDC memory = CreateCompatibleDC(nullptr);
