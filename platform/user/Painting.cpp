@@ -3,6 +3,7 @@
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
+#include "user/Caret.h"
 #include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
@@ -332,8 +333,12 @@ void EraseNow(HWND hwnd)
     if (!hdc) {
         return;
     }
+    const bool caretHidden = HideCaretForDraw(hwnd);
     Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
     const DeviceContext released = ReleaseDeviceContext(hdc);
+    if (caretHidden) {
+        ShowCaretAfterDraw();
+    }
     if (Window* still = PeekWindowRecord(released.window)) {
         NoteDrawn(*still, released.drawn);
     }
@@ -488,6 +493,7 @@ using thinwin::EraseNow;
 using thinwin::ExcludeOutsideUpdate;
 using thinwin::FindWindowRecord;
 using thinwin::ForgetFrameNeeded;
+using thinwin::HideCaretForPaint;
 using thinwin::InPaintOrder;
 using thinwin::Intersect;
 using thinwin::InvalidateFrame;
@@ -506,6 +512,7 @@ using thinwin::ReleaseDeviceContext;
 using thinwin::ScreenSurface;
 using thinwin::Send;
 using thinwin::SendFrameIfPending;
+using thinwin::ShowCaretAfterPaint;
 using thinwin::Surface;
 using thinwin::SurfaceOrigin;
 using thinwin::TopLevelOf;
@@ -582,6 +589,10 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     dc.excluded = ClippedOut(*w);
     ExcludeOutsideUpdate(dc, update);
     const HDC hdc = CreateDeviceContext(dc);
+    if (hdc) {
+        // Before anything paints over it, so no part of the inverted caret is left under the new pixels.
+        HideCaretForPaint(hWnd, hdc);
+    }
 
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = hdc;
@@ -606,6 +617,7 @@ BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* lpPaint)
     if (Window* w = PeekWindowRecord(released.window)) {
         NoteDrawn(*w, released.drawn);
     }
+    ShowCaretAfterPaint(lpPaint->hdc);
     return TRUE;
 }
 

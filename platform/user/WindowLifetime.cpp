@@ -4,6 +4,7 @@
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
 #include "user/Activation.h"
+#include "user/Caret.h"
 #include "user/Geometry.h"
 #include "user/InputQueue.h"
 #include "user/Menu.h"
@@ -109,6 +110,7 @@ void FreeWindow(HWND hwnd)
     }
     ForgetInputFor(hwnd);
     KillWindowTimers(hwnd);
+    DestroyWindowCaret(hwnd);
     RemoveWindowRecord(hwnd);
     WindowLayoutChanged();
 }

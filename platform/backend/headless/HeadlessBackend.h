@@ -21,6 +21,7 @@ public:
     void Beep() override {}
     void PollEvents(BackendEvents&) override {}
     void WaitForEvents(Deadline deadline, BackendEvents& events) override;
+    bool TimePassesByItself() const override { return false; }
 
     void SetIdleDriver(std::function<bool()> driver) { m_idleDriver = std::move(driver); }
 
