@@ -72,7 +72,8 @@ Surface GreyPattern(const RECT& part, POINT caretCorner)
     for (int y = 0; y < pattern.Height(); ++y) {
         Pixel* row = pattern.Row(y);
         for (int x = 0; x < pattern.Width(); ++x) {
-            const long long along = static_cast<long long>(part.left) + x - caretCorner.x + part.top + y - caretCorner.y;
+            const long long along =
+                static_cast<long long>(part.left) + x - caretCorner.x + part.top + y - caretCorner.y;
             row[x] = (along % 2 == 0) ? 0xFFFFFFu : 0u;
         }
     }
