@@ -58,7 +58,10 @@ WCHAR ToLower(WCHAR c)
 
 } // namespace
 
-EditText::EditText(bool multiLine) : m_multiLine(multiLine) {}
+EditText::EditText(bool multiLine)
+    : m_multiLine(multiLine)
+{
+}
 
 std::wstring EditText::Filtered(std::wstring_view text) const
 {
@@ -373,7 +376,8 @@ std::size_t EditText::LineFromChar(long long index) const
 
 long long EditText::LineIndex(long long line) const
 {
-    const std::size_t wanted = line < 0 ? LineFromChar(static_cast<long long>(m_caret)) : static_cast<std::size_t>(line);
+    const std::size_t wanted =
+        line < 0 ? LineFromChar(static_cast<long long>(m_caret)) : static_cast<std::size_t>(line);
     if (wanted >= LineCount()) {
         return -1;
     }

@@ -108,7 +108,7 @@ private:
         bool valid = false;
         UndoKind kind = UndoKind::Other;
         std::size_t position = 0;
-        std::wstring removed;      // what the edit took out, to put back
+        std::wstring removed; // what the edit took out, to put back
         std::size_t insertedLength = 0;
     };
 

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DeleteTakesTheSelection", false, L"abcd", 3, 1, Op::DeleteForward, L"", L"ad", 1, 1, true},
         EditCase{"EnterMakesALineEnd", true, L"ab", 1, 1, Op::Type, L"\r", L"a\r\nb", 3, 3, true},
         EditCase{"EnterInASingleLineDoesNothing", false, L"ab", 1, 1, Op::Type, L"\r", L"ab", 1, 1, false},
-        EditCase{"SingleLineBackspaceTakesOneCharacter", false, L"ab\r\ncd", 4, 4, Op::DeleteBack, L"",
-                 L"ab\rcd", 3, 3, true}),
+        EditCase{"SingleLineBackspaceTakesOneCharacter", false, L"ab\r\ncd", 4, 4, Op::DeleteBack, L"", L"ab\rcd", 3, 3,
+                 true}),
     RowName{});
 
 TEST(EditSelectionTest, SetsAsEmSetSelDoes)
@@ -109,7 +109,7 @@ TEST(EditWordTest, MovesAsTheDefaultWordBreakProcedure)
     // Spaces and tabs part the words, punctuation belongs to them, a line end is a word of its own.
     const std::wstring text = L"foo, bar.baz \tqux\r\nnext  ";
     const std::vector<WordCase> cases = {
-        {text, 0, 5, 0},   {text, 2, 5, 0},   {text, 5, 14, 0},  {text, 7, 14, 5},  {text, 12, 14, 5},
+        {text, 0, 5, 0},   {text, 2, 5, 0},    {text, 5, 14, 0},   {text, 7, 14, 5},   {text, 12, 14, 5},
         {text, 14, 17, 5}, {text, 17, 19, 14}, {text, 19, 25, 17}, {text, 25, 25, 19}, {text, 99, 25, 19},
     };
     EditText model(true);
