@@ -40,8 +40,8 @@ std::wstring MebibyteOfText()
 
 const std::wstring& Text()
 {
-    static const std::wstring text = MebibyteOfText();
-    return text;
+    static const std::wstring kMebibyte = MebibyteOfText();
+    return kMebibyte;
 }
 
 void Load(EditText& model, bool wrap)

@@ -281,20 +281,21 @@ void Suspend(Caret& c, Suspension suspension)
     Sync(c);
 }
 
+// The caret, once the suspension the match finds is taken away; null when there is none.
 template <typename Match>
-bool Resume(Match&& match)
+Caret* Resume(Match&& match)
 {
     std::optional<Caret>& caret = State().caret;
     if (!caret) {
-        return false;
+        return nullptr;
     }
     auto& list = caret->suspensions;
     const auto it = std::find_if(list.rbegin(), list.rend(), match);
     if (it == list.rend()) {
-        return false;
+        return nullptr;
     }
     list.erase(std::next(it).base());
-    return true;
+    return &*caret;
 }
 
 } // namespace
@@ -337,8 +338,9 @@ void HideCaretForPaint(HWND painting, HDC paintContext)
 
 void ShowCaretAfterPaint(HDC paintContext)
 {
-    if (Resume([&](const Suspension& s) { return s.by == SuspendedBy::Paint && s.paintContext == paintContext; })) {
-        Sync(*State().caret);
+    if (Caret* c =
+            Resume([&](const Suspension& s) { return s.by == SuspendedBy::Paint && s.paintContext == paintContext; })) {
+        Sync(*c);
     }
 }
 
@@ -354,8 +356,8 @@ bool HideCaretForDraw(HWND drawing)
 
 void ShowCaretAfterDraw()
 {
-    if (Resume([](const Suspension& s) { return s.by == SuspendedBy::Draw; })) {
-        Sync(*State().caret);
+    if (Caret* c = Resume([](const Suspension& s) { return s.by == SuspendedBy::Draw; })) {
+        Sync(*c);
     }
 }
 
@@ -371,17 +373,17 @@ bool HideCaretForMove(HWND moving)
 
 void ShowCaretAfterMove(HWND moving, int dx, int dy)
 {
-    if (Resume([&](const Suspension& s) { return s.by == SuspendedBy::Move && s.moving == moving; })) {
-        Caret& c = *State().caret;
-        c.position.x += dx;
-        c.position.y += dy;
-        Sync(c);
+    if (Caret* c = Resume([&](const Suspension& s) { return s.by == SuspendedBy::Move && s.moving == moving; })) {
+        c->position.x += dx;
+        c->position.y += dy;
+        Sync(*c);
     }
 }
 
 void DestroyWindowCaret(HWND hwnd)
 {
-    if (State().caret && State().caret->owner == hwnd) {
+    const std::optional<Caret>& caret = State().caret;
+    if (caret && caret->owner == hwnd) {
         RemoveCaret();
     }
 }
