@@ -4,6 +4,7 @@
 #include <thinwin/backend.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -329,6 +330,39 @@ TEST_F(CaretTest, BlinksFromTheMessageLoopAtTheBlinkTime)
     ASSERT_TRUE(SetCaretBlinkTime(INFINITE));
     RunAndLook(10000);
     EXPECT_TRUE(ShowsCaretAt(w, caret)) << "a caret that does not blink stays";
+}
+
+TEST_F(CaretTest, BlinksWhileGetMessageWaitsForATimer)
+{
+    HWND w = Painted();
+    const RECT caret{10, 10, 12, 20};
+    ASSERT_TRUE(CreateCaret(w, nullptr, 2, 10));
+    ASSERT_TRUE(SetCaretPos(10, 10));
+    ASSERT_TRUE(ShowCaret(w));
+    const DWORD start = GetTickCount();
+    ASSERT_NE(SetTimer(w, 1, 2000, nullptr), 0u);
+    MSG msg{};
+    ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(GetTickCount() - start, 2000u) << "the blinks on the way did not move the timer";
+    // Shown, then changed at 530, 1060 and 1590 ms.
+    EXPECT_TRUE(ShowsNoCaret(w, caret));
+    KillTimer(w, 1);
+}
+
+// On the headless screen the blinking is no reason to wait: a program that waits for nothing else is stuck.
+TEST_F(CaretTest, BlinkingAloneDoesNotKeepAStuckProgramWaiting)
+{
+    HWND w = Painted();
+    EXPECT_EXIT(
+        {
+            CreateCaret(w, nullptr, 2, 10);
+            ShowCaret(w);
+            MSG msg{};
+            GetMessageA(&msg, nullptr, 0, 0);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(CaretTest, MovingRestartsTheBlinkShown)
