@@ -263,10 +263,14 @@ void EditText::UpdateHardLines(std::size_t position, std::size_t removed, std::s
     }
 }
 
-std::size_t EditText::NextLineStart(std::size_t start) const
+std::size_t EditText::NextLineStart(std::size_t start, std::size_t* read) const
 {
+    std::size_t ignored = 0;
+    std::size_t& looked = read ? *read : ignored;
     const std::size_t index = m_hardLines.CountUpTo(start);
     const std::size_t nextHard = index < m_hardLines.Count() ? m_hardLines.At(index) : kNone;
+    // A line that ends with the text depends on all of it; one that ends at a line end, on the text up to it.
+    looked = nextHard == kNone ? kNone : nextHard;
     if (!Wraps()) {
         return nextHard;
     }
@@ -283,6 +287,7 @@ std::size_t EditText::NextLineStart(std::size_t start) const
     if (over >= end) {
         return nextHard;
     }
+    looked = over + 1;
     // Spaces that do not fit stay at the end of the line, out of sight, and the next line starts with the word
     // after them.
     if (ClassOf(At(over)) == CharClass::Space) {
@@ -290,7 +295,12 @@ std::size_t EditText::NextLineStart(std::size_t start) const
         while (next < end && ClassOf(At(next)) == CharClass::Space) {
             ++next;
         }
-        return next == end ? nextHard : next;
+        if (next == end) {
+            looked = nextHard == kNone ? kNone : nextHard;
+            return nextHard;
+        }
+        looked = next + 1;
+        return next;
     }
     for (std::size_t q = over; q > start; --q) {
         if (ClassOf(At(q - 1)) == CharClass::Space) {
@@ -299,7 +309,11 @@ std::size_t EditText::NextLineStart(std::size_t start) const
     }
     // A word wider than the line is cut where it stops fitting, keeping at least one character on each line.
     if (over == start) {
-        return start + 1 < end ? start + 1 : nextHard;
+        if (start + 1 < end) {
+            return start + 1;
+        }
+        looked = nextHard == kNone ? kNone : nextHard;
+        return nextHard;
     }
     return over;
 }
@@ -324,10 +338,20 @@ void EditText::SetWrap(int width, Measure measure)
 
 void EditText::UpdateWrap(std::size_t position, std::size_t removed, std::size_t inserted)
 {
-    // From the screen line before the edit's: a word made shorter may now fit at its end. The positions up to the
-    // edit are the same in the old text and the new.
-    const std::size_t before = m_wrapLines.CountUpTo(position);
-    const std::size_t from = before >= 2 ? m_wrapLines.At(before - 2) : 0;
+    // From the first screen line whose wrapping looked at the edited text: a line looks past its own end, to the
+    // character that did not fit, so an edit can let words move up to it. How far a line looks grows from line
+    // to line, so the walk back stops at the first line that looked only before the edit. The positions up to
+    // the edit are the same in the old text and the new.
+    std::size_t line = m_wrapLines.CountUpTo(position);
+    while (line > 0) {
+        std::size_t read = 0;
+        NextLineStart(LineStart(line - 1), &read);
+        if (read != kNone && read <= position) {
+            break;
+        }
+        --line;
+    }
+    const std::size_t from = LineStart(line);
     m_wrapLines.Remove(from, position + removed,
                        static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed));
     const std::size_t editEnd = position + inserted;

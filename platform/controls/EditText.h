@@ -118,8 +118,9 @@ private:
     void UpdateHardLines(std::size_t position, std::size_t removed, std::size_t inserted);
     void UpdateWrap(std::size_t position, std::size_t removed, std::size_t inserted);
     void RewrapAll();
-    // The start of the screen line after the one starting at `start`, or none (npos) for the last line.
-    std::size_t NextLineStart(std::size_t start) const;
+    // The start of the screen line after the one starting at `start`, or none (npos) for the last line. `read`,
+    // when given, is how far the answer looked: it depends on the text before that position alone.
+    std::size_t NextLineStart(std::size_t start, std::size_t* read = nullptr) const;
     const PositionTable& ShownLines() const { return Wraps() ? m_wrapLines : m_hardLines; }
     std::size_t LineStart(std::size_t line) const;
     // How many characters of the text put in fit under the limit.

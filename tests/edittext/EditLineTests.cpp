@@ -118,22 +118,44 @@ TEST(EditLineTest, WrapFollowsEditsBothWays)
     EXPECT_EQ(model.LineCount(), 1u) << "wrapping off";
 }
 
+// Wide and narrow letters, so lines of the same length wrap differently.
+int BWide(const WCHAR* text, int count)
+{
+    int width = 0;
+    for (int i = 0; i < count; ++i) {
+        width += text[i] == L'b' ? 3 : 1;
+    }
+    return width;
+}
+
+// The text with its line ends and spaces made visible, for a failure's message.
+std::string Shown(const std::wstring& text)
+{
+    std::string out = "\"";
+    for (const WCHAR c : text) {
+        out += c == L'\r' ? std::string("\\r") : c == L'\n' ? std::string("\\n") : std::string(1, static_cast<char>(c));
+    }
+    return out + "\"";
+}
+
 // Every line answer of a model that was edited, against one that was given the same text at once.
 ::testing::AssertionResult SameLines(const EditText& edited, int wrapWidth)
 {
     EditText fresh(true);
     fresh.SetText(edited.Text());
     if (wrapWidth > 0) {
-        fresh.SetWrap(wrapWidth, OnePixelEach);
+        fresh.SetWrap(wrapWidth, BWide);
     }
     if (fresh.LineCount() != edited.LineCount()) {
-        return ::testing::AssertionFailure() << edited.LineCount() << " lines, not " << fresh.LineCount();
+        return ::testing::AssertionFailure()
+               << edited.LineCount() << " lines, not " << fresh.LineCount() << " in " << Shown(edited.Text());
     }
     for (std::size_t line = 0; line < fresh.LineCount(); ++line) {
         const long long want = fresh.LineIndex(static_cast<long long>(line));
         if (edited.LineIndex(static_cast<long long>(line)) != want) {
-            return ::testing::AssertionFailure() << "line " << line << " starts at "
-                                                 << edited.LineIndex(static_cast<long long>(line)) << ", not " << want;
+            return ::testing::AssertionFailure()
+                   << "line " << line << " starts at " << edited.LineIndex(static_cast<long long>(line)) << ", not "
+                   << want << " in " << Shown(edited.Text());
         }
     }
     return ::testing::AssertionSuccess();
@@ -148,7 +170,7 @@ TEST(EditLineTest, TablesKeptByEditsMatchTablesBuiltAfresh)
         EditText model(true);
         model.SetText(L"one two\r\nthree four five\r\n\r\nsix");
         if (wrapWidth > 0) {
-            model.SetWrap(wrapWidth, OnePixelEach);
+            model.SetWrap(wrapWidth, BWide);
         }
         for (int step = 0; step < 3000; ++step) {
             const std::size_t length = model.Length();
