@@ -75,6 +75,10 @@ public:
     // Waits until something may have arrived for the queue, or the deadline passes; what the services changed since
     // the last wait (the active window, the capture) reaches the display first.
     virtual void WaitForEvents(Deadline deadline, BackendEvents& events) = 0;
+    // False where time passes only while the program waits for it, since a wait there goes straight to its
+    // deadline: one that brings no message (the caret's next blink) would then keep a stuck program turning for
+    // ever.
+    virtual bool TimePassesByItself() const { return true; }
 };
 
 // The backend in use, started on first use as the selection says; a backend that cannot start ends the program

@@ -1,6 +1,7 @@
 // MessageQueue: posted messages, input, the quit flag, WM_PAINT and WM_TIMER in the platform's order, in both forms.
 #include "core/TickClock.h"
 #include "user/BackendEventHandler.h"
+#include "user/Caret.h"
 #include "user/InputQueue.h"
 #include "user/MessageForms.h"
 #include "user/MessageQueue.h"
@@ -8,6 +9,7 @@
 #include "user/Timers.h"
 #include "user/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -122,6 +124,18 @@ Deadline TimerDeadline(HWND filter, UINT first, UINT last)
     return std::chrono::steady_clock::now() + std::chrono::milliseconds(*due > now ? *due - now : 0);
 }
 
+// A wait also ends when the caret next blinks. Where time passes only while the program waits for it (the headless
+// screen), the blinking alone must not keep a program that waits for nothing else from being found stuck.
+Deadline WaitDeadline(HWND filter, UINT first, UINT last)
+{
+    const Deadline timer = TimerDeadline(filter, first, last);
+    const Deadline blink = CaretBlinkDeadline();
+    if (!blink || (!timer && !CurrentBackend().TimePassesByItself())) {
+        return timer;
+    }
+    return timer ? std::min(*timer, *blink) : blink;
+}
+
 bool FilterWindowIsBad(HWND filter)
 {
     return filter && filter != reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)) && !FindWindowRecord(filter);
@@ -152,6 +166,7 @@ BOOL PeekInForm(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, 
         return FALSE;
     }
     CurrentBackend().PollEvents(BackendEventHandler::Instance());
+    BlinkCaretIfDue();
     MSG msg;
     if (!Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) {
         PresentAll();
@@ -174,6 +189,7 @@ BOOL GetInForm(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, b
             return -1;
         }
         CurrentBackend().PollEvents(BackendEventHandler::Instance());
+        BlinkCaretIfDue();
         MSG msg;
         if (Look(msg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
             *lpMsg = InCallerForm(msg, unicode);
@@ -183,7 +199,7 @@ BOOL GetInForm(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, b
         }
         // Everything drawn is shown before the program goes idle.
         PresentAll();
-        CurrentBackend().WaitForEvents(TimerDeadline(hWnd, wMsgFilterMin, wMsgFilterMax),
+        CurrentBackend().WaitForEvents(WaitDeadline(hWnd, wMsgFilterMin, wMsgFilterMax),
                                        BackendEventHandler::Instance());
     }
 }
@@ -274,7 +290,7 @@ using thinwin::PostInForm;
 using thinwin::PostThreadInForm;
 using thinwin::Queue;
 using thinwin::TheQueue;
-using thinwin::TimerDeadline;
+using thinwin::WaitDeadline;
 
 extern "C" {
 
@@ -304,7 +320,7 @@ BOOL WINAPI WaitMessage(void)
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         return TRUE;
     }
-    CurrentBackend().WaitForEvents(TimerDeadline(nullptr, 0, 0), BackendEventHandler::Instance());
+    CurrentBackend().WaitForEvents(WaitDeadline(nullptr, 0, 0), BackendEventHandler::Instance());
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "gdi/ColorRef.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/GdiObjects.h"
+#include "user/Caret.h"
 #include "user/Painting.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
@@ -329,8 +330,12 @@ void EraseNow(HWND hwnd)
     if (!hdc) {
         return;
     }
+    const bool caretHidden = HideCaretForDraw(hwnd);
     Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
     const DeviceContext released = ReleaseDeviceContext(hdc);
+    if (caretHidden) {
+        ShowCaretAfterDraw();
+    }
     if (Window* still = PeekWindowRecord(released.window)) {
         NoteDrawn(*still, released.drawn);
     }
@@ -485,6 +490,7 @@ using thinwin::Erase;
 using thinwin::EraseNow;
 using thinwin::FindWindowRecord;
 using thinwin::ForgetFrameNeeded;
+using thinwin::HideCaretForPaint;
 using thinwin::InPaintOrder;
 using thinwin::Intersect;
 using thinwin::InvalidateFrame;
@@ -503,6 +509,7 @@ using thinwin::ReleaseDeviceContext;
 using thinwin::ScreenSurface;
 using thinwin::Send;
 using thinwin::SendFrameIfPending;
+using thinwin::ShowCaretAfterPaint;
 using thinwin::Surface;
 using thinwin::SurfaceOrigin;
 using thinwin::TopLevelOf;
@@ -579,6 +586,10 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     dc.excluded = ClippedOut(*w);
     ClipToUpdate(dc, update);
     const HDC hdc = CreateDeviceContext(dc);
+    if (hdc) {
+        // Before anything paints over it, so no part of the inverted caret is left under the new pixels.
+        HideCaretForPaint(hWnd, hdc);
+    }
 
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = hdc;
@@ -603,6 +614,7 @@ BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* lpPaint)
     if (Window* w = PeekWindowRecord(released.window)) {
         NoteDrawn(*w, released.drawn);
     }
+    ShowCaretAfterPaint(lpPaint->hdc);
     return TRUE;
 }
 

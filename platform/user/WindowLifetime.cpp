@@ -4,6 +4,7 @@
 #include "core/HandleTable.h"
 #include "core/RectArithmetic.h"
 #include "user/Activation.h"
+#include "user/Caret.h"
 #include "user/Clipboard.h"
 #include "user/Geometry.h"
 #include "user/InputQueue.h"
@@ -111,6 +112,7 @@ void FreeWindow(HWND hwnd)
     ForgetInputFor(hwnd);
     KillWindowTimers(hwnd);
     Clipboard::Instance().ForgetWindow(hwnd);
+    DestroyWindowCaret(hwnd);
     RemoveWindowRecord(hwnd);
     WindowLayoutChanged();
 }

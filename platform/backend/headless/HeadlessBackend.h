@@ -25,6 +25,7 @@ public:
     std::optional<std::string> DesktopClipboardText() override { return std::nullopt; }
     void PollEvents(BackendEvents&) override {}
     void WaitForEvents(Deadline deadline, BackendEvents& events) override;
+    bool TimePassesByItself() const override { return false; }
 
     void SetIdleDriver(std::function<bool()> driver) { m_idleDriver = std::move(driver); }
 
