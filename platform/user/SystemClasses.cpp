@@ -2,6 +2,7 @@
 #include "user/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
+#include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
 #include "user/Menu.h"
 #include "user/MessageBox.h"
@@ -25,6 +26,7 @@ void EnsureSystemClasses()
     };
     const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
                                      {StaticClassInfo(), StaticUnicodeProc()},
+                                     {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
                                      {MessageBoxClassInfo(), nullptr}};
     for (const Predefined& each : predefined) {
