@@ -62,7 +62,10 @@ void Notify(HWND hwnd, WORD code, int position)
 
 class ControlOwner final : public ScrollBarOwner {
 public:
-    explicit ControlOwner(HWND hwnd) : m_hwnd(hwnd) {}
+    explicit ControlOwner(HWND hwnd)
+        : m_hwnd(hwnd)
+    {
+    }
 
     ScrollBarState* State() override
     {

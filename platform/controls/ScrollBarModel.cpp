@@ -22,7 +22,8 @@ long long RangeLength(const ScrollBarState& s)
 
 int HighestPosition(const ScrollBarState& s)
 {
-    const long long highest = static_cast<long long>(s.max) - std::max<long long>(static_cast<long long>(s.page) - 1, 0);
+    const long long highest =
+        static_cast<long long>(s.max) - std::max<long long>(static_cast<long long>(s.page) - 1, 0);
     return static_cast<int>(std::max<long long>(highest, s.min));
 }
 
@@ -88,8 +89,8 @@ ScrollBarGeometry LayOutScrollBar(const RECT& bar, bool vertical, const ScrollBa
     }
     int thumb = GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB);
     if (state.page > 0) {
-        thumb = std::max(LeastThumb(vertical), static_cast<int>(track * static_cast<long long>(state.page) /
-                                                                RangeLength(state)));
+        thumb = std::max(LeastThumb(vertical),
+                         static_cast<int>(track * static_cast<long long>(state.page) / RangeLength(state)));
     }
     if (thumb > track) {
         return g;

@@ -33,10 +33,10 @@ enum class ScrollPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 struct ScrollBarGeometry {
     RECT bar{};
     bool vertical = true;
-    int arrow = 0;       // length of each arrow button
-    int trackStart = 0;  // along the bar: the track lies between the arrows
+    int arrow = 0;      // length of each arrow button
+    int trackStart = 0; // along the bar: the track lies between the arrows
     int trackEnd = 0;
-    int thumbStart = 0;  // along the bar; thumbLength 0 when no thumb shows
+    int thumbStart = 0; // along the bar; thumbLength 0 when no thumb shows
     int thumbLength = 0;
 };
 

@@ -73,8 +73,7 @@ void Dither(HDC hdc, const RECT& r, COLORREF first, COLORREF second)
 
 } // namespace
 
-void PaintScrollBar(HDC hdc, const ScrollBarGeometry& g, const ScrollBarState& state, ScrollPart pressed,
-                    bool enabled)
+void PaintScrollBar(HDC hdc, const ScrollBarGeometry& g, const ScrollBarState& state, ScrollPart pressed, bool enabled)
 {
     const bool upEnabled = enabled && !(state.disabledArrows & ESB_DISABLE_LTUP);
     const bool downEnabled = enabled && !(state.disabledArrows & ESB_DISABLE_RTDN);

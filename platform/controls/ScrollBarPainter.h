@@ -10,7 +10,6 @@ namespace thinwin {
 // Raised arrow buttons with a triangle (sunken while pressed, embossed grey when that arrow is disabled), the
 // track dithered in COLOR_SCROLLBAR and the button highlight (in the dark shadow where a press holds it), and the
 // raised thumb. A disabled bar (enabled false) draws both arrows grey and no thumb.
-void PaintScrollBar(HDC hdc, const ScrollBarGeometry& g, const ScrollBarState& state, ScrollPart pressed,
-                    bool enabled);
+void PaintScrollBar(HDC hdc, const ScrollBarGeometry& g, const ScrollBarState& state, ScrollPart pressed, bool enabled);
 
 } // namespace thinwin

@@ -19,7 +19,11 @@ bool ArrowDisabled(const ScrollBarState& s, ScrollPart part)
 
 class Tracking {
 public:
-    Tracking(HWND captureWindow, ScrollBarOwner& owner) : m_window(captureWindow), m_owner(owner) {}
+    Tracking(HWND captureWindow, ScrollBarOwner& owner)
+        : m_window(captureWindow)
+        , m_owner(owner)
+    {
+    }
 
     void Run(POINT screen)
     {

@@ -3,7 +3,7 @@
 #include "user/ScrollBars.h"
 #include "user/Window.h"
 
-#include <climits>
+#include <limits>
 
 namespace thinwin {
 namespace {
@@ -34,8 +34,7 @@ void ShowBars(HWND hwnd, Window& w, DWORD bits, bool show)
     }
     w.style = style;
     WindowLayoutChanged();
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Shows a bar that now has something to scroll and hides one that has nothing, or with SIF_DISABLENOSCROLL keeps
@@ -110,8 +109,8 @@ int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw)
         return 0;
     }
     if (nBar == SB_CTL) {
-        return static_cast<int>(SendMessageA(hwnd, SBM_SETSCROLLINFO, static_cast<WPARAM>(redraw),
-                                             reinterpret_cast<LPARAM>(lpsi)));
+        return static_cast<int>(
+            SendMessageA(hwnd, SBM_SETSCROLLINFO, static_cast<WPARAM>(redraw), reinterpret_cast<LPARAM>(lpsi)));
     }
     if (!IsWindowBar(nBar)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -176,7 +175,7 @@ int WINAPI GetScrollPos(HWND hWnd, int nBar)
 
 BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 {
-    if (static_cast<long long>(nMaxPos) - nMinPos > LONG_MAX) {
+    if (static_cast<long long>(nMaxPos) - nMinPos > std::numeric_limits<LONG>::max()) {
         SetLastError(ERROR_INVALID_SCROLLBAR_RANGE);
         return FALSE;
     }

@@ -60,7 +60,11 @@ void PaintBar(const Window& w, HDC hdc, int bar)
 
 class WindowBarOwner final : public ScrollBarOwner {
 public:
-    WindowBarOwner(HWND hwnd, int bar) : m_hwnd(hwnd), m_bar(bar) {}
+    WindowBarOwner(HWND hwnd, int bar)
+        : m_hwnd(hwnd)
+        , m_bar(bar)
+    {
+    }
 
     ScrollBarState* State() override
     {

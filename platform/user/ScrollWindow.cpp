@@ -84,8 +84,8 @@ int ScrollClient(HWND hwnd, int dx, int dy, const RECT* prcScroll, const RECT* p
         Surface* surface = nullptr;
         if (DeviceContext* dc = LookupDrawingDC(hdc, surface)) {
             const POINT o = dc->origin;
-            uncovered = MovePixels(*dc, *surface, Offset(scroll, o.x, o.y), Offset(clip, o.x, o.y), dx, dy)
-                            .Offset(-o.x, -o.y);
+            uncovered =
+                MovePixels(*dc, *surface, Offset(scroll, o.x, o.y), Offset(clip, o.x, o.y), dx, dy).Offset(-o.x, -o.y);
         }
         ReleaseDC(hwnd, hdc);
     } else {
