@@ -86,7 +86,6 @@ ScrollBarState* ExistingWindowBar(HWND hwnd, int bar)
 } // namespace
 } // namespace thinwin
 
-using thinwin::ApplyScrollInfo;
 using thinwin::ExistingWindowBar;
 using thinwin::FindProgramWindow;
 using thinwin::IsWindowBar;

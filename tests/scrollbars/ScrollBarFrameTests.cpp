@@ -48,8 +48,8 @@ TEST_P(ScrollBarNeedTest, TheBarFollowsWhetherThereIsAnythingToScroll)
     if (row.shows) {
         EXPECT_EQ(log.Count(WM_SIZE, w), 0u) << log.Describe();
     } else {
-        EXPECT_TRUE(log.ContainsInOrder({Msg(WM_NCCALCSIZE).To(w).WParam(TRUE),
-                                         Msg(WM_SIZE).To(w).LParam(MAKELPARAM(after.cx, after.cy))}));
+        EXPECT_TRUE(log.ContainsInOrder(
+            {Msg(WM_NCCALCSIZE).To(w).WParam(TRUE), Msg(WM_SIZE).To(w).LParam(MAKELPARAM(after.cx, after.cy))}));
     }
     // Disabled arrows answer EnableScrollBar as already disabled.
     EXPECT_EQ(EnableScrollBar(w, SB_VERT, ESB_DISABLE_BOTH) == FALSE, row.disabled);
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NeedCase{"EmptyRangeHides", Info(SIF_RANGE, 0, 0, 0), false, false},
                       NeedCase{"PageCoveringAllHides", Info(SIF_RANGE | SIF_PAGE, 0, 9, 10), false, false},
                       NeedCase{"SomethingToScrollStays", Info(SIF_RANGE | SIF_PAGE, 0, 10, 10), true, false},
-                      NeedCase{"DisableNoScrollKeepsItDisabled",
-                               Info(SIF_RANGE | SIF_DISABLENOSCROLL, 0, 0, 0), true, true}),
+                      NeedCase{"DisableNoScrollKeepsItDisabled", Info(SIF_RANGE | SIF_DISABLENOSCROLL, 0, 0, 0), true,
+                               true}),
     RowName());
 
 TEST_F(ScrollBarTest, ARangeGivenToAWindowWithoutBarsShowsOneAndShrinksTheClient)

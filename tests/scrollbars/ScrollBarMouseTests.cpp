@@ -68,17 +68,17 @@ TEST_P(ScrollBarClickTest, AClickSendsThePartsCodeThenEndScroll)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, ScrollBarClickTest,
-    ::testing::Values(ClickCase{"UpArrow", Part::UpArrow, WM_VSCROLL, SB_LINEUP},
-                      ClickCase{"DownArrow", Part::DownArrow, WM_VSCROLL, SB_LINEDOWN},
-                      ClickCase{"TrackAboveTheThumb", Part::TrackAbove, WM_VSCROLL, SB_PAGEUP},
-                      ClickCase{"TrackBelowTheThumb", Part::TrackBelow, WM_VSCROLL, SB_PAGEDOWN},
-                      ClickCase{"LeftArrow", Part::LeftArrow, WM_HSCROLL, SB_LINELEFT},
-                      ClickCase{"RightArrow", Part::RightArrow, WM_HSCROLL, SB_LINERIGHT},
-                      ClickCase{"TrackLeftOfTheThumb", Part::TrackLeft, WM_HSCROLL, SB_PAGELEFT},
-                      ClickCase{"TrackRightOfTheThumb", Part::TrackRight, WM_HSCROLL, SB_PAGERIGHT}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Parts, ScrollBarClickTest,
+                         ::testing::Values(ClickCase{"UpArrow", Part::UpArrow, WM_VSCROLL, SB_LINEUP},
+                                           ClickCase{"DownArrow", Part::DownArrow, WM_VSCROLL, SB_LINEDOWN},
+                                           ClickCase{"TrackAboveTheThumb", Part::TrackAbove, WM_VSCROLL, SB_PAGEUP},
+                                           ClickCase{"TrackBelowTheThumb", Part::TrackBelow, WM_VSCROLL, SB_PAGEDOWN},
+                                           ClickCase{"LeftArrow", Part::LeftArrow, WM_HSCROLL, SB_LINELEFT},
+                                           ClickCase{"RightArrow", Part::RightArrow, WM_HSCROLL, SB_LINERIGHT},
+                                           ClickCase{"TrackLeftOfTheThumb", Part::TrackLeft, WM_HSCROLL, SB_PAGELEFT},
+                                           ClickCase{"TrackRightOfTheThumb", Part::TrackRight, WM_HSCROLL,
+                                                     SB_PAGERIGHT}),
+                         RowName());
 
 // Held, the arrow scrolls at the press, once more after the first delay, then at every repeat, and only while the
 // pointer stays on it.
@@ -142,9 +142,15 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksThenSetsThePosition)
     const POINT thumb{x, v.top + kArrow + kArrow / 2};
     const auto positionAfter = [&](int moved) { return (moved * 100 + travel / 2) / travel; };
     ClearNotes();
-    PressWithSteps(thumb, {[&] { EXPECT_EQ(input::MoveTo(POINT{x, thumb.y + 20}), 1u); },
-                           [&] { EXPECT_EQ(input::MoveTo(POINT{x, thumb.y + 40}), 1u); },
-                           [&] { EXPECT_EQ(input::MoveTo(POINT{x, thumb.y + 2000}), 1u); }});
+    PressWithSteps(thumb, {[&] {
+                               EXPECT_EQ(input::MoveTo(POINT{x, thumb.y + 20}), 1u);
+                           },
+                           [&] {
+                               EXPECT_EQ(input::MoveTo(POINT{x, thumb.y + 40}), 1u);
+                           },
+                           [&] {
+                               EXPECT_EQ(input::MoveTo(POINT{x, thumb.y + 2000}), 1u);
+                           }});
     const std::vector<ScrollNote> notes = Notes();
     ASSERT_EQ(notes.size(), 5u) << log.Describe();
     const int first = positionAfter(20);

@@ -99,6 +99,7 @@ void ScrollBarTest::PressWithSteps(POINT screen, std::vector<std::function<void(
 std::vector<WORD> ScrollBarTest::Codes() const
 {
     std::vector<WORD> codes;
+    codes.reserve(m_notes.size());
     for (const ScrollNote& n : m_notes) {
         codes.push_back(n.code);
     }

@@ -76,8 +76,8 @@ TEST_F(ScrollBarTest, AWindowBarStartsAtZeroToAHundredAndTheControlEmpty)
         EXPECT_EQ(si.nPage, 0u);
         EXPECT_EQ(si.nPos, 0);
     }
-    HWND bar = CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 100, 16, w, nullptr, nullptr,
-                               nullptr);
+    HWND bar =
+        CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 100, 16, w, nullptr, nullptr, nullptr);
     int low = -1;
     int high = -1;
     EXPECT_TRUE(GetScrollRange(bar, SB_CTL, &low, &high));
@@ -102,8 +102,8 @@ TEST_F(ScrollBarTest, PositionAndRangeCallsAnswerAsDocumented)
     EXPECT_FALSE(SetScrollRange(w, SB_VERT, INT_MIN, INT_MAX, TRUE));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_SCROLLBAR_RANGE));
 
-    HWND bar = CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 100, 16, w, nullptr, nullptr,
-                               nullptr);
+    HWND bar =
+        CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 100, 16, w, nullptr, nullptr, nullptr);
     EXPECT_TRUE(SetScrollRange(bar, SB_CTL, 5, 15, FALSE));
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 12, FALSE), 5);
@@ -152,8 +152,8 @@ TEST_F(ScrollBarTest, EnableScrollBarAnswersWhetherAnythingChanged)
     EXPECT_TRUE(EnableScrollBar(w, SB_BOTH, ESB_DISABLE_BOTH)) << "the horizontal bar changed";
     EXPECT_FALSE(EnableScrollBar(w, SB_BOTH, ESB_DISABLE_BOTH));
 
-    HWND bar = CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 100, 16, w, nullptr, nullptr,
-                               nullptr);
+    HWND bar =
+        CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 100, 16, w, nullptr, nullptr, nullptr);
     EXPECT_TRUE(EnableScrollBar(bar, SB_CTL, ESB_DISABLE_LEFT));
     EXPECT_FALSE(EnableScrollBar(bar, SB_CTL, ESB_DISABLE_LEFT));
 }

@@ -112,12 +112,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScrollWindowMoveTest,
     ::testing::Values(
         MoveCase{"WholeClientUp", 0, -10, false, {}, false, {}, SIMPLEREGION, {0, 90, 200, 100}, {5, 0}, {5, 95}},
-        MoveCase{"ScrollRectangleRight", 10, 0, true, {20, 20, 120, 80}, false, {}, SIMPLEREGION, {20, 20, 30, 80},
-                 {40, 50}, {125, 50}},
-        MoveCase{"ClipKeepsTheRestInPlace", 20, 0, false, {}, true, {0, 0, 100, 100}, SIMPLEREGION,
-                 {0, 0, 20, 100}, {50, 50}, {150, 50}},
-        MoveCase{"DiagonalUncoversTwoStrips", 10, 10, false, {}, false, {}, COMPLEXREGION, {0, 0, 200, 100},
-                 {50, 50}, {5, 5}},
+        MoveCase{"ScrollRectangleRight",
+                 10,
+                 0,
+                 true,
+                 {20, 20, 120, 80},
+                 false,
+                 {},
+                 SIMPLEREGION,
+                 {20, 20, 30, 80},
+                 {40, 50},
+                 {125, 50}},
+        MoveCase{"ClipKeepsTheRestInPlace",
+                 20,
+                 0,
+                 false,
+                 {},
+                 true,
+                 {0, 0, 100, 100},
+                 SIMPLEREGION,
+                 {0, 0, 20, 100},
+                 {50, 50},
+                 {150, 50}},
+        MoveCase{"DiagonalUncoversTwoStrips",
+                 10,
+                 10,
+                 false,
+                 {},
+                 false,
+                 {},
+                 COMPLEXREGION,
+                 {0, 0, 200, 100},
+                 {50, 50},
+                 {5, 5}},
         MoveCase{"NoOffsetUncoversNothing", 0, 0, false, {}, false, {}, NULLREGION, {}, {50, 50}, {50, 50}}),
     RowName());
 
@@ -152,8 +179,8 @@ TEST_F(ScrollWindowTest, WithoutInvalidateNothingWaitsAndEraseAsksForTheBackgrou
 
 TEST_F(ScrollWindowTest, ChildrenMoveWithTheContentWhereAsked)
 {
-    HWND child = CreateWindowExA(0, className, nullptr, WS_CHILD | WS_VISIBLE, 10, 40, 30, 20, window, nullptr,
-                                 nullptr, nullptr);
+    HWND child = CreateWindowExA(0, className, nullptr, WS_CHILD | WS_VISIBLE, 10, 40, 30, 20, window, nullptr, nullptr,
+                                 nullptr);
     ASSERT_NE(child, nullptr);
     const auto place = [&] {
         RECT r{};
@@ -188,8 +215,8 @@ TEST_F(ScrollWindowTest, ScrollDCMovesTheContextsPixelsAndNamesWhatItUncovered)
     EXPECT_EQ(box, (RECT{180, 0, 200, 100}));
     EXPECT_EQ(Pixel(0, 10), Mark(20, 10));
     EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE)) << "ScrollDC invalidates nothing itself";
-    EXPECT_FALSE(ScrollDC(reinterpret_cast<HDC>(static_cast<LONG_PTR>(0x7FFF0)), 0, 1, nullptr, nullptr, nullptr,
-                          nullptr));
+    EXPECT_FALSE(
+        ScrollDC(reinterpret_cast<HDC>(static_cast<LONG_PTR>(0x7FFF0)), 0, 1, nullptr, nullptr, nullptr, nullptr));
 }
 
 TEST_F(ScrollWindowTest, ABadWindowAnswersError)

@@ -21,8 +21,8 @@ protected:
     {
         ScrollBarTest::SetUp();
         parent = OpenWindow(WS_OVERLAPPEDWINDOW | WS_VSCROLL);
-        child = CreateWindowExA(0, className, nullptr, WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, parent, nullptr,
-                                nullptr, nullptr);
+        child = CreateWindowExA(0, className, nullptr, WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, parent, nullptr, nullptr,
+                                nullptr);
         ASSERT_NE(child, nullptr);
         log.Name(parent, "parent");
         log.Name(child, "child");
@@ -59,13 +59,13 @@ TEST_F(WheelTest, TheKeysHeldAreInTheLowWordAndTiltingIsTheHorizontalWheel)
     SendKey(VK_CONTROL, true);
     ASSERT_EQ(Wheel(MOUSEEVENTF_HWHEEL, WHEEL_DELTA), 1u);
     DispatchPending();
-    const std::vector<RecordedMessage> child_ = log.MessagesFor(child);
-    ASSERT_EQ(child_.size(), 2u) << log.Describe();
-    EXPECT_EQ(GET_KEYSTATE_WPARAM(child_[0].wParam), MK_CONTROL);
-    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(child_[0].wParam), 2 * WHEEL_DELTA);
-    EXPECT_EQ(child_[1].message, static_cast<UINT>(WM_MOUSEHWHEEL));
-    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(child_[1].wParam), WHEEL_DELTA);
-    EXPECT_EQ(GET_KEYSTATE_WPARAM(child_[1].wParam), 0);
+    const std::vector<RecordedMessage> heard = log.MessagesFor(child);
+    ASSERT_EQ(heard.size(), 2u) << log.Describe();
+    EXPECT_EQ(GET_KEYSTATE_WPARAM(heard[0].wParam), MK_CONTROL);
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(heard[0].wParam), 2 * WHEEL_DELTA);
+    EXPECT_EQ(heard[1].message, static_cast<UINT>(WM_MOUSEHWHEEL));
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(heard[1].wParam), WHEEL_DELTA);
+    EXPECT_EQ(GET_KEYSTATE_WPARAM(heard[1].wParam), 0);
     EXPECT_EQ(log.Count(WM_MOUSEHWHEEL, parent), 1u);
 }
 
