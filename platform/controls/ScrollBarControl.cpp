@@ -186,10 +186,10 @@ LRESULT OnMessage(HWND hwnd, ControlState& s, UINT message, WPARAM wParam, LPARA
         }
         return 0;
     case SBM_SETPOS: {
+        // The previous position where it changed, else zero, as the classic control answers.
         const int previous = s.bar.pos;
         SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, static_cast<int>(wParam), 0};
-        SetInfo(hwnd, s, info, lParam != 0);
-        return previous;
+        return SetInfo(hwnd, s, info, lParam != 0) != previous ? previous : 0;
     }
     case SBM_GETPOS: return s.bar.pos;
     case SBM_SETRANGE:

@@ -142,7 +142,10 @@ BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi)
 int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw)
 {
     if (nBar == SB_CTL) {
-        return static_cast<int>(SendMessageA(hWnd, SBM_SETPOS, static_cast<WPARAM>(nPos), bRedraw));
+        // The control answers zero where the position stays; the call answers the previous position always.
+        const int previous = static_cast<int>(SendMessageA(hWnd, SBM_GETPOS, 0, 0));
+        SendMessageA(hWnd, SBM_SETPOS, static_cast<WPARAM>(nPos), bRedraw);
+        return previous;
     }
     if (!IsWindowBar(nBar)) {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -23,8 +23,8 @@ TEST_F(DemoOnDisplay, WheelButtonsTurnAndTiltTheWheel)
     ASSERT_TRUE(m_client->MoveMouse(x, y));
     const std::string at = " at " + std::to_string(x) + "," + std::to_string(y) + "\n";
     std::string expected;
-    for (const auto& [button, line] : {std::pair{4, "wheel 120"}, std::pair{5, "wheel -120"},
-                                       std::pair{6, "tilt -120"}, std::pair{7, "tilt 120"}}) {
+    for (const auto& [button, line] :
+         {std::pair{4, "wheel 120"}, std::pair{5, "wheel -120"}, std::pair{6, "tilt -120"}, std::pair{7, "tilt 120"}}) {
         ASSERT_TRUE(m_client->ClickButton(button));
         expected += line + at;
         EXPECT_TRUE(Eventually([&] { return probe.Output() == expected; }, kSettle))

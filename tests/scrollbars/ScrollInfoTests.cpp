@@ -108,9 +108,12 @@ TEST_F(ScrollBarTest, PositionAndRangeCallsAnswerAsDocumented)
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 12, FALSE), 5);
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 12);
-    // The range message names the old position only where the new range moved it.
+    EXPECT_EQ(SetScrollPos(bar, SB_CTL, 12, FALSE), 12) << "the call names the position that stayed";
+    // The messages name the old position only where they moved it.
+    EXPECT_EQ(SendMessageA(bar, SBM_SETPOS, 12, FALSE), 0);
     EXPECT_EQ(SendMessageA(bar, SBM_SETRANGE, 0, 100), 0);
     EXPECT_EQ(SendMessageA(bar, SBM_SETRANGE, 50, 100), 12);
+    EXPECT_EQ(SendMessageA(bar, SBM_SETPOS, 70, FALSE), 50);
 }
 
 TEST_F(ScrollBarTest, BadInputGetsTheErrorResult)
