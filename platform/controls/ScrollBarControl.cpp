@@ -226,6 +226,14 @@ LRESULT OnMessage(HWND hwnd, ControlState& s, UINT message, WPARAM wParam, LPARA
             return TRUE;
         }
         return FALSE;
+    case SBM_GETSCROLLBARINFO:
+        if (auto* info = reinterpret_cast<SCROLLBARINFO*>(lParam); info && info->cbSize == sizeof(SCROLLBARINFO)) {
+            ControlOwner owner(hwnd);
+            const bool enabled = IsWindowEnabled(hwnd) && s.bar.disabledArrows != ESB_DISABLE_BOTH;
+            FillScrollBarInfo(owner.Geometry(), s.bar, s.pressed, IsWindowVisible(hwnd) != FALSE, enabled, *info);
+            return TRUE;
+        }
+        return FALSE;
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }

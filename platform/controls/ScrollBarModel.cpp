@@ -2,6 +2,7 @@
 #include "controls/ScrollBarModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace thinwin {
 namespace {
@@ -145,6 +146,37 @@ int PositionForThumb(const ScrollBarGeometry& g, const ScrollBarState& state, in
     const long long moved = std::clamp(thumbStart - g.trackStart, 0, travel);
     // Rounded to the nearest position, so the thumb follows the pointer evenly both ways.
     return static_cast<int>(state.min + (moved * span + travel / 2) / travel);
+}
+
+void FillScrollBarInfo(const ScrollBarGeometry& g, const ScrollBarState& state, ScrollPart pressed, bool shown,
+                       bool enabled, SCROLLBARINFO& info)
+{
+    info.rcScrollBar = g.bar;
+    info.dxyLineButton = g.arrow;
+    const int start = g.vertical ? g.bar.top : g.bar.left;
+    info.xyThumbTop = g.thumbLength ? g.thumbStart - start : 0;
+    info.xyThumbBottom = g.thumbLength ? g.thumbStart + g.thumbLength - start : 0;
+    info.reserved = 0;
+    const DWORD barState = (shown ? 0 : STATE_SYSTEM_INVISIBLE) | (enabled ? 0 : STATE_SYSTEM_UNAVAILABLE);
+    info.rgstate[0] = barState;
+    const ScrollPart parts[] = {ScrollPart::LineUp, ScrollPart::PageUp, ScrollPart::Thumb, ScrollPart::PageDown,
+                                ScrollPart::LineDown};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const ScrollPart part = parts[i];
+        const RECT r = PartRect(g, part);
+        DWORD each = barState;
+        if (r.right <= r.left || r.bottom <= r.top) {
+            each |= STATE_SYSTEM_INVISIBLE;
+        }
+        if ((part == ScrollPart::LineUp && (state.disabledArrows & ESB_DISABLE_LTUP)) ||
+            (part == ScrollPart::LineDown && (state.disabledArrows & ESB_DISABLE_RTDN))) {
+            each |= STATE_SYSTEM_UNAVAILABLE;
+        }
+        if (part == pressed) {
+            each |= STATE_SYSTEM_PRESSED;
+        }
+        info.rgstate[i + 1] = each;
+    }
 }
 
 WORD ScrollCodeOf(ScrollPart part)

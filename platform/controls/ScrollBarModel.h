@@ -50,6 +50,11 @@ RECT PartRect(const ScrollBarGeometry& g, ScrollPart part);
 // The position a thumb whose leading edge lies at thumbStart stands for, within the reachable positions.
 int PositionForThumb(const ScrollBarGeometry& g, const ScrollBarState& state, int thumbStart);
 
+// What GetScrollBarInfo answers of a bar laid out in screen coordinates: the thumb's edges from the bar's start,
+// each part's state in rgstate (a part that is not there is invisible).
+void FillScrollBarInfo(const ScrollBarGeometry& g, const ScrollBarState& state, ScrollPart pressed, bool shown,
+                       bool enabled, SCROLLBARINFO& info);
+
 // The code WM_HSCROLL and WM_VSCROLL carry for a press on a part (the thumb's is SB_THUMBTRACK).
 WORD ScrollCodeOf(ScrollPart part);
 

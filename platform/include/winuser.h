@@ -448,6 +448,7 @@ typedef struct tagINPUT {
 #define SBM_SETRANGEREDRAW 0x00E6
 #define SBM_SETSCROLLINFO 0x00E9
 #define SBM_GETSCROLLINFO 0x00EA
+#define SBM_GETSCROLLBARINFO 0x00EB
 
 /* ---- Messages */
 
@@ -1267,6 +1268,24 @@ typedef LPCMENUITEMINFOA LPCMENUITEMINFO;
 #define OBJID_SYSMENU ((LONG)0xFFFFFFFF)
 #define OBJID_MENU ((LONG)0xFFFFFFFD)
 #define OBJID_CLIENT ((LONG)0xFFFFFFFC)
+#define OBJID_HSCROLL ((LONG)0xFFFFFFFA)
+#define OBJID_VSCROLL ((LONG)0xFFFFFFFB)
+
+/* GetScrollBarInfo: the bar, its parts in the order of rgstate (the bar itself first), and their states */
+#define CCHILDREN_SCROLLBAR 5
+#define STATE_SYSTEM_UNAVAILABLE 0x00000001
+#define STATE_SYSTEM_PRESSED 0x00000008
+#define STATE_SYSTEM_INVISIBLE 0x00008000
+#define STATE_SYSTEM_OFFSCREEN 0x00010000
+typedef struct tagSCROLLBARINFO {
+    DWORD cbSize;
+    RECT rcScrollBar;
+    int dxyLineButton;
+    int xyThumbTop;
+    int xyThumbBottom;
+    int reserved;
+    DWORD rgstate[CCHILDREN_SCROLLBAR + 1];
+} SCROLLBARINFO, *PSCROLLBARINFO, *LPSCROLLBARINFO;
 
 typedef struct tagMENUBARINFO {
     DWORD cbSize;
@@ -1601,6 +1620,7 @@ BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL b
 BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos);
 BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow);
 BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows);
+BOOL WINAPI GetScrollBarInfo(HWND hwnd, LONG idObject, PSCROLLBARINFO psbi);
 BOOL WINAPI ScrollWindow(HWND hWnd, int dx, int dy, const RECT *lpRect, const RECT *lpClipRect);
 int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT *prcScroll, const RECT *prcClip, HRGN hrgnUpdate,
                           LPRECT prcUpdate, UINT flags);

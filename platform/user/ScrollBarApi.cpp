@@ -87,6 +87,7 @@ ScrollBarState* ExistingWindowBar(HWND hwnd, int bar)
 } // namespace thinwin
 
 using thinwin::ExistingWindowBar;
+using thinwin::FillWindowScrollBarInfo;
 using thinwin::FindProgramWindow;
 using thinwin::IsWindowBar;
 using thinwin::MakeWindowScrollBars;
@@ -281,6 +282,28 @@ BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows)
         }
     }
     return changed;
+}
+
+BOOL WINAPI GetScrollBarInfo(HWND hwnd, LONG idObject, PSCROLLBARINFO psbi)
+{
+    if (!psbi || psbi->cbSize != sizeof(SCROLLBARINFO)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (idObject == OBJID_CLIENT) {
+        return static_cast<BOOL>(SendMessageA(hwnd, SBM_GETSCROLLBARINFO, 0, reinterpret_cast<LPARAM>(psbi)));
+    }
+    if (idObject != OBJID_HSCROLL && idObject != OBJID_VSCROLL) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    Window* w = thinwin::FindWindowRecord(hwnd);
+    if (!w) {
+        return FALSE;
+    }
+    MakeWindowScrollBars(*w);
+    FillWindowScrollBarInfo(hwnd, idObject == OBJID_VSCROLL ? SB_VERT : SB_HORZ, *psbi);
+    return TRUE;
 }
 
 } // extern "C"

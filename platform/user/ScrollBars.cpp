@@ -155,6 +155,18 @@ void RedrawScrollBar(HWND hwnd, int bar)
     ReleaseDC(hwnd, hdc);
 }
 
+void FillWindowScrollBarInfo(HWND hwnd, int bar, SCROLLBARINFO& info)
+{
+    const Window* w = PeekWindowRecord(hwnd);
+    if (!w) {
+        return;
+    }
+    WindowBarOwner owner(hwnd, bar);
+    const ScrollBarState& s = w->scrollBars[bar];
+    const bool shown = Shows(*w, bar) && IsShowing(*w);
+    FillScrollBarInfo(owner.Geometry(), s, w->scrollPressed[bar], shown, BarEnabled(s), info);
+}
+
 void TrackWindowScrollBar(HWND hwnd, LRESULT hit, POINT screen)
 {
     WindowBarOwner owner(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ);

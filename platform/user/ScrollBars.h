@@ -17,6 +17,8 @@ LRESULT HitTestScrollBars(const Window& w, POINT windowPoint);
 void PaintScrollBars(const Window& w, HDC windowDC);
 // Draws one bar (SB_HORZ or SB_VERT) again at once, when it shows.
 void RedrawScrollBar(HWND hwnd, int bar);
+// What GetScrollBarInfo answers of one of the window's bars (SB_HORZ or SB_VERT), in screen coordinates.
+void FillWindowScrollBarInfo(HWND hwnd, int bar, SCROLLBARINFO& info);
 // A press of the left button on a bar (HTHSCROLL or HTVSCROLL), at a screen point.
 void TrackWindowScrollBar(HWND hwnd, LRESULT hit, POINT screen);
 

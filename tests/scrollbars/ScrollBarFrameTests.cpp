@@ -102,5 +102,31 @@ TEST_F(ScrollBarTest, TheBarsAnswerTheHitTest)
     EXPECT_EQ(hit(POINT{v.left + 2, h.top + 2}), HTSIZE);
 }
 
+// The bar on the screen, its arrows' length and the thumb's edges from the bar's start, and each part's state.
+TEST_F(ScrollBarTest, GetScrollBarInfoDescribesTheBarAndItsParts)
+{
+    HWND w = OpenWindow(WS_OVERLAPPEDWINDOW | WS_VSCROLL);
+    SetScrollPos(w, SB_VERT, 100, TRUE);
+    EnableScrollBar(w, SB_VERT, ESB_DISABLE_DOWN);
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetScrollBarInfo(w, OBJID_VSCROLL, &info));
+    const RECT v = VerticalBar(w);
+    EXPECT_TRUE(EqualRect(&info.rcScrollBar, &v));
+    EXPECT_EQ(info.dxyLineButton, GetSystemMetrics(SM_CYVSCROLL));
+    const int length = v.bottom - v.top;
+    EXPECT_EQ(info.xyThumbBottom, length - info.dxyLineButton) << "at the last position the thumb meets the arrow";
+    EXPECT_EQ(info.xyThumbTop, info.xyThumbBottom - GetSystemMetrics(SM_CYVTHUMB));
+    EXPECT_EQ(info.rgstate[0], 0u);
+    EXPECT_EQ(info.rgstate[1], 0u) << "the up arrow";
+    EXPECT_EQ(info.rgstate[4], static_cast<DWORD>(STATE_SYSTEM_INVISIBLE)) << "no track below the thumb";
+    EXPECT_EQ(info.rgstate[5], static_cast<DWORD>(STATE_SYSTEM_UNAVAILABLE)) << "the disabled down arrow";
+
+    ASSERT_TRUE(GetScrollBarInfo(w, OBJID_HSCROLL, &info));
+    EXPECT_TRUE(info.rgstate[0] & STATE_SYSTEM_INVISIBLE) << "no horizontal bar";
+    info.cbSize = 1;
+    EXPECT_FALSE(GetScrollBarInfo(w, OBJID_VSCROLL, &info));
+}
+
 } // namespace
 } // namespace thinwin::test

@@ -230,6 +230,20 @@ TEST_F(ScrollBarControlTest, TheFocusedControlTakesTheKeys)
     EXPECT_EQ(SendMessageA(bar, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
 }
 
+TEST_F(ScrollBarControlTest, TheControlDescribesItselfToGetScrollBarInfo)
+{
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &info));
+    RECT r{};
+    GetWindowRect(bar, &r);
+    EXPECT_TRUE(EqualRect(&info.rcScrollBar, &r));
+    // Position 50 of 0 to 100: the thumb half way along its travel.
+    const int travel = 150 - 3 * kArrow;
+    EXPECT_EQ(info.xyThumbTop, kArrow + travel / 2);
+    EXPECT_EQ(info.rgstate[0], 0u);
+}
+
 TEST_F(ScrollBarControlTest, AnAlignmentStyleGivesTheStandardThickness)
 {
     HWND aligned = CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ | SBS_BOTTOMALIGN, 10, 100, 200, 50,
