@@ -44,6 +44,7 @@ std::unordered_set<HWND>& LiveLists()
 ListBox::ListBox(HWND hwnd)
     : m_hwnd(hwnd)
     , m_itemHeight(HeightOfFont(hwnd, nullptr))
+    , m_scrollBar((GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VSCROLL) != 0)
 {
     LiveLists().insert(hwnd);
 }
@@ -121,7 +122,9 @@ void ListBox::SetTop(int top)
         m_top = top;
         Invalidate();
     }
-    ShowListScrollState(m_hwnd, m_items.Count(), VisibleCount(), m_top);
+    if (m_scrollBar) {
+        ShowListScrollState(m_hwnd, m_items.Count(), VisibleCount(), m_top);
+    }
 }
 
 void ListBox::ScrollIntoView(int index, bool partlyIsEnough)

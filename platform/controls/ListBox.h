@@ -75,6 +75,8 @@ private:
     HFONT m_font = nullptr;
     int m_itemHeight = 0;
     int m_top = 0;
+    // Made with WS_VSCROLL: the bar comes and goes with the need to scroll, so the style no longer says.
+    bool m_scrollBar = false;
 };
 
 } // namespace thinwin

@@ -5,7 +5,8 @@
 
 namespace thinwin {
 
-// Called whenever the list's length, its visible count or its top index may have changed.
+// Called, for a list made with WS_VSCROLL, whenever its length, its visible count or its top index may have
+// changed.
 void ShowListScrollState(HWND hwnd, int count, int visible, int top);
 
 } // namespace thinwin

@@ -6,6 +6,7 @@
 #include "user/Menu.h"
 #include "user/MessageForms.h"
 #include "user/NonClient.h"
+#include "user/ScrollBars.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -277,6 +278,9 @@ LRESULT OnGetText(const Window& w, WPARAM size, Char* buffer)
 template <typename CreateStruct>
 void OnNcCreate(Window& w, const CreateStruct* cs)
 {
+    if (w.style & (WS_HSCROLL | WS_VSCROLL)) {
+        MakeWindowScrollBars(w);
+    }
     // A window name that is a resource ordinal names no text.
     if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
         SetText(w, WideOf(cs->lpszName));
@@ -320,6 +324,7 @@ using thinwin::PaintFrame;
 using thinwin::RootOf;
 using thinwin::Send;
 using thinwin::TrackCaptionBox;
+using thinwin::TrackWindowScrollBar;
 using thinwin::Window;
 
 extern "C" {
@@ -353,7 +358,9 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return MA_ACTIVATE;
     case WM_SETCURSOR: return OnSetCursor(hWnd, *w, wParam, lParam);
     case WM_NCLBUTTONDOWN:
-        if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) {
+        if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
+            TrackWindowScrollBar(hWnd, static_cast<LRESULT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        } else if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) {
             TrackCaptionBox(hWnd, static_cast<LRESULT>(wParam));
         } else if (wParam == HTSYSMENU || wParam == HTMENU) {
             // One command opens either menu: the point says whether the window menu or the bar was clicked.
@@ -361,6 +368,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_NCLBUTTONDBLCLK:
+        // A quick second press on a scroll bar scrolls again, as the first did.
+        if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
+            TrackWindowScrollBar(hWnd, static_cast<LRESULT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        }
         // A double click on the caption maximises a window that has the maximise box, and restores it again.
         if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
             Send(hWnd, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lParam);
@@ -379,6 +391,13 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         // The menu key asks for the context menu when it comes up.
         if (wParam == VK_APPS) {
             Send(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), kKeyboardContextMenu);
+        }
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // A child that does not take the wheel hands it to its parent, and so up the chain; nothing scrolls by itself.
+        if (IsChildStyle(*w) && w->parent) {
+            return Send(w->parent, Msg, wParam, lParam);
         }
         return 0;
     case WM_RBUTTONUP: return OnRightButtonUp(hWnd, lParam);

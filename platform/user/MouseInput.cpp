@@ -59,7 +59,7 @@ UINT ClientMessageFor(const RawInput& in)
 {
     switch (in.kind) {
     case RawInput::Kind::Move: return WM_MOUSEMOVE;
-    case RawInput::Kind::Wheel: return WM_MOUSEWHEEL;
+    case RawInput::Kind::Wheel: return in.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL;
     case RawInput::Kind::ButtonDown:
         return in.button == VK_LBUTTON ? WM_LBUTTONDOWN : in.button == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
     case RawInput::Kind::ButtonUp:
@@ -155,9 +155,10 @@ void ConvertMouse(const RawInput& in)
         }
     }
     if (in.kind == RawInput::Kind::Wheel) {
-        // The wheel goes to the focus, where the keyboard goes, not to the window under the pointer.
-        const HWND target = m.focus ? m.focus : hit.window;
-        PushInputMessage(target, WM_MOUSEWHEEL,
+        // The wheel goes to the focus, where the keyboard goes, not to the window under the pointer; with no focus,
+        // to the active window.
+        const HWND target = m.focus ? m.focus : (m.active ? m.active : hit.window);
+        PushInputMessage(target, message,
                          MAKEWPARAM(MouseKeyFlags(), static_cast<WORD>(static_cast<SHORT>(in.wheelDelta))),
                          PointParam(s.cursor));
         return;

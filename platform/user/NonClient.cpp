@@ -3,6 +3,7 @@
 #include "core/RectArithmetic.h"
 #include "user/Menu.h"
 #include "user/NonClient.h"
+#include "user/ScrollBars.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -329,6 +330,10 @@ LRESULT DefaultHitTest(Window& w, POINT screen)
     if (PtInRect(&client, screen)) {
         return HTCLIENT;
     }
+    const POINT origin = WindowOrigin(w);
+    if (const LRESULT bar = HitTestScrollBars(w, POINT{screen.x - origin.x, screen.y - origin.y}); bar != HTNOWHERE) {
+        return bar;
+    }
     const POINT p{screen.x - outer.left, screen.y - outer.top};
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
@@ -377,7 +382,8 @@ void PaintFrame(HWND hwnd)
     }
     const FrameLayout l = LayoutOf(*w);
     const bool drawsOuter = StandInDrawsFrame(w->frameLaidOut ? w->frameStyle : w->style, NestingOf(IsChildStyle(*w)));
-    if (!drawsOuter && !l.edge && !l.menu) {
+    const bool scrollBars = ((w->frameLaidOut ? w->frameStyle : w->style) & (WS_HSCROLL | WS_VSCROLL)) != 0;
+    if (!drawsOuter && !l.edge && !l.menu && !scrollBars) {
         return;
     }
     const HDC hdc = GetWindowDC(hwnd);
@@ -412,6 +418,7 @@ void PaintFrame(HWND hwnd)
     if (exStyle & WS_EX_STATICEDGE) {
         DrawEdge(hdc, &r, BDR_SUNKENOUTER, BF_RECT);
     }
+    PaintScrollBars(*w, hdc);
     ReleaseDC(hwnd, hdc);
 }
 

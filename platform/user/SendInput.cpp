@@ -51,6 +51,12 @@ void QueueMouse(const MOUSEINPUT& mi, POINT& position)
         wheel.wheelDelta = static_cast<int>(static_cast<LONG>(mi.mouseData));
         QueueRawInput(wheel);
     }
+    if (mi.dwFlags & MOUSEEVENTF_HWHEEL) {
+        RawInput wheel{RawInput::Kind::Wheel};
+        wheel.horizontal = true;
+        wheel.wheelDelta = static_cast<int>(static_cast<LONG>(mi.mouseData));
+        QueueRawInput(wheel);
+    }
 }
 
 } // namespace

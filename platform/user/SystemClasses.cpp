@@ -3,6 +3,7 @@
 
 #include "controls/ButtonControl.h"
 #include "controls/ListBoxControl.h"
+#include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
 #include "user/Menu.h"
 #include "user/MessageForms.h"
@@ -28,6 +29,7 @@ void EnsureSystemClasses()
     const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
                                      {StaticClassInfo(), StaticUnicodeProc()},
                                      {ListBoxClassInfo(), ListBoxUnicodeProc()},
+                                     {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
                                      {MessageBoxClassInfo(), nullptr}};
     for (const Predefined& each : predefined) {

@@ -59,9 +59,10 @@ int WINAPI GetSystemMetrics(int nIndex)
     case SM_CXHSCROLL: return 16;
     case SM_CXICONSPACING:
     case SM_CYICONSPACING: return 75;
-    // Three buttons, the ones the stand-in's input carries, and a wheel.
+    // Three buttons, the ones the stand-in's input carries, and a wheel that also tilts sideways.
     case SM_CMOUSEBUTTONS: return 3;
-    case SM_MOUSEWHEELPRESENT: return 1;
+    case SM_MOUSEWHEELPRESENT:
+    case SM_MOUSEHORIZONTALWHEELPRESENT: return 1;
     // A minimised window is a caption bar in a fixed frame, 160 wide, and minimised windows are hidden.
     case SM_CXMINSPACING:
     case SM_CXMINIMIZED: return 160;

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "backend/Backend.h"
+#include "controls/ScrollBarModel.h"
 #include "core/Region.h"
 #include "core/Surface.h"
 #include "user/WindowList.h"
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,6 +62,11 @@ struct Window {
 
     bool activeCaption = false;     // how the frame was last told to draw its caption
     LRESULT pressedBox = HTNOWHERE; // the caption box drawn pressed while the mouse holds it (HTCLOSE and others)
+    // The window's own scroll bars by SB_HORZ and SB_VERT, made at WM_NCCREATE for a window with either style or by
+    // the first call that sets one; whether each shows is its style bit. The part a press holds is drawn pressed.
+    std::array<ScrollBarState, 2> scrollBars{};
+    std::array<ScrollPart, 2> scrollPressed{ScrollPart::None, ScrollPart::None};
+    bool scrollBarsMade = false;
     // Where the window goes back to when it leaves the minimised or maximised state, in the parent's coordinates,
     // and whether leaving the minimised state maximises it again, as it was before.
     RECT normalRect{};

@@ -440,6 +440,11 @@ bool XClient::MouseUp() const
     return Xdotool({"mouseup", "1"}).first == 0;
 }
 
+bool XClient::ClickButton(int button) const
+{
+    return Xdotool({"click", std::to_string(button)}).first == 0;
+}
+
 bool XClient::Keys(const std::vector<std::string>& keys) const
 {
     std::vector<std::string> arguments{"key", "--delay", "50"};

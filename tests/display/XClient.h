@@ -84,6 +84,8 @@ public:
     // The left button down or up where the pointer is.
     bool MouseDown() const;
     bool MouseUp() const;
+    // One click of an X button where the pointer is: 4 and 5 turn the wheel up and down, 6 and 7 tilt it.
+    bool ClickButton(int button) const;
     bool Keys(const std::vector<std::string>& keys) const;
     bool KeyDown(const std::string& key) const;
     bool KeyUp(const std::string& key) const;

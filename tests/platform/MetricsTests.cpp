@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         MetricCase{"Monitors", SM_CMONITORS, 1}, MetricCase{"SameDisplayFormat", SM_SAMEDISPLAYFORMAT, 1},
         MetricCase{"MousePresent", SM_MOUSEPRESENT, 1}, MetricCase{"MouseButtons", SM_CMOUSEBUTTONS, 3},
         MetricCase{"MouseWheel", SM_MOUSEWHEELPRESENT, 1},
-        MetricCase{"HorizontalWheel", SM_MOUSEHORIZONTALWHEELPRESENT, 0}, MetricCase{"SwapButton", SM_SWAPBUTTON, 0},
+        MetricCase{"HorizontalWheel", SM_MOUSEHORIZONTALWHEELPRESENT, 1}, MetricCase{"SwapButton", SM_SWAPBUTTON, 0},
         MetricCase{"Network", SM_NETWORK, 1}, MetricCase{"CleanBoot", SM_CLEANBOOT, 0},
         MetricCase{"Debug", SM_DEBUG, 0}, MetricCase{"PenWindows", SM_PENWINDOWS, 0},
         MetricCase{"DbcsEnabled", SM_DBCSENABLED, 0}, MetricCase{"MidEastEnabled", SM_MIDEASTENABLED, 0},

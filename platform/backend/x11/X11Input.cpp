@@ -43,6 +43,10 @@ void ReportPointerMove(POINT position, BackendEvents& events)
     events.InputArrived(move);
 }
 
+// X names no buttons past the fifth: the sixth and seventh are the wheel tilted left and right.
+constexpr unsigned kTiltLeft = 6;
+constexpr unsigned kTiltRight = 7;
+
 void ReportButtonInput(const XButtonEvent& event, const X11Scale& scale, BackendEvents& events)
 {
     ReportPointerMove(scale.PointToLogical(event.x_root, event.y_root, event.x, event.y), events);
@@ -60,6 +64,16 @@ void ReportButtonInput(const XButtonEvent& event, const X11Scale& scale, Backend
         }
         input = RawInput{RawInput::Kind::Wheel};
         input.wheelDelta = event.button == Button4 ? WHEEL_DELTA : -WHEEL_DELTA;
+        break;
+    case kTiltLeft:
+    case kTiltRight:
+        // The wheel tilted sideways: right is the positive way, as WM_MOUSEHWHEEL counts it.
+        if (!down) {
+            return;
+        }
+        input = RawInput{RawInput::Kind::Wheel};
+        input.horizontal = true;
+        input.wheelDelta = event.button == kTiltRight ? WHEEL_DELTA : -WHEEL_DELTA;
         break;
     default: return;
     }
