@@ -70,8 +70,11 @@ public:
             const double sy = static_cast<double>(from.y) - m_cy;
             const double ex = static_cast<double>(to.x) - m_cx;
             const double ey = static_cast<double>(to.y) - m_cy;
-            m_startAngle = AngleOf(sx, sy);
-            m_span = Turn(m_startAngle, AngleOf(ex, ey));
+            m_startX = sx;
+            m_startY = -sy;
+            m_endX = ex;
+            m_endY = -ey;
+            m_span = Turn(AngleOf(sx, sy), AngleOf(ex, ey));
             if (m_span == 0) {
                 m_span = kFullTurn;
             }
@@ -99,8 +102,23 @@ public:
         return false;
     }
 
-    // Whether the direction of a point from the centre lies between the rays, both included.
-    bool InRange(double px, double py) const { return Turn(m_startAngle, AngleOf(px - m_cx, py - m_cy)) <= m_span; }
+    // Whether the direction of a point from the centre lies between the rays, both included: to the left of the
+    // start ray and the right of the end ray, or, for a range over half a turn, not strictly inside the rest.
+    bool InRange(double px, double py) const
+    {
+        if (m_span >= kFullTurn) {
+            return true;
+        }
+        // With y turned up, as the angles are measured.
+        const double dx = px - m_cx;
+        const double dy = m_cy - py;
+        const double fromStart = m_startX * dy - m_startY * dx;
+        const double toEnd = dx * m_endY - dy * m_endX;
+        if (m_span <= kPi) {
+            return fromStart >= 0 && toEnd >= 0;
+        }
+        return !(fromStart < 0 && toEnd < 0);
+    }
 
     const Outline& Edge() const { return m_outline; }
 
@@ -200,7 +218,10 @@ private:
     Frame m_frame;
     double m_cx, m_cy, m_a, m_b;
     double m_rx, m_ry;
-    double m_startAngle = 0;
+    double m_startX = 0; // the rays, y turned up
+    double m_startY = 0;
+    double m_endX = 0;
+    double m_endY = 0;
     double m_span = kFullTurn;
     double m_startParam = 0;
     double m_sweep = kFullTurn;
@@ -304,17 +325,16 @@ void PaintBoxed(Canvas& canvas, const DeviceContext& dc, Kind kind, FigureBox bo
     const bool insideFrame = inks.pen.style == PS_INSIDEFRAME;
     const double inLeft = insideFrame ? width / 2 : 0;
     const double inRight = insideFrame ? (width - 1) / 2 : 0;
-    const Geometry::Frame frame{static_cast<double>(box.left) + 0.5 + inLeft,
-                                static_cast<double>(box.top) + 0.5 + inLeft,
-                                static_cast<double>(box.right) - 0.5 - inRight,
-                                static_cast<double>(box.bottom) - 0.5 - inRight};
+    const Geometry::Frame frame{
+        static_cast<double>(box.left) + 0.5 + inLeft, static_cast<double>(box.top) + 0.5 + inLeft,
+        static_cast<double>(box.right) - 0.5 - inRight, static_cast<double>(box.bottom) - 0.5 - inRight};
     const Geometry geometry(kind, frame, cornerX, cornerY, from, to);
     const double radius = width / 2.0;
     const double shift = width % 2 == 0 ? 1.0 : 0.5;
     PaintFigure(canvas, Grown(box, width), inks.Parts(), [&](long long x, long long y) {
         const double px = static_cast<double>(x) + shift;
         const double py = static_cast<double>(y) + shift;
-        if (geometry.Edge().Distance(px, py) < radius) {
+        if (geometry.Edge().Within(px, py, radius)) {
             return Cover::Pen;
         }
         return filled && geometry.Inside(px, py) ? Cover::Brush : Cover::None;

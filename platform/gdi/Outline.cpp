@@ -205,6 +205,33 @@ void Outline::AddSegment(OutlinePoint from, OutlinePoint to)
 
 void Outline::Append(Piece piece)
 {
+    if (piece.arc) {
+        // The arc's ends and whichever of the ellipse's extreme points it passes.
+        auto at = [&](double t) {
+            return OutlinePoint{piece.a.x + piece.rx * std::cos(t), piece.a.y - piece.ry * std::sin(t)};
+        };
+        const OutlinePoint first = at(piece.from);
+        const OutlinePoint last = at(piece.from + piece.sweep);
+        piece.left = std::min(first.x, last.x);
+        piece.right = std::max(first.x, last.x);
+        piece.top = std::min(first.y, last.y);
+        piece.bottom = std::max(first.y, last.y);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double t = quarter * (kPi / 2);
+            if (piece.sweep >= kFullTurn || Wrapped(t - piece.from) <= piece.sweep) {
+                const OutlinePoint p = at(t);
+                piece.left = std::min(piece.left, p.x);
+                piece.right = std::max(piece.right, p.x);
+                piece.top = std::min(piece.top, p.y);
+                piece.bottom = std::max(piece.bottom, p.y);
+            }
+        }
+    } else {
+        piece.left = std::min(piece.a.x, piece.b.x);
+        piece.right = std::max(piece.a.x, piece.b.x);
+        piece.top = std::min(piece.a.y, piece.b.y);
+        piece.bottom = std::max(piece.a.y, piece.b.y);
+    }
     piece.start = m_length;
     m_length += piece.length;
     m_pieces.push_back(piece);
@@ -240,8 +267,8 @@ double Outline::Along(const Piece& piece, double x, double y)
         if (piece.length == 0) {
             return 0;
         }
-        const double run = std::abs(dx) >= std::abs(dy) ? (x - piece.a.x) * (dx < 0 ? -1 : 1)
-                                                        : (y - piece.a.y) * (dy < 0 ? -1 : 1);
+        const double run =
+            std::abs(dx) >= std::abs(dy) ? (x - piece.a.x) * (dx < 0 ? -1 : 1) : (y - piece.a.y) * (dy < 0 ? -1 : 1);
         return std::clamp(run, 0.0, piece.length);
     }
     const double u = x - piece.a.x;
@@ -260,11 +287,57 @@ double Outline::Along(const Piece& piece, double x, double y)
     return along;
 }
 
+double Outline::LowerBound(const Piece& piece, double x, double y)
+{
+    if (!piece.arc) {
+        return 0;
+    }
+    // Scaling by 1 / rx and 1 / ry makes the ellipse the unit circle and shrinks no distance by more than
+    // 1 / min(rx, ry); in the scaled plane the point is | r - 1 | from the circle, r its distance from the centre.
+    const double u = (x - piece.a.x) / piece.rx;
+    const double v = (piece.a.y - y) / piece.ry;
+    return std::min(piece.rx, piece.ry) * std::abs(std::sqrt(u * u + v * v) - 1);
+}
+
+double Outline::UpperBound(const Piece& piece, double x, double y)
+{
+    if (!piece.arc) {
+        return DistanceTo(piece, x, y);
+    }
+    // The point of the ellipse on the ray from the centre is no nearer than the nearest one, when the arc has it.
+    const double u = x - piece.a.x;
+    const double v = piece.a.y - y;
+    const double scale = std::hypot(u / piece.rx, v / piece.ry);
+    if (scale == 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double t = Wrapped(std::atan2(v / piece.ry, u / piece.rx));
+    if (piece.sweep < kFullTurn && Wrapped(t - piece.from) > piece.sweep) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::hypot(u, v) * std::abs(1 - 1 / scale);
+}
+
+bool Outline::Within(double x, double y, double radius) const
+{
+    return std::ranges::any_of(m_pieces, [&](const Piece& piece) {
+        const bool nearBox =
+            x > piece.left - radius && x < piece.right + radius && y > piece.top - radius && y < piece.bottom + radius;
+        return nearBox && LowerBound(piece, x, y) < radius &&
+               (UpperBound(piece, x, y) < radius || DistanceTo(piece, x, y) < radius);
+    });
+}
+
 const Outline::Piece* Outline::Nearest(double x, double y) const
 {
     const Piece* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
     for (const Piece& piece : m_pieces) {
+        const double outsideX = std::max({piece.left - x, x - piece.right, 0.0});
+        const double outsideY = std::max({piece.top - y, y - piece.bottom, 0.0});
+        if (outsideX * outsideX + outsideY * outsideY >= best * best || LowerBound(piece, x, y) >= best) {
+            continue;
+        }
         const double d = DistanceTo(piece, x, y);
         if (d < best) {
             best = d;
@@ -272,12 +345,6 @@ const Outline::Piece* Outline::Nearest(double x, double y) const
         }
     }
     return nearest;
-}
-
-double Outline::Distance(double x, double y) const
-{
-    const Piece* piece = Nearest(x, y);
-    return piece ? DistanceTo(*piece, x, y) : std::numeric_limits<double>::infinity();
 }
 
 double Outline::Position(double x, double y) const

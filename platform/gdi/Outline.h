@@ -19,8 +19,8 @@ public:
 
     bool Empty() const { return m_pieces.empty(); }
 
-    // The distance from a point to the nearest point of the outline.
-    double Distance(double x, double y) const;
+    // Whether a point lies strictly nearer the outline than `radius`: quick far from it, exact near it.
+    bool Within(double x, double y, double radius) const;
 
     // How far along the outline, from its start, the point nearest the given one lies, counted as a one-pixel pen
     // counts its steps: by the longer axis of each stretch, so a pixel of the outline is one step on from the one
@@ -41,10 +41,18 @@ private:
         double sweep = 0;
         double start = 0;  // the outline's length before the piece
         double length = 0; // the piece's own length
+        double left = 0;   // the box the piece lies in
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
     };
 
     // The distance to a piece and how far along it its nearest point lies.
     static double DistanceTo(const Piece& piece, double x, double y);
+    // A distance no greater than the distance to a piece, found without a search.
+    static double LowerBound(const Piece& piece, double x, double y);
+    // A distance no less than it, as quickly.
+    static double UpperBound(const Piece& piece, double x, double y);
     static double Along(const Piece& piece, double x, double y);
     const Piece* Nearest(double x, double y) const;
     void Append(Piece piece);
