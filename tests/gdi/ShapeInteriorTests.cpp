@@ -127,7 +127,7 @@ TEST_F(ShapeInteriors, RegionsHoldThePixelsTheirShapesCover)
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SelectObject(dc, black);
     auto region = [&](HRGN rgn) {
-        const std::vector<COLORREF> pixels = Drawn([&] { FillRgn(dc, rgn, black); });
+        std::vector<COLORREF> pixels = Drawn([&] { FillRgn(dc, rgn, black); });
         DeleteObject(rgn);
         return pixels;
     };
