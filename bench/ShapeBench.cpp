@@ -1,4 +1,5 @@
-// ShapeBench: lines, ellipses and polygons drawn on a window's context, with thin and wide pens.
+// ShapeBench: lines, ellipses, polygons and the curved figures' outlines drawn on a window's context, with thin,
+// styled and wide pens.
 #include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -13,10 +14,10 @@ namespace {
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 480;
 
-// A window and a context on it, with a pen of range(0) pixels wide and a solid brush selected.
+// A window and a context on it, with a pen of range(0) pixels wide (of the style given) and a solid brush selected.
 class ShapeScene {
 public:
-    explicit ShapeScene(benchmark::State& state)
+    explicit ShapeScene(benchmark::State& state, int penStyle = PS_SOLID)
         : m_window("ThinwinBenchShapes", DefWindowProcA, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), kClientWidth,
                    kClientHeight, true)
     {
@@ -25,7 +26,7 @@ public:
             return;
         }
         m_dc = GetDC(m_window.Handle());
-        m_pen = CreatePen(PS_SOLID, static_cast<int>(state.range(0)), RGB(0, 0, 128));
+        m_pen = CreatePen(penStyle, static_cast<int>(state.range(0)), RGB(0, 0, 128));
         m_brush = CreateSolidBrush(RGB(200, 220, 255));
         m_oldPen = SelectObject(m_dc, m_pen);
         m_oldBrush = SelectObject(m_dc, m_brush);
@@ -115,5 +116,33 @@ void FilledStar(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(FilledStar)->ArgsProduct({{1, 5}, {5, 101}})->Unit(benchmark::kMicrosecond);
+
+// The outline of a curved figure 400 by 300 pixels with no brush: range(1) picks Ellipse, RoundRect, Arc or Pie,
+// range(0) the pen: 0 a dashed one-pixel pen whose gaps take the background colour, else a solid pen that wide.
+void CurvedOutline(benchmark::State& state)
+{
+    ShapeScene scene(state, state.range(0) == 0 ? PS_DASH : PS_SOLID);
+    if (!scene.Dc()) {
+        return;
+    }
+    SelectObject(scene.Dc(), GetStockObject(NULL_BRUSH));
+    SetBkMode(scene.Dc(), OPAQUE);
+    constexpr int kLeft = 20;
+    constexpr int kTop = 20;
+    constexpr int kRight = kLeft + 400;
+    constexpr int kBottom = kTop + 300;
+    const HDC dc = scene.Dc();
+    const auto figure = state.range(1);
+    for ([[maybe_unused]] auto _ : state) {
+        switch (figure) {
+        case 0: Ellipse(dc, kLeft, kTop, kRight, kBottom); break;
+        case 1: RoundRect(dc, kLeft, kTop, kRight, kBottom, 120, 90); break;
+        case 2: Arc(dc, kLeft, kTop, kRight, kBottom, kRight, kBottom, kLeft, kBottom); break;
+        default: Pie(dc, kLeft, kTop, kRight, kBottom, kRight, kBottom, kLeft, kBottom); break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(CurvedOutline)->ArgsProduct({{0, 1, 5}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -80,11 +80,10 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
     return out;
 }
 
-// The span of whole pixels whose centres lie in [from, to) along a row.
+// The span of whole pixels whose own points lie in [from, to) along a row.
 Span PixelsBetween(double from, double to)
 {
-    return Span{Saturate(static_cast<long long>(std::ceil(from - 0.5))),
-                Saturate(static_cast<long long>(std::ceil(to - 0.5)))};
+    return Span{Saturate(static_cast<long long>(std::ceil(from))), Saturate(static_cast<long long>(std::ceil(to)))};
 }
 
 struct Edge {
@@ -95,7 +94,8 @@ struct Edge {
     int direction; // +1 going down, -1 going up
 };
 
-// The spans of one row of a polygon, sampled along the line through the row's pixel centres.
+// The spans of one row of a polygon, sampled along the line through the row's own points (each pixel's point is its
+// top-left corner, as for the polygon calls, so a region and Polygon without a pen take the same pixels).
 std::vector<Span> PolygonRow(const std::vector<Edge>& edges, double yc, int fillMode)
 {
     struct Crossing {
@@ -244,7 +244,7 @@ bool Region::SetPolygon(const POINT* points, const int* counts, int polygons, in
         });
         if (upright) {
             Append(static_cast<LONG>(from), static_cast<LONG>(to),
-                   PolygonRow(edges, static_cast<double>(from) + 0.5, fillMode));
+                   PolygonRow(edges, static_cast<double>(from), fillMode));
             continue;
         }
         slopingRows += to - from;
@@ -253,8 +253,7 @@ bool Region::SetPolygon(const POINT* points, const int* counts, int polygons, in
             return false;
         }
         for (long long y = from; y < to; ++y) {
-            Append(static_cast<LONG>(y), static_cast<LONG>(y + 1),
-                   PolygonRow(edges, static_cast<double>(y) + 0.5, fillMode));
+            Append(static_cast<LONG>(y), static_cast<LONG>(y + 1), PolygonRow(edges, static_cast<double>(y), fillMode));
         }
     }
     return true;

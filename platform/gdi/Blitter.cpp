@@ -4,6 +4,7 @@
 #include "core/RectArithmetic.h"
 #include "gdi/ColorRef.h"
 #include "gdi/GdiObjects.h"
+#include "gdi/PatternTile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,27 +16,14 @@ constexpr Pixel kBlack = 0;
 constexpr Pixel kWhite = 0x00FFFFFFu;
 constexpr Pixel kColorBits = 0x00FFFFFFu;
 
-bool DrawsOnMonochrome(const DeviceContext& dc)
-{
-    const Bitmap* bitmap = dc.memory ? LookupBitmap(dc.bitmap) : nullptr;
-    return bitmap && bitmap->Monochrome();
-}
-
 // The brush as the blit lays it: one colour, or a bitmap tiled from the brush origin.
 class Pattern {
 public:
-    Pattern(const DeviceContext& dc, bool onMonochrome, Pixel text, Pixel back)
+    Pattern(const DeviceContext& dc, bool onMonochrome)
+        : m_tile(dc, dc.brush)
     {
-        if (Bitmap* bitmap = BrushPattern(dc.brush)) {
-            m_tile = &bitmap->Pixels();
-            m_valid = m_tile->Width() > 0 && m_tile->Height() > 0;
-            // A monochrome pattern draws as the text and background colours on colour, as a monochrome source does.
-            m_convert = bitmap->Monochrome() && !onMonochrome;
-            m_onMonochrome = onMonochrome;
-            m_text = text;
-            m_back = back;
-            m_originX = static_cast<long long>(dc.origin.x) + dc.brushOrigin.x;
-            m_originY = static_cast<long long>(dc.origin.y) + dc.brushOrigin.y;
+        if (!m_tile.Empty()) {
+            m_valid = true;
             return;
         }
         COLORREF color;
@@ -49,35 +37,15 @@ public:
     }
 
     bool Valid() const { return m_valid; }
-    bool Solid() const { return m_tile == nullptr; }
+    bool Solid() const { return m_tile.Empty(); }
     Pixel SolidPixel() const { return m_solid; }
 
-    Pixel At(long long sx, long long sy) const
-    {
-        if (!m_tile) {
-            return m_solid;
-        }
-        const long long w = m_tile->Width();
-        const long long h = m_tile->Height();
-        const long long tx = ((sx - m_originX) % w + w) % w;
-        const long long ty = ((sy - m_originY) % h + h) % h;
-        const Pixel p = m_tile->At(static_cast<int>(tx), static_cast<int>(ty)) & kColorBits;
-        if (m_convert) {
-            return p == kBlack ? m_text : m_back;
-        }
-        return m_onMonochrome ? NearestMonochrome(p) : p;
-    }
+    Pixel At(long long sx, long long sy) const { return m_tile.Empty() ? m_solid : m_tile.At(sx, sy); }
 
 private:
+    PatternTile m_tile;
     bool m_valid = false;
     Pixel m_solid = 0;
-    const Surface* m_tile = nullptr;
-    bool m_convert = false;
-    bool m_onMonochrome = false;
-    Pixel m_text = 0;
-    Pixel m_back = 0;
-    long long m_originX = 0;
-    long long m_originY = 0;
 };
 
 // Several source pixels falling on one destination pixel, combined as the stretching mode says.
@@ -205,7 +173,7 @@ bool SourceFromDC(HDC hdc, int x, int y, int width, int height, BlitSource& sour
     source.y = SurfaceY(*dc, y);
     source.width = width;
     source.height = height;
-    source.monochrome = DrawsOnMonochrome(*dc);
+    source.monochrome = PatternTile::OnMonochrome(*dc);
     source.background = dc->bkColor;
     return true;
 }
@@ -247,10 +215,10 @@ bool Blit(DeviceContext& dc, Surface& surface, long long x, long long y, long lo
     if (width == 0 || height == 0) {
         return true;
     }
-    const bool onMonochrome = DrawsOnMonochrome(dc);
+    const bool onMonochrome = PatternTile::OnMonochrome(dc);
     const Pixel text = PixelFromColor(dc.textColor);
     const Pixel back = PixelFromColor(dc.bkColor);
-    const Pattern pattern(dc, onMonochrome, text, back);
+    const Pattern pattern(dc, onMonochrome);
     // A hollow brush lays no pattern, so an operation that needs one leaves the destination as it is.
     if (usePattern && !pattern.Valid()) {
         return true;

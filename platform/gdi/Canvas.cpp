@@ -1,4 +1,4 @@
-// Canvas: clipped runs of pixels, hatch patterns and the sixteen binary raster operations.
+// Canvas: clipped runs of pixels, hatch and brush patterns and the sixteen binary raster operations.
 #include "gdi/Canvas.h"
 
 #include "core/RectArithmetic.h"
@@ -55,6 +55,7 @@ bool BrushInk(const DeviceContext& dc, HBRUSH brush, Ink& ink)
         return false;
     }
     ink = SolidInk(color);
+    ink.tile = PatternTile(dc, brush);
     const GdiObject* o = LookupGdiObject(brush);
     if (o && o->hatch >= 0) {
         ink.hatch = o->hatch;
@@ -121,12 +122,12 @@ void Canvas::Run(long long y, long long x0, long long x1, const Ink& ink)
         return;
     }
     Pixel* row = m_surface.Row(static_cast<int>(y));
-    if (ink.hatch < 0 && m_rop2 == R2_COPYPEN) {
+    if (ink.hatch < 0 && ink.tile.Empty() && m_rop2 == R2_COPYPEN) {
         std::fill(row + x0, row + x1, ink.color);
     } else {
         const long long hy = (y - ink.originY) & 7;
         for (long long x = x0; x < x1; ++x) {
-            Pixel source = ink.color;
+            Pixel source = ink.tile.Empty() ? ink.color : ink.tile.At(x, y);
             if (ink.hatch >= 0 && !HatchLine(ink.hatch, (x - ink.originX) & 7, hy)) {
                 if (!ink.paintBackground) {
                     continue;

@@ -3,6 +3,7 @@
 
 #include "core/Surface.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/PatternTile.h"
 
 #include <windows.h>
 
@@ -10,8 +11,8 @@
 
 namespace thinwin {
 
-// What a run of pixels is painted with: one colour, or an 8 by 8 hatch whose lines take the colour and whose
-// background takes another, or is left alone.
+// What a run of pixels is painted with: one colour, an 8 by 8 hatch whose lines take the colour and whose
+// background takes another or is left alone, or a pattern brush's tiles.
 struct Ink {
     Pixel color = 0;
     int hatch = -1; // an HS_ style, or -1 for a solid colour
@@ -19,6 +20,7 @@ struct Ink {
     Pixel background = 0;
     long long originX = 0; // surface position of the pattern's first pixel
     long long originY = 0;
+    PatternTile tile; // a pattern brush's bitmap, in place of the colour when not empty
 };
 
 // The ink of a pen's colour, of the gaps a styled pen leaves (false when the background mode leaves them alone), and

@@ -77,6 +77,11 @@ long long MinorAt(long long start, long long delta, long long steps, long long i
 
 } // namespace
 
+bool PatternDash(int style, long long step)
+{
+    return OnDash(DashPattern(style), step);
+}
+
 void ThinLine(Canvas& canvas, const ThinPen& pen, DevicePoint from, DevicePoint to, long long& along)
 {
     const long long dx = to.x - from.x;

@@ -21,6 +21,10 @@ struct ThinPen {
     int style = PS_SOLID;
 };
 
+// Whether a styled pen (PS_DASH to PS_DASHDOTDOT) draws its colour at a step of its pattern, counted from the
+// start; true for any other style.
+bool PatternDash(int style, long long step);
+
 // Draws the pixels from a up to b, leaving b, one on each step along the longer axis. `along` counts the steps a
 // styled pen has taken, so the pattern runs on across the lines of one figure.
 void ThinLine(Canvas& canvas, const ThinPen& pen, DevicePoint from, DevicePoint to, long long& along);
@@ -41,12 +45,30 @@ bool NearSegment(const Segment& segment, int width, long long x, long long y);
 void FillPolygons(Canvas& canvas, const Ink& ink, const std::vector<std::vector<DevicePoint>>& polygons, int mode);
 
 // What a figure puts at one pixel.
-enum class Cover { None, Pen, Brush };
+enum class Cover { None, Pen, Gap, Brush };
+
+// The inks of a figure's parts: its pen, the gaps of a styled pen and its brush; a null ink leaves its part alone.
+struct FigureInk {
+    const Ink* pen = nullptr;
+    const Ink* gap = nullptr;
+    const Ink* brush = nullptr;
+
+    const Ink* Of(Cover cover) const
+    {
+        switch (cover) {
+        case Cover::Pen: return pen;
+        case Cover::Gap: return gap;
+        case Cover::Brush: return brush;
+        case Cover::None: return nullptr;
+        }
+        return nullptr;
+    }
+};
 
 // Paints a figure given by what it covers at each pixel of its box (surface coordinates, right and bottom out),
-// visiting only the box's part inside the canvas. A null ink leaves its part alone.
+// visiting only the box's part inside the canvas.
 template <typename Classify>
-void PaintFigure(Canvas& canvas, RECT box, const Ink* pen, const Ink* brush, Classify&& classify)
+void PaintFigure(Canvas& canvas, RECT box, const FigureInk& inks, Classify&& classify)
 {
     const RECT& area = canvas.Area();
     const long long left = std::max<long long>(box.left, area.left);
@@ -57,7 +79,7 @@ void PaintFigure(Canvas& canvas, RECT box, const Ink* pen, const Ink* brush, Cla
         long long runStart = left;
         Cover runCover = Cover::None;
         auto flush = [&](long long end) {
-            const Ink* ink = runCover == Cover::Pen ? pen : (runCover == Cover::Brush ? brush : nullptr);
+            const Ink* ink = inks.Of(runCover);
             if (ink && end > runStart) {
                 canvas.Run(y, runStart, end, *ink);
             }

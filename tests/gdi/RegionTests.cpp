@@ -276,18 +276,20 @@ TEST(RegionShapes, PolygonLeavesItsRightAndBottomEdgesOut)
     Rgn rect{CreateRectRgn(0, 0, 10, 10)};
     EXPECT_TRUE(EqualRgn(fromPolygon, rect));
 
-    // A right triangle: row y holds the 9 - y pixels whose centres lie left of the slope.
+    // A right triangle: row y holds the 10 - y pixels whose own points (top-left corners) lie left of the slope,
+    // as Polygon fills them.
     const POINT triangle[] = {{0, 0}, {10, 0}, {0, 10}};
     Rgn tri{CreatePolygonRgn(triangle, 3, WINDING)};
-    EXPECT_EQ(CountPixels(tri, RECT{-2, -2, 12, 12}), 45);
+    EXPECT_EQ(CountPixels(tri, RECT{-2, -2, 12, 12}), 55);
     RECT box{};
     GetRgnBox(tri, &box);
-    const RECT bounds{0, 0, 9, 9};
+    const RECT bounds{0, 0, 10, 10};
     EXPECT_TRUE(EqualRect(&box, &bounds));
-    EXPECT_TRUE(PtInRegion(tri, 8, 0));
-    EXPECT_FALSE(PtInRegion(tri, 9, 0));
-    EXPECT_TRUE(PtInRegion(tri, 0, 8));
-    EXPECT_FALSE(PtInRegion(tri, 0, 9));
+    EXPECT_TRUE(PtInRegion(tri, 9, 0));
+    EXPECT_FALSE(PtInRegion(tri, 10, 0));
+    EXPECT_TRUE(PtInRegion(tri, 0, 9));
+    EXPECT_FALSE(PtInRegion(tri, 0, 10));
+    EXPECT_FALSE(PtInRegion(tri, 5, 5)) << "a point on the slope is on the right edge";
 }
 
 struct FillModeCase {
