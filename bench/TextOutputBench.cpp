@@ -61,8 +61,8 @@ void TextOutput(benchmark::State& state)
             benchmark::DoNotOptimize(TextOutA(hdc, at.x, at.y, line.c_str(), static_cast<int>(line.size())));
             break;
         case Call::SpacedTextOut:
-            benchmark::DoNotOptimize(ExtTextOutA(hdc, at.x, at.y, 0, nullptr, line.c_str(),
-                                                 static_cast<UINT>(line.size()), spacing.data()));
+            benchmark::DoNotOptimize(
+                ExtTextOutA(hdc, at.x, at.y, 0, nullptr, line.c_str(), static_cast<UINT>(line.size()), spacing.data()));
             break;
         case Call::WrappedDrawText: {
             RECT r = box;

@@ -145,6 +145,44 @@ TEST_F(ListBoxScrollTest, TopIndexMovesTheItemRectangles)
     EXPECT_EQ(Send(list, LB_GETTOPINDEX), kItems - kShown);
 }
 
+// A list made with WS_VSCROLL shows on its bar how far it is scrolled, the bar there only while there is more than
+// a page, and the bar's own arrow scrolls it.
+TEST_F(ListBoxScrollTest, ItsScrollBarShowsTheTopAndScrollsTheList)
+{
+    HWND list = CreateLongList(WS_VSCROLL);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+    EXPECT_EQ(info.nMin, 0);
+    EXPECT_EQ(info.nMax, kItems - 1);
+    EXPECT_EQ(info.nPage, static_cast<UINT>(kShown));
+    EXPECT_EQ(info.nPos, 0);
+    RECT client{};
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.right, kWidth - GetSystemMetrics(SM_CXVSCROLL)) << "the bar takes its width from the items";
+
+    Send(list, LB_SETTOPINDEX, 7);
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+    EXPECT_EQ(info.nPos, 7);
+
+    // A click on the bar's lower arrow, at the bottom of its column.
+    RECT window{};
+    GetWindowRect(list, &window);
+    ClickAt(POINT{window.right - (GetSystemMetrics(SM_CXVSCROLL) / 2), window.bottom - 4});
+    DispatchPending();
+    EXPECT_EQ(Send(list, LB_GETTOPINDEX), 8);
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+    EXPECT_EQ(info.nPos, 8);
+
+    // With everything in sight there is nothing to scroll, and the bar goes.
+    Send(list, LB_RESETCONTENT);
+    AddItems(list, {"one", "two"});
+    EXPECT_EQ(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL, 0);
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.right, kWidth);
+}
+
 struct ScrollCase {
     const char* name;
     WPARAM request;

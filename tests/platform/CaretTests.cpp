@@ -289,6 +289,29 @@ TEST_F(CaretTest, MovesInClientCoordinatesLeavingNothingBehind)
     EXPECT_TRUE(ShowsCaretAt(w, RECT{70, 20, 72, 26}));
 }
 
+// Scrolling a window's content takes the caret off while the pixels move and puts it back moved with them, so
+// neither a copy of it nor a hole is left; a caret outside what moved stays where it was.
+TEST_F(CaretTest, ScrollingTheWindowTakesTheCaretAlong)
+{
+    HWND w = Painted();
+    ASSERT_TRUE(CreateCaret(w, nullptr, 2, 6));
+    ASSERT_TRUE(SetCaretPos(40, 40));
+    ASSERT_TRUE(ShowCaret(w));
+
+    ASSERT_NE(ScrollWindowEx(w, 0, -10, nullptr, nullptr, nullptr, nullptr, 0), ERROR);
+    EXPECT_TRUE(ShowsCaretAt(w, RECT{40, 30, 42, 36}));
+    EXPECT_TRUE(ShowsNoCaret(w, RECT{40, 37, 42, 46})) << "nothing of it where it was";
+    POINT at{};
+    ASSERT_TRUE(GetCaretPos(&at));
+    EXPECT_EQ(at.y, 30);
+
+    const RECT above{0, 0, 300, 20};
+    ASSERT_NE(ScrollWindowEx(w, 5, 0, &above, nullptr, nullptr, nullptr, 0), ERROR);
+    EXPECT_TRUE(ShowsCaretAt(w, RECT{40, 30, 42, 36})) << "outside the scrolled rectangle it stays";
+    ASSERT_TRUE(GetCaretPos(&at));
+    EXPECT_EQ(at.x, 40);
+}
+
 TEST_F(CaretTest, BlinksFromTheMessageLoopAtTheBlinkTime)
 {
     EXPECT_EQ(GetCaretBlinkTime(), kDefaultBlink);
