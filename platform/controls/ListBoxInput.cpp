@@ -17,8 +17,6 @@ namespace {
 
 // How often a press held above or below the list scrolls it by a line.
 constexpr UINT kDragScrollInterval = 100;
-// The lines one notch of the wheel scrolls, the platform's setting for it.
-constexpr int kWheelLines = 3;
 
 bool KeyHeld(int key)
 {
@@ -317,8 +315,14 @@ void OnListWheel(HWND hwnd, WPARAM wParam)
     box->wheelRemainder += GET_WHEEL_DELTA_WPARAM(wParam);
     const int notches = box->wheelRemainder / WHEEL_DELTA;
     box->wheelRemainder -= notches * WHEEL_DELTA;
-    // A list shorter than the lines a notch scrolls moves by its page instead.
-    const int lines = std::min(kWheelLines, std::max(box->VisibleCount() - 1, 1));
+    // The lines a notch scrolls are the user's setting; a list shorter than that, or a setting of a page a notch,
+    // moves by its page instead.
+    UINT setting = 0;
+    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &setting, 0)) {
+        setting = 1;
+    }
+    const int page = std::max(box->VisibleCount() - 1, 1);
+    const int lines = setting >= static_cast<UINT>(page) ? page : static_cast<int>(setting);
     box->SetTop(box->Top() - notches * lines);
 }
 

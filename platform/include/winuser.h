@@ -935,6 +935,16 @@ typedef struct tagINPUT {
 #define GR_GDIOBJECTS 0
 #define GR_USEROBJECTS 1
 
+/* SystemParametersInfo: the settings the stand-in holds, and how a change is told */
+#define SPI_GETWHEELSCROLLLINES 0x0068
+#define SPI_SETWHEELSCROLLLINES 0x0069
+#define SPI_GETWHEELSCROLLCHARS 0x006C
+#define SPI_SETWHEELSCROLLCHARS 0x006D
+#define WHEEL_PAGESCROLL 0xFFFFFFFFU /* the wheel's setting for a page a notch */
+#define SPIF_UPDATEINIFILE 0x0001
+#define SPIF_SENDCHANGE 0x0002
+#define SPIF_SENDWININICHANGE SPIF_SENDCHANGE
+
 /* System metrics */
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
@@ -1777,6 +1787,13 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
 /* ---- Functions: system information, resources, sound */
 
 int WINAPI GetSystemMetrics(int nIndex);
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
+BOOL WINAPI SystemParametersInfoW(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
+#ifdef UNICODE
+#define SystemParametersInfo SystemParametersInfoW
+#else
+#define SystemParametersInfo SystemParametersInfoA
+#endif
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);

@@ -226,6 +226,19 @@ TEST_F(ListBoxScrollTest, WheelScrollsThreeLinesANotch)
     EXPECT_EQ(Send(list, LB_GETTOPINDEX), 6);
 }
 
+// A notch scrolls the lines the user's setting says, or a page where the setting is a page a notch.
+TEST_F(ListBoxScrollTest, WheelFollowsTheScrollLinesSetting)
+{
+    HWND list = CreateLongList();
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 1, nullptr, 0));
+    SendMessageA(list, WM_MOUSEWHEEL, Wheel(-WHEEL_DELTA), 0);
+    EXPECT_EQ(Send(list, LB_GETTOPINDEX), 1);
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, WHEEL_PAGESCROLL, nullptr, 0));
+    SendMessageA(list, WM_MOUSEWHEEL, Wheel(-WHEEL_DELTA), 0);
+    EXPECT_EQ(Send(list, LB_GETTOPINDEX), 1 + kShown - 1);
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 3, nullptr, 0));
+}
+
 TEST_F(ListBoxScrollTest, SelectingScrollsTheItemIntoView)
 {
     HWND list = CreateLongList();

@@ -72,6 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 // A 492 by 354 client with a one-row menu makes a 500 by 400 overlapped window.
+// The wheel's settings start as a new profile has them, change for the process, and SPIF_SENDCHANGE tells every
+// top-level window which one changed; a setting the stand-in does not hold, or nowhere to answer, is refused.
+TEST_F(MetricsTest, SystemParametersHoldTheWheelSettings)
+{
+    HWND w = CreateTopLevel();
+    UINT lines = 0;
+    UINT chars = 0;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &chars, 0));
+    EXPECT_EQ(lines, 3u);
+    EXPECT_EQ(chars, 3u);
+
+    log.Clear();
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 7, nullptr, SPIF_SENDCHANGE));
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+    EXPECT_EQ(lines, 7u);
+    EXPECT_EQ(log.Count(WM_SETTINGCHANGE, w), 1u) << log.Describe();
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 3, nullptr, 0));
+    EXPECT_EQ(log.Count(WM_SETTINGCHANGE, w), 1u) << "told only when asked to";
+
+    SetLastError(0);
+    EXPECT_FALSE(SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, nullptr, 0));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    SetLastError(0);
+    EXPECT_FALSE(SystemParametersInfoA(0x7FFF, 0, &lines, 0));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 TEST_F(MetricsTest, AdjustWindowRectAddsFrameCaptionAndMenu)
 {
     RECT r{0, 0, 492, 354};
