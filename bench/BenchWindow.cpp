@@ -2,6 +2,11 @@
 #include "BenchWindow.h"
 
 namespace thinwin {
+namespace {
+
+int g_paints = 0;
+
+} // namespace
 
 BenchWindow::BenchWindow(const char* className, WNDPROC windowProc, HBRUSH background, int clientWidth,
                          int clientHeight, bool visible)
@@ -38,6 +43,28 @@ BenchWindow::~BenchWindow()
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         DispatchMessageA(&msg);
     }
+}
+
+LRESULT CALLBACK CountingPaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd, &paint);
+        EndPaint(hwnd, &paint);
+        ++g_paints;
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+int PaintsCounted()
+{
+    return g_paints;
+}
+
+void ResetPaintCount()
+{
+    g_paints = 0;
 }
 
 } // namespace thinwin

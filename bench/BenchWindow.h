@@ -23,4 +23,10 @@ private:
     HWND m_handle = nullptr;
 };
 
+// A window procedure whose paint only begins and ends, counting each, so a benchmark times the stand-in's own part
+// of a repaint and can check that every paint it asked for came.
+LRESULT CALLBACK CountingPaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+int PaintsCounted();
+void ResetPaintCount();
+
 } // namespace thinwin

@@ -9,24 +9,10 @@ namespace {
 constexpr int kClientWidth = 360;
 constexpr int kClientHeight = 310;
 
-int g_paints = 0;
-
-LRESULT CALLBACK PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(hwnd, &paint);
-        EndPaint(hwnd, &paint);
-        ++g_paints;
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
-
 void FullRepaint(benchmark::State& state)
 {
-    thinwin::BenchWindow window("ThinwinBenchPaint", PaintProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                kClientWidth, kClientHeight, true);
+    thinwin::BenchWindow window("ThinwinBenchPaint", thinwin::CountingPaintProc,
+                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), kClientWidth, kClientHeight, true);
     if (!window.Handle()) {
         state.SkipWithError("the window could not be created");
         return;
@@ -38,12 +24,12 @@ void FullRepaint(benchmark::State& state)
         return;
     }
 
-    g_paints = 0;
+    thinwin::ResetPaintCount();
     for ([[maybe_unused]] auto _ : state) {
         InvalidateRect(window.Handle(), nullptr, TRUE);
         UpdateWindow(window.Handle());
     }
-    if (g_paints != state.iterations()) {
+    if (thinwin::PaintsCounted() != state.iterations()) {
         state.SkipWithError("UpdateWindow did not paint once per invalidation");
     }
     state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
@@ -58,8 +44,8 @@ namespace {
 // DrawFocusRect of a rectangle range(0) pixels on each side around the window, of which only the window shows.
 void HugeFocusRect(benchmark::State& state)
 {
-    thinwin::BenchWindow window("ThinwinBenchFocusRect", PaintProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                kClientWidth, kClientHeight, true);
+    thinwin::BenchWindow window("ThinwinBenchFocusRect", thinwin::CountingPaintProc,
+                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), kClientWidth, kClientHeight, true);
     if (!window.Handle()) {
         state.SkipWithError("the window could not be created");
         return;

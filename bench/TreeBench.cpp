@@ -14,24 +14,10 @@ namespace {
 
 constexpr char kChildClass[] = "ThinwinBenchTreeChild";
 
-int g_paints = 0;
-
-LRESULT CALLBACK TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(hwnd, &paint);
-        EndPaint(hwnd, &paint);
-        ++g_paints;
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
-
 bool RegisterChildClass()
 {
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = TreeProc;
+    windowClass.lpfnWndProc = thinwin::CountingPaintProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kChildClass;
@@ -48,8 +34,9 @@ HWND CreateChild(HWND parent, int x, int y, int width, int height)
 // taken from the queue as a program's message loop takes it.
 void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
 {
-    thinwin::BenchWindow window(fromQueue ? "ThinwinBenchNestedQueue" : "ThinwinBenchNested", TreeProc,
-                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360, 310, true);
+    thinwin::BenchWindow window(fromQueue ? "ThinwinBenchNestedQueue" : "ThinwinBenchNested",
+                                thinwin::CountingPaintProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 360, 310,
+                                true);
     if (!window.Handle() || !RegisterChildClass()) {
         state.SkipWithError("the window could not be created");
         return;
@@ -64,7 +51,7 @@ void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
         return;
     }
     UpdateWindow(window.Handle());
-    g_paints = 0;
+    thinwin::ResetPaintCount();
     MSG msg;
     for ([[maybe_unused]] auto _ : state) {
         InvalidateRect(window.Handle(), nullptr, TRUE);
@@ -76,7 +63,7 @@ void RepaintNestedChildren(benchmark::State& state, bool fromQueue)
             UpdateWindow(window.Handle());
         }
     }
-    if (g_paints != state.iterations() * (depth + 1)) {
+    if (thinwin::PaintsCounted() != state.iterations() * (depth + 1)) {
         state.SkipWithError("not every window painted once per repaint");
     }
     state.SetComplexityN(state.range(0));
@@ -108,7 +95,7 @@ void DestroyManyChildren(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        thinwin::BenchWindow window("ThinwinBenchManyChildren", TreeProc, nullptr, 360, 310, false);
+        thinwin::BenchWindow window("ThinwinBenchManyChildren", thinwin::CountingPaintProc, nullptr, 360, 310, false);
         for (int i = 0; i < count; ++i) {
             if (!CreateChild(window.Handle(), i % 300, i % 200, 20, 20)) {
                 state.SkipWithError("a child could not be created");
@@ -158,7 +145,7 @@ BENCHMARK(DestroyManyTopLevels)->RangeMultiplier(4)->Range(256, 8192)->Unit(benc
 // Setting, reading and removing range(0) properties of one window.
 void ManyProperties(benchmark::State& state)
 {
-    thinwin::BenchWindow window("ThinwinBenchProperties", TreeProc, nullptr, 100, 100, false);
+    thinwin::BenchWindow window("ThinwinBenchProperties", thinwin::CountingPaintProc, nullptr, 100, 100, false);
     if (!window.Handle()) {
         state.SkipWithError("the window could not be created");
         return;
