@@ -83,6 +83,11 @@ int ScrollClient(HWND hwnd, int dx, int dy, const RECT* prcScroll, const RECT* p
     // The caret is taken off while the pixels move, so it is neither moved as a picture nor left behind, and put
     // back moved with the content when it lay in what moved.
     const bool caretOff = HideCaretForMove(hwnd);
+    // What waited to be painted inside the moved area moves with its pixels: its new place waits too, or the stale
+    // pixels carried there would never be painted over.
+    const Region area(Intersect(scroll, clip));
+    const Region carried =
+        Region::Combine(Region::Combine(w->update, area, Region::Op::And).Offset(dx, dy), area, Region::Op::And);
     if (IsShowing(*w)) {
         const HDC hdc = WindowDC(*w, DCArea::Client);
         Surface* surface = nullptr;
@@ -95,6 +100,9 @@ int ScrollClient(HWND hwnd, int dx, int dy, const RECT* prcScroll, const RECT* p
     } else {
         // Nothing shows, so nothing moves: all of it waits to be painted.
         uncovered = Region(Intersect(scroll, clip));
+    }
+    if (!carried.IsEmpty() && (w = PeekWindowRecord(hwnd))) {
+        InvalidateWindow(*w, carried, w->eraseNeeded ? Erase::Yes : Erase::No, Children::Excluded);
     }
     if (flags & (SW_INVALIDATE | SW_ERASE)) {
         if ((w = PeekWindowRecord(hwnd))) {

@@ -177,6 +177,27 @@ TEST_F(ScrollWindowTest, WithoutInvalidateNothingWaitsAndEraseAsksForTheBackgrou
     EXPECT_EQ(log.Count(WM_ERASEBKGND, window), 1u);
 }
 
+// A part that waited to be painted moves with its pixels, since what they show is still stale there; what the
+// scroll carried out of the area is dropped from it, and the place it left keeps waiting.
+TEST_F(ScrollWindowTest, AWaitingUpdateMovesWithThePixels)
+{
+    const RECT waiting{20, 20, 40, 30};
+    InvalidateRect(window, &waiting, FALSE);
+    EXPECT_EQ(ScrollWindowEx(window, 0, 10, nullptr, nullptr, nullptr, nullptr, 0), SIMPLEREGION);
+    ASSERT_EQ(GetUpdateRgn(window, region, FALSE), SIMPLEREGION);
+    RECT box{};
+    GetRgnBox(region, &box);
+    EXPECT_EQ(box, (RECT{20, 20, 40, 40})) << "where it was and where its pixels went";
+
+    ValidateRect(window, nullptr);
+    const RECT nearTheEdge{20, 95, 40, 100};
+    InvalidateRect(window, &nearTheEdge, FALSE);
+    ScrollWindowEx(window, 0, 10, nullptr, nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(GetUpdateRgn(window, region, FALSE), SIMPLEREGION);
+    GetRgnBox(region, &box);
+    EXPECT_EQ(box, nearTheEdge) << "pixels carried out of the client area take nothing with them";
+}
+
 TEST_F(ScrollWindowTest, ChildrenMoveWithTheContentWhereAsked)
 {
     HWND child = CreateWindowExA(0, className, nullptr, WS_CHILD | WS_VISIBLE, 10, 40, 30, 20, window, nullptr, nullptr,
