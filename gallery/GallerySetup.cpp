@@ -151,13 +151,15 @@ void CreateStaticGroups(HWND main, HFONT font)
                   });
 }
 
-// A sorted list with an extended selection: the program adds its items in any order, and two start selected.
+// A sorted list with an extended selection and its scroll bar: the program adds its items in any order, and two
+// start selected.
 void CreateListGroup(HWND main, HFONT font)
 {
     NewStyleGroup(
         main, kColumn, MakeRect(630, 30, 130, 140), 0, font,
         {
-            {kListBox, "", LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_BORDER | WS_TABSTOP | WS_GROUP, kListBoxId},
+            {kListBox, "", LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
+             kListBoxId},
         });
     const HWND list = GetDlgItem(main, kListBoxId);
     for (const LPCSTR fruit : kFruits) {

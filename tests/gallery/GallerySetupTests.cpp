@@ -82,7 +82,8 @@ const std::vector<ControlRow>& Controls()
         {194, "Static", "#32515", SS_ICON, BST_UNCHECKED, "Icons"},
         {195, "Static", "#32516", SS_ICON, BST_UNCHECKED, "Icons"},
         {gallery::kListBoxId, "ListBox", "",
-         LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_BORDER | WS_TABSTOP | WS_GROUP, BST_UNCHECKED, "List box"},
+         LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, BST_UNCHECKED,
+         "List box"},
     };
     return kRows;
 }
