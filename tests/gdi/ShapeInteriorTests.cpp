@@ -1,14 +1,12 @@
 // ShapeInteriorTests: what fills a shape: pattern brushes laid from the brush origin as FillRect lays them, and the
 // same pixels as the region of the same shape.
-#include "HeadlessWindowTest.h"
-#include "MemoryCanvas.h"
+#include "SquareCanvasTest.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -25,35 +23,14 @@ constexpr COLORREF kCyan = RGB(0, 255, 255);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr int kSize = 64;
 
-class ShapeInteriors : public thinwin::test::HeadlessWindowTest {
+class ShapeInteriors : public thinwin::test::SquareCanvasTest<kSize> {
 protected:
-    void SetUp() override
-    {
-        HeadlessWindowTest::SetUp();
-        m_canvas = std::make_unique<MemoryCanvas>(kSize, kSize);
-        dc = m_canvas->Dc();
-    }
-
-    void TearDown() override
-    {
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        SelectObject(dc, GetStockObject(WHITE_BRUSH));
-        m_canvas.reset();
-        HeadlessWindowTest::TearDown();
-    }
-
     std::vector<COLORREF> Drawn(const std::function<void()>& draw) const
     {
-        const RECT all{0, 0, kSize, kSize};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        Clear(RGB(255, 255, 255));
         draw();
-        return m_canvas->Read();
+        return Read();
     }
-
-    HDC dc = nullptr;
-
-private:
-    std::unique_ptr<MemoryCanvas> m_canvas;
 };
 
 // Shape calls on a context, each drawing one figure with the selected pen and brush.

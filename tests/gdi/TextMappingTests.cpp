@@ -75,41 +75,41 @@ protected:
         SelectObject(target, font);
     }
 
-    // A logical size of the mapped context as device pixels, across and down.
-    long long DeviceAcross(long long logical) const
-    {
+    struct MappingExtents {
         SIZE window{};
         SIZE viewport{};
-        GetWindowExtEx(dc, &window);
-        GetViewportExtEx(dc, &viewport);
-        return Scaled(logical, viewport.cx, window.cx);
+    };
+    MappingExtents Extents() const
+    {
+        MappingExtents extents;
+        GetWindowExtEx(dc, &extents.window);
+        GetViewportExtEx(dc, &extents.viewport);
+        return extents;
+    }
+
+    // A logical size of the mapped context as device pixels, across and down, and back.
+    long long DeviceAcross(long long logical) const
+    {
+        const MappingExtents e = Extents();
+        return Scaled(logical, e.viewport.cx, e.window.cx);
     }
 
     long long DeviceDown(long long logical) const
     {
-        SIZE window{};
-        SIZE viewport{};
-        GetWindowExtEx(dc, &window);
-        GetViewportExtEx(dc, &viewport);
-        return Scaled(logical, viewport.cy, window.cy);
+        const MappingExtents e = Extents();
+        return Scaled(logical, e.viewport.cy, e.window.cy);
     }
 
     long long LogicalAcross(long long device) const
     {
-        SIZE window{};
-        SIZE viewport{};
-        GetWindowExtEx(dc, &window);
-        GetViewportExtEx(dc, &viewport);
-        return Scaled(device, window.cx, viewport.cx);
+        const MappingExtents e = Extents();
+        return Scaled(device, e.window.cx, e.viewport.cx);
     }
 
     long long LogicalDown(long long device) const
     {
-        SIZE window{};
-        SIZE viewport{};
-        GetWindowExtEx(dc, &window);
-        GetViewportExtEx(dc, &viewport);
-        return Scaled(device, window.cy, viewport.cy);
+        const MappingExtents e = Extents();
+        return Scaled(device, e.window.cy, e.viewport.cy);
     }
 
     POINT DevicePoint(int x, int y) const
