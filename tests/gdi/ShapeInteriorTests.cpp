@@ -11,7 +11,6 @@
 
 namespace {
 
-using thinwin::test::MemoryCanvas;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
