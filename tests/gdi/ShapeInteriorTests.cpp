@@ -11,6 +11,7 @@
 
 namespace {
 
+using thinwin::test::MemoryCanvas;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
