@@ -134,8 +134,8 @@ public:
         case Kind::Ellipse:
         case Kind::Arc: return ClearEllipseSpan(top, bottom, clearance, from, to);
         case Kind::RoundRect: return ClearRoundRectSpan(top, bottom, clearance, from, to);
-        case Kind::Pie:
-        case Kind::Chord: return false;
+        case Kind::Pie: return ClearPieSpan(top, bottom, clearance, from, to);
+        case Kind::Chord: return ClearChordSpan(top, bottom, clearance, from, to);
         }
         return false;
     }
@@ -165,6 +165,50 @@ private:
         from = m_cx - half;
         to = m_cx + half;
         return true;
+    }
+
+    // Narrows the columns to the points at least the clearance on the side (nx, ny) points to of the line through
+    // (qx, qy), at both ends of the rows, the line being straight; false where none are left.
+    static bool ClearOfLine(double nx, double ny, double qx, double qy, double top, double bottom, double clearance,
+                            double& from, double& to)
+    {
+        if (nx == 0 && ny == 0) {
+            return false;
+        }
+        const double reach = clearance * std::hypot(nx, ny);
+        for (const double y : {top, bottom}) {
+            const double rest = reach - ny * (y - qy);
+            if (nx > 0) {
+                from = std::max(from, qx + rest / nx);
+            } else if (nx < 0) {
+                to = std::min(to, qx + rest / nx);
+            } else if (rest > 0) {
+                return false;
+            }
+        }
+        return from <= to;
+    }
+
+    // A chord's ellipse on the arc's side of the line between its ends; the line is the straight part of its outline.
+    bool ClearChordSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        if (!ClearEllipseSpan(top, bottom, clearance, from, to)) {
+            return false;
+        }
+        const OutlinePoint s = OnEllipse(m_startParam);
+        const OutlinePoint e = OnEllipse(m_startParam + m_sweep);
+        return ClearOfLine(s.y - e.y, e.x - s.x, e.x, e.y, top, bottom, clearance, from, to);
+    }
+
+    // A pie of at most half a turn is its ellipse between the lines of its two rays, its straight sides; a wider one
+    // is not one run a row, and is left to the pixels.
+    bool ClearPieSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        if (m_span > kPi || !ClearEllipseSpan(top, bottom, clearance, from, to)) {
+            return false;
+        }
+        return ClearOfLine(-m_startY, -m_startX, m_cx, m_cy, top, bottom, clearance, from, to) &&
+               ClearOfLine(m_endY, m_endX, m_cx, m_cy, top, bottom, clearance, from, to);
     }
 
     // The cross of a rounded rectangle between its corners: the band between the corners' columns, all but the
