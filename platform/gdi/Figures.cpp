@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kFullTurn = 2 * std::numbers::pi;
+// How far inside its shape's exact span a row's brush run starts and ends, so the pixels the run takes are well clear
+// of any the per-pixel tests, in their rounding, could place otherwise.
+constexpr double kSpanMargin = 1.0;
 
 RECT Grown(const FigureBox& box, long long by)
 {
@@ -122,11 +125,110 @@ public:
 
     const Outline& Edge() const { return m_outline; }
 
+    // Columns [from, to] such that every point of them with y from `top` to `bottom` lies inside the figure and at
+    // least `clearance` from its outline, found from the figure's shape rather than its pixels; false where there is
+    // none, or where the figure's kind leaves finding it to the pixels.
+    bool ClearSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        switch (m_kind) {
+        case Kind::Ellipse:
+        case Kind::Arc: return ClearEllipseSpan(top, bottom, clearance, from, to);
+        case Kind::RoundRect: return ClearRoundRectSpan(top, bottom, clearance, from, to);
+        case Kind::Pie: return ClearPieSpan(top, bottom, clearance, from, to);
+        case Kind::Chord: return ClearChordSpan(top, bottom, clearance, from, to);
+        }
+        return false;
+    }
+
     // Where, in pen steps along the outline, drawing clockwise starts: the start of the arc the program named,
     // which is the far end of the counter-clockwise one; a closed figure starts at the same place either way.
     double ClockwiseStart() const { return m_clockwiseStart; }
 
 private:
+    // The ellipse scaled about its centre so a disc of the clearance round any of its points stays in the whole one:
+    // scaled by s, its reach in any direction is s times the whole one's plus the clearance, never more than the
+    // whole one's while s is one less the clearance over the shorter radius.
+    bool ClearEllipseSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        const double shorter = std::min(m_a, m_b);
+        if (shorter <= clearance) {
+            return false;
+        }
+        const double scale = 1 - clearance / shorter;
+        const double a = m_a * scale;
+        const double b = m_b * scale;
+        const double dy = std::max(std::abs(top - m_cy), std::abs(bottom - m_cy));
+        if (dy >= b) {
+            return false;
+        }
+        const double half = a * std::sqrt(1 - (dy / b) * (dy / b));
+        from = m_cx - half;
+        to = m_cx + half;
+        return true;
+    }
+
+    // Narrows the columns to the points at least the clearance on the side (nx, ny) points to of the line through
+    // (qx, qy), at both ends of the rows, the line being straight; false where none are left.
+    static bool ClearOfLine(double nx, double ny, double qx, double qy, double top, double bottom, double clearance,
+                            double& from, double& to)
+    {
+        if (nx == 0 && ny == 0) {
+            return false;
+        }
+        const double reach = clearance * std::hypot(nx, ny);
+        for (const double y : {top, bottom}) {
+            const double rest = reach - ny * (y - qy);
+            if (nx > 0) {
+                from = std::max(from, qx + rest / nx);
+            } else if (nx < 0) {
+                to = std::min(to, qx + rest / nx);
+            } else if (rest > 0) {
+                return false;
+            }
+        }
+        return from <= to;
+    }
+
+    // A chord's ellipse on the arc's side of the line between its ends; the line is the straight part of its outline.
+    bool ClearChordSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        if (!ClearEllipseSpan(top, bottom, clearance, from, to)) {
+            return false;
+        }
+        const OutlinePoint s = OnEllipse(m_startParam);
+        const OutlinePoint e = OnEllipse(m_startParam + m_sweep);
+        return ClearOfLine(s.y - e.y, e.x - s.x, e.x, e.y, top, bottom, clearance, from, to);
+    }
+
+    // A pie of at most half a turn is its ellipse between the lines of its two rays, its straight sides; a wider one
+    // is not one run a row, and is left to the pixels.
+    bool ClearPieSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        if (m_span > kPi || !ClearEllipseSpan(top, bottom, clearance, from, to)) {
+            return false;
+        }
+        return ClearOfLine(-m_startY, -m_startX, m_cx, m_cy, top, bottom, clearance, from, to) &&
+               ClearOfLine(m_endY, m_endX, m_cx, m_cy, top, bottom, clearance, from, to);
+    }
+
+    // The cross of a rounded rectangle between its corners: the band between the corners' columns, all but the
+    // clearance at the top and bottom, and the wider band between the corners' rows.
+    bool ClearRoundRectSpan(double top, double bottom, double clearance, double& from, double& to) const
+    {
+        const Frame& f = m_frame;
+        if (top >= f.top + m_ry + clearance && bottom <= f.bottom - m_ry - clearance) {
+            from = f.left + clearance;
+            to = f.right - clearance;
+            return from <= to;
+        }
+        if (top >= f.top + clearance && bottom <= f.bottom - clearance) {
+            from = f.left + m_rx + clearance;
+            to = f.right - m_rx - clearance;
+            return from <= to;
+        }
+        return false;
+    }
+
     bool InEllipse(double px, double py) const
     {
         if (m_a <= 0 || m_b <= 0) {
@@ -295,28 +397,42 @@ void PaintBoxed(Canvas& canvas, const DeviceContext& dc, Kind kind, FigureBox bo
         const bool styled = Styled(inks.pen.style);
         const bool clockwise = dc.arcDirection == AD_CLOCKWISE;
         const Outline& edge = geometry.Edge();
-        PaintFigure(canvas, Grown(box, 1), inks.Parts(), [&](long long x, long long y) {
-            if (!in(x, y)) {
-                return Cover::None;
+        // A pixel takes the brush when it and its four neighbours are inside, so the rows above and below count.
+        auto inner = [&](long long y) {
+            double spanFrom = 0;
+            double spanTo = 0;
+            const double row = static_cast<double>(y);
+            if (!geometry.ClearSpan(row - 0.5, row + 1.5, 0, spanFrom, spanTo)) {
+                return RowSpan{};
             }
-            const bool onEdge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
-            const double px = static_cast<double>(x) + 0.5;
-            const double py = static_cast<double>(y) + 0.5;
-            if (inks.pen.hollow || !onEdge || (kind == Kind::Arc && !geometry.InRange(px, py))) {
-                return filled ? Cover::Brush : Cover::None;
-            }
-            if (!styled) {
-                return Cover::Pen;
-            }
-            double step = edge.Position(px, py);
-            if (clockwise) {
-                step = geometry.ClockwiseStart() - step;
-                if (step < 0) {
-                    step += edge.Length();
+            return RowSpan{static_cast<long long>(std::ceil(spanFrom + kSpanMargin + 0.5)),
+                           static_cast<long long>(std::floor(spanTo - kSpanMargin - 1.5)) + 1};
+        };
+        PaintFigure(
+            canvas, Grown(box, 1), inks.Parts(),
+            [&](long long x, long long y) {
+                if (!in(x, y)) {
+                    return Cover::None;
                 }
-            }
-            return PatternDash(inks.pen.style, static_cast<long long>(std::floor(step))) ? Cover::Pen : Cover::Gap;
-        });
+                const bool onEdge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
+                const double px = static_cast<double>(x) + 0.5;
+                const double py = static_cast<double>(y) + 0.5;
+                if (inks.pen.hollow || !onEdge || (kind == Kind::Arc && !geometry.InRange(px, py))) {
+                    return filled ? Cover::Brush : Cover::None;
+                }
+                if (!styled) {
+                    return Cover::Pen;
+                }
+                double step = edge.Position(px, py);
+                if (clockwise) {
+                    step = geometry.ClockwiseStart() - step;
+                    if (step < 0) {
+                        step += edge.Length();
+                    }
+                }
+                return PatternDash(inks.pen.style, static_cast<long long>(std::floor(step))) ? Cover::Pen : Cover::Gap;
+            },
+            inner, filled ? Cover::Brush : Cover::None);
         return;
     }
     // The outline runs through the middle of the edge pixels; PS_INSIDEFRAME moves it in by half the width, as a
@@ -331,14 +447,27 @@ void PaintBoxed(Canvas& canvas, const DeviceContext& dc, Kind kind, FigureBox bo
     const Geometry geometry(kind, frame, cornerX, cornerY, from, to);
     const double radius = width / 2.0;
     const double shift = width % 2 == 0 ? 1.0 : 0.5;
-    PaintFigure(canvas, Grown(box, width), inks.Parts(), [&](long long x, long long y) {
-        const double px = static_cast<double>(x) + shift;
+    auto inner = [&](long long y) {
+        double spanFrom = 0;
+        double spanTo = 0;
         const double py = static_cast<double>(y) + shift;
-        if (geometry.Edge().Within(px, py, radius)) {
-            return Cover::Pen;
+        if (!geometry.ClearSpan(py, py, radius + kSpanMargin, spanFrom, spanTo)) {
+            return RowSpan{};
         }
-        return filled && geometry.Inside(px, py) ? Cover::Brush : Cover::None;
-    });
+        return RowSpan{static_cast<long long>(std::ceil(spanFrom + kSpanMargin - shift)),
+                       static_cast<long long>(std::floor(spanTo - kSpanMargin - shift)) + 1};
+    };
+    PaintFigure(
+        canvas, Grown(box, width), inks.Parts(),
+        [&](long long x, long long y) {
+            const double px = static_cast<double>(x) + shift;
+            const double py = static_cast<double>(y) + shift;
+            if (geometry.Edge().Within(px, py, radius)) {
+                return Cover::Pen;
+            }
+            return filled && geometry.Inside(px, py) ? Cover::Brush : Cover::None;
+        },
+        inner, filled ? Cover::Brush : Cover::None);
 }
 
 double CornerSize(int size, long long extent)

@@ -4,6 +4,7 @@
 #include "gdi/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace thinwin {
@@ -65,10 +66,17 @@ struct FigureInk {
     }
 };
 
+// The columns [from, to) of one row that a figure covers alike, which its painter need not ask about pixel by pixel.
+struct RowSpan {
+    long long from = 0;
+    long long to = 0;
+};
+
 // Paints a figure given by what it covers at each pixel of its box (surface coordinates, right and bottom out),
-// visiting only the box's part inside the canvas.
-template <typename Classify>
-void PaintFigure(Canvas& canvas, RECT box, const FigureInk& inks, Classify&& classify)
+// visiting only the box's part inside the canvas. `inner` names each row's span known to take `innerCover`, so the
+// classification, the costly part, is asked only for the pixels around it.
+template <typename Classify, typename Inner>
+void PaintFigure(Canvas& canvas, RECT box, const FigureInk& inks, Classify&& classify, Inner&& inner, Cover innerCover)
 {
     const RECT& area = canvas.Area();
     const long long left = std::max<long long>(box.left, area.left);
@@ -84,16 +92,35 @@ void PaintFigure(Canvas& canvas, RECT box, const FigureInk& inks, Classify&& cla
                 canvas.Run(y, runStart, end, *ink);
             }
         };
-        for (long long x = left; x < right; ++x) {
-            const Cover cover = classify(x, y);
+        auto take = [&](long long x, Cover cover) {
             if (cover != runCover) {
                 flush(x);
                 runStart = x;
                 runCover = cover;
             }
+        };
+        const RowSpan span = inner(y);
+        const long long spanFrom = std::clamp(span.from, left, right);
+        const long long spanTo = std::clamp(span.to, spanFrom, right);
+        // One call of the classification, which a compiler then keeps inline.
+        for (long long x = left; x < right;) {
+            if (x == spanFrom && spanTo > spanFrom) {
+                take(x, innerCover);
+                x = spanTo;
+                continue;
+            }
+            take(x, classify(x, y));
+            ++x;
         }
         flush(right);
     }
+}
+
+template <typename Classify>
+void PaintFigure(Canvas& canvas, RECT box, const FigureInk& inks, Classify&& classify)
+{
+    PaintFigure(
+        canvas, box, inks, std::forward<Classify>(classify), [](long long) { return RowSpan{}; }, Cover::None);
 }
 
 } // namespace thinwin
