@@ -50,6 +50,8 @@ TEST(ClockTime, ReadsOnlyHoursMinutesAndSecondsInRange)
 
 TEST(ClockTime, AFixedStartRunsOnWithTheTickCountAndWrapsAtMidnight)
 {
+    // Held, real time adds nothing, so the milliseconds are exactly what the test ran forward however slow the build.
+    ASSERT_TRUE(HoldHeadlessClock(true));
     SYSTEMTIME start{};
     ASSERT_TRUE(clock::ParseClockTime("23:59:58", &start));
     clock::StartClockAt(&start);
@@ -69,6 +71,7 @@ TEST(ClockTime, AFixedStartRunsOnWithTheTickCountAndWrapsAtMidnight)
     EXPECT_EQ(now.wMinute, 0);
     EXPECT_EQ(now.wSecond, 0);
     clock::StartClockAt(nullptr);
+    HoldHeadlessClock(false);
 }
 
 } // namespace
