@@ -27,15 +27,8 @@ protected:
     void SetUp() override
     {
         HeadlessWindowTest::SetUp();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = TrackClass("BitmapsWindow");
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        window = OpenTopLevel(wc.lpszClassName, "bitmaps", WS_POPUP | WS_VISIBLE, 0, 0, 64, 32);
+        window = OpenWhitePopup("BitmapsWindow", 64, 32);
         ASSERT_NE(window, nullptr);
-        thinwin::test::DispatchPending();
     }
 
     HWND window = nullptr;

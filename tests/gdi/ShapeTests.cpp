@@ -29,15 +29,8 @@ protected:
     void SetUp() override
     {
         HeadlessWindowTest::SetUp();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = TrackClass("ThinwinShapeTest");
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        m_window = OpenTopLevel(wc.lpszClassName, "shapes", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight);
+        m_window = OpenWhitePopup("ThinwinShapeTest", kWidth, kHeight);
         ASSERT_NE(m_window, nullptr);
-        thinwin::test::DispatchPending();
         dc = GetDC(m_window);
         ASSERT_NE(dc, nullptr);
         Clear();

@@ -40,6 +40,22 @@ HWND HeadlessWindowTest::OpenTopLevel(const char* className, const char* title, 
     return window;
 }
 
+HWND HeadlessWindowTest::OpenWhitePopup(const char* className, int width, int height)
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = TrackClass(className);
+    if (RegisterClassA(&wc) == 0) {
+        return nullptr;
+    }
+    HWND window = OpenTopLevel(wc.lpszClassName, className, WS_POPUP | WS_VISIBLE, 0, 0, width, height);
+    // The first paint erases the window; it is over before the test draws.
+    DispatchPending();
+    return window;
+}
+
 void HeadlessWindowTest::CloseWindows()
 {
     for (HWND window : std::views::reverse(m_windows)) {

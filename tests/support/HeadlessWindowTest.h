@@ -40,6 +40,10 @@ protected:
     // A top-level window of the class on the headless screen, tracked. Answers it, or null; the caller checks.
     HWND OpenTopLevel(const char* className, const char* title, DWORD style, int x, int y, int width, int height,
                       DWORD exStyle = 0);
+    // A visible popup at the screen's corner whose client area is all of it, of a class of that name with the
+    // default procedure and the window colour behind it (both tracked), its first paint done. Null when either
+    // could not be made; the caller checks.
+    HWND OpenWhitePopup(const char* className, int width, int height);
 
     // Destroys the tracked windows that are still there, then runs the queue as a message loop does and takes out
     // a quit message that a window's destruction posted. Running it again changes nothing.
