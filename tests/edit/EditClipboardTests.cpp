@@ -184,7 +184,7 @@ struct MenuCase {
     const char* text;
     int selStart;
     int selEnd;
-    bool typeFirst;       // a character typed first, so that there is an edit to undo
+    bool typeFirst; // a character typed first, so that there is an edit to undo
     bool clipboardHasText;
     std::vector<bool> grayed; // Undo, Cut, Copy, Paste, Delete, Select All
     friend void PrintTo(const MenuCase& row, std::ostream* out) { *out << row.name; }
@@ -230,10 +230,14 @@ TEST_P(EditContextMenuTest, GreysWhatCannotApply)
     }
     Send(edit, EM_SETSEL, static_cast<WPARAM>(row.selStart), row.selEnd);
     const std::vector<MenuItem> items = OpenMenu(edit);
-    const std::vector<MenuItem> expected{{"&Undo", row.grayed[0]},  {"", false},
-                                         {"Cu&t", row.grayed[1]},   {"&Copy", row.grayed[2]},
-                                         {"&Paste", row.grayed[3]}, {"&Delete", row.grayed[4]},
-                                         {"", false},               {"Select &All", row.grayed[5]}};
+    const std::vector<MenuItem> expected{{"&Undo", row.grayed[0]},
+                                         {"", false},
+                                         {"Cu&t", row.grayed[1]},
+                                         {"&Copy", row.grayed[2]},
+                                         {"&Paste", row.grayed[3]},
+                                         {"&Delete", row.grayed[4]},
+                                         {"", false},
+                                         {"Select &All", row.grayed[5]}};
     EXPECT_EQ(items, expected);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
 }
@@ -241,14 +245,26 @@ TEST_P(EditContextMenuTest, GreysWhatCannotApply)
 INSTANTIATE_TEST_SUITE_P(
     States, EditContextMenuTest,
     ::testing::Values(
-        MenuCase{"EmptyWithNothingToPaste", ES_AUTOHSCROLL, "", 0, 0, false, false,
-                 {true, true, true, true, true, true}},
+        MenuCase{
+            "EmptyWithNothingToPaste", ES_AUTOHSCROLL, "", 0, 0, false, false, {true, true, true, true, true, true}},
         MenuCase{"TextUnselected", ES_AUTOHSCROLL, "abc", 1, 1, false, true, {true, true, true, false, true, false}},
         MenuCase{"TextSelected", ES_AUTOHSCROLL, "abc", 0, 2, true, true, {false, false, false, false, false, false}},
         MenuCase{"AllSelected", ES_AUTOHSCROLL, "abc", 0, -1, false, false, {true, false, false, true, false, true}},
-        MenuCase{"ReadOnlyCopiesAlone", ES_AUTOHSCROLL | ES_READONLY, "abc", 0, 2, false, true,
+        MenuCase{"ReadOnlyCopiesAlone",
+                 ES_AUTOHSCROLL | ES_READONLY,
+                 "abc",
+                 0,
+                 2,
+                 false,
+                 true,
                  {true, true, false, true, true, false}},
-        MenuCase{"PasswordIsNotCopied", ES_AUTOHSCROLL | ES_PASSWORD, "abc", 0, 2, false, true,
+        MenuCase{"PasswordIsNotCopied",
+                 ES_AUTOHSCROLL | ES_PASSWORD,
+                 "abc",
+                 0,
+                 2,
+                 false,
+                 true,
                  {true, true, true, false, false, false}}));
 
 TEST_F(EditContextMenuTest, ItsItemsDoWhatTheySay)
