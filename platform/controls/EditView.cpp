@@ -186,11 +186,13 @@ void EditView::ScrollToCaret()
     const int width = std::max(static_cast<int>(rect.right - rect.left), 1);
     const EditLine shown = Line(line);
     const int x = TextWidth(shown.start, shown.start, std::min(caret, shown.end));
-    // A quarter of the width at a time, so that typing on past the edge does not scroll at every character.
+    // Ten characters at a time, as ES_AUTOHSCROLL is documented to scroll, so that typing on past the edge does not
+    // scroll at every character; at most half the width, so that the caret stays in view in a narrow control.
+    const int step = std::min(10 * m_averageWidth, width / 2);
     if (x < m_xOffset) {
-        m_xOffset = std::max(x - width / 4, 0);
+        m_xOffset = std::max(x - step, 0);
     } else if (x >= m_xOffset + width) {
-        m_xOffset = x - width + 1 + width / 4;
+        m_xOffset = x - width + 1 + step;
     }
 }
 

@@ -22,15 +22,14 @@ protected:
     void AnswerColors(UINT message, COLORREF text, COLORREF back)
     {
         m_brush = CreateSolidBrush(back);
-        log.SetHandler(
-            [this, message, text, back](HWND hwnd, UINT m, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-                if (hwnd != parent || m != message) {
-                    return std::nullopt;
-                }
-                SetTextColor(reinterpret_cast<HDC>(wParam), text);
-                SetBkColor(reinterpret_cast<HDC>(wParam), back);
-                return reinterpret_cast<LRESULT>(m_brush);
-            });
+        log.SetHandler([this, message, text, back](HWND hwnd, UINT m, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (hwnd != parent || m != message) {
+                return std::nullopt;
+            }
+            SetTextColor(reinterpret_cast<HDC>(wParam), text);
+            SetBkColor(reinterpret_cast<HDC>(wParam), back);
+            return reinterpret_cast<LRESULT>(m_brush);
+        });
     }
 
     // How many pixels of the client area have exactly this colour.
