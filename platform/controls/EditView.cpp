@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace thinwin {
 namespace {
@@ -55,8 +56,8 @@ int EditView::CharWidth(WCHAR c) const
     if (c == L'\t') {
         return TabWidth();
     }
-    if (static_cast<std::size_t>(c) < m_widths.size()) {
-        return m_widths[static_cast<std::size_t>(c)];
+    if (const auto code = static_cast<std::uint32_t>(c); code < m_widths.size()) {
+        return m_widths[code];
     }
     if (const auto found = m_otherWidths.find(c); found != m_otherWidths.end()) {
         return found->second;

@@ -205,5 +205,56 @@ TEST_F(EditLookTest, MarginsMoveTheText)
     EXPECT_EQ(FirstColumnOf(edit, text), before + 10);
 }
 
+TEST_F(EditLookTest, AFontOfTheProgramsSetsTheLinesAndTheMargins)
+{
+    HWND edit = CreateEdit(ES_MULTILINE | ES_AUTOHSCROLL, "a\r\nb", 160, 100);
+    EXPECT_EQ(Send(edit, WM_GETFONT), 0);
+    const int systemLine = static_cast<short>(HIWORD(Send(edit, EM_POSFROMCHAR, 3)));
+    HFONT font = CreateFontA(30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    ASSERT_NE(font, nullptr);
+    Send(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    EXPECT_EQ(Send(edit, WM_GETFONT), reinterpret_cast<LRESULT>(font));
+    HDC dc = GetDC(edit);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    EXPECT_EQ(static_cast<short>(HIWORD(Send(edit, EM_POSFROMCHAR, 3))), metrics.tmHeight);
+    EXPECT_NE(metrics.tmHeight, systemLine);
+    // The font's margins are a third of its average character.
+    const LRESULT margins = Send(edit, EM_GETMARGINS);
+    EXPECT_EQ(LOWORD(margins), metrics.tmAveCharWidth / 3);
+    EXPECT_EQ(HIWORD(margins), metrics.tmAveCharWidth / 3);
+    Focus(edit);
+    POINT caret{};
+    GetCaretPos(&caret);
+    EXPECT_EQ(caret.x, static_cast<short>(LOWORD(Send(edit, EM_POSFROMCHAR, 0))));
+    CloseWindows();
+    DeleteObject(font);
+}
+
+TEST_F(EditLookTest, TheCaretComesWithTheFocusAndFollowsTyping)
+{
+    HWND edit = CreateEdit(ES_AUTOHSCROLL, "");
+    HWND other = CreateEdit(ES_AUTOHSCROLL, "", 160, 24, kEditId + 1, 20, 60);
+    Focus(edit);
+    POINT before{};
+    ASSERT_TRUE(GetCaretPos(&before));
+    TypeText("ab");
+    POINT after{};
+    ASSERT_TRUE(GetCaretPos(&after));
+    EXPECT_GT(after.x, before.x);
+    Tap(VK_LEFT);
+    POINT back{};
+    ASSERT_TRUE(GetCaretPos(&back));
+    EXPECT_EQ(back.x, static_cast<short>(LOWORD(Send(edit, EM_POSFROMCHAR, 1))));
+    // The caret goes with the focus to the other control, at its start.
+    Focus(other);
+    POINT moved{};
+    ASSERT_TRUE(GetCaretPos(&moved));
+    EXPECT_EQ(moved.x, static_cast<short>(LOWORD(Send(other, EM_POSFROMCHAR, 0))));
+}
+
 } // namespace
 } // namespace thinwin::test
