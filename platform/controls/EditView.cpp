@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace thinwin {
 namespace {
@@ -56,8 +55,8 @@ int EditView::CharWidth(WCHAR c) const
     if (c == L'\t') {
         return TabWidth();
     }
-    if (const auto code = static_cast<std::uint32_t>(c); code < m_widths.size()) {
-        return m_widths[code];
+    if (c >= 0 && c < static_cast<WCHAR>(m_widths.size())) {
+        return m_widths[static_cast<unsigned char>(c)];
     }
     if (const auto found = m_otherWidths.find(c); found != m_otherWidths.end()) {
         return found->second;

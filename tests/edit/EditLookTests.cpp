@@ -253,7 +253,10 @@ TEST_F(EditLookTest, TheCaretComesWithTheFocusAndFollowsTyping)
     Focus(other);
     POINT moved{};
     ASSERT_TRUE(GetCaretPos(&moved));
-    EXPECT_EQ(moved.x, static_cast<short>(LOWORD(Send(other, EM_POSFROMCHAR, 0))));
+    RECT format{};
+    Send(other, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    EXPECT_EQ(moved.x, format.left);
+    EXPECT_EQ(moved.y, format.top);
 }
 
 } // namespace
