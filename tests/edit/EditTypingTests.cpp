@@ -5,6 +5,8 @@
 #include "CheckedInput.h"
 #include "WindowText.h"
 
+#include <thinwin/beeps.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -181,6 +183,36 @@ TEST_F(EditTest, WithoutAutoHScrollTypingStopsAtTheWidth)
     SetWindowTextA(edit, (text + text).c_str());
     EXPECT_EQ(TextOf(edit), text + text);
 }
+
+// What the control refuses it refuses with a beep; what it takes, silently.
+struct BeepCase {
+    const char* name;
+    DWORD style;
+    WORD key;
+    bool beeps;
+    friend void PrintTo(const BeepCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class EditBeepTest : public EditTest, public ::testing::WithParamInterface<BeepCase> {};
+
+TEST_P(EditBeepTest, BeepsForWhatItRefuses)
+{
+    HWND edit = CreateEdit(GetParam().style, "ab", 200, (GetParam().style & ES_MULTILINE) ? 80 : 24);
+    Focus(edit);
+    ClearBeepLog();
+    Tap(GetParam().key);
+    EXPECT_EQ(BeepLog().size(), GetParam().beeps ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EditBeepTest,
+                         ::testing::Values(BeepCase{"ALetterTyped", ES_AUTOHSCROLL, 'A', false},
+                                           BeepCase{"ALetterInANumber", ES_AUTOHSCROLL | ES_NUMBER, 'A', true},
+                                           BeepCase{"ADigitInANumber", ES_AUTOHSCROLL | ES_NUMBER, '1', false},
+                                           BeepCase{"EnterInASingleLine", ES_AUTOHSCROLL, VK_RETURN, true},
+                                           BeepCase{"EnterInAMultiLine", ES_MULTILINE, VK_RETURN, false},
+                                           BeepCase{"TypingWhenReadOnly", ES_AUTOHSCROLL | ES_READONLY, 'A', true},
+                                           BeepCase{"BackspaceWhenReadOnly", ES_AUTOHSCROLL | ES_READONLY, VK_BACK,
+                                                    true}));
 
 } // namespace
 } // namespace thinwin::test
