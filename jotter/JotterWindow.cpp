@@ -109,7 +109,8 @@ void LoadFile(HWND window, const Document& document)
 {
     std::string text;
     if (!ReadTextFile(document.path, &text)) {
-        const std::string message = "Jotter cannot read " + document.path + ".\n\nIt starts with an empty text; Save writes it there.";
+        const std::string message =
+            "Jotter cannot read " + document.path + ".\n\nIt starts with an empty text; Save writes it there.";
         MessageBoxA(window, message.c_str(), kJotterName, MB_OK | MB_ICONWARNING);
         return;
     }
@@ -200,9 +201,9 @@ void OnCommand(HWND window, Document& document, UINT command)
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA& create)
 {
-    HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0,
-                                0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
-                                create.hInstance, nullptr);
+    HWND edit =
+        CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, 0, 0,
+                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), create.hInstance, nullptr);
     if (edit == nullptr) {
         MessageBoxA(nullptr, "Jotter cannot make its text area, so it cannot start.", kJotterName,
                     MB_OK | MB_ICONERROR);
