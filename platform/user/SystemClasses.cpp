@@ -2,6 +2,7 @@
 #include "user/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
+#include "controls/EditControl.h"
 #include "controls/ListBoxControl.h"
 #include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
@@ -29,6 +30,7 @@ void EnsureSystemClasses()
     const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
                                      {StaticClassInfo(), StaticUnicodeProc()},
                                      {ListBoxClassInfo(), ListBoxUnicodeProc()},
+                                     {EditClassInfo(), EditUnicodeProc()},
                                      {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
                                      {MessageBoxClassInfo(), nullptr}};
@@ -36,6 +38,7 @@ void EnsureSystemClasses()
         RegisterSystemClass(each.info, each.unicodeProc);
     }
     SetListBoxTest(IsListBoxWindow);
+    SetEditTest(IsEditWindow);
 }
 
 } // namespace thinwin
