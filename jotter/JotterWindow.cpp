@@ -5,24 +5,6 @@
 
 #include <string>
 
-// TEMPORARY until the edit control's names arrive in <windows.h>.
-#ifndef ES_MULTILINE
-#define ES_MULTILINE 0x0004L
-#define ES_AUTOVSCROLL 0x0040L
-#define EM_GETSEL 0x00B0
-#define EM_SETSEL 0x00B1
-#define EM_GETMODIFY 0x00B8
-#define EM_SETMODIFY 0x00B9
-#define EM_SETLIMITTEXT 0x00C5
-#define EM_CANUNDO 0x00C6
-#define EM_EMPTYUNDOBUFFER 0x00CD
-#define WM_CUT 0x0300
-#define WM_COPY 0x0301
-#define WM_PASTE 0x0302
-#define WM_CLEAR 0x0303
-#define WM_UNDO 0x0304
-#endif
-
 namespace thinwin::jotter {
 namespace {
 
