@@ -70,12 +70,12 @@ TEST_P(EditMenuGreyingTest, EachItemCanBeChosenOnlyWhenItApplies)
 // A text just loaded has nothing to undo; the clipboard is empty unless the row puts text there.
 INSTANTIATE_TEST_SUITE_P(
     States, EditMenuGreyingTest,
-    ::testing::Values(
-        GreyingRow{"EmptyText", nullptr, [](HWND) {}, ""},
-        GreyingRow{"LoadedText", "loaded\r\n", [](HWND) {}, "SelectAll"},
-        GreyingRow{"Typed", nullptr, [](HWND) { input::TypeText("abc"); }, "Undo SelectAll"},
-        GreyingRow{"Selection", "loaded", [](HWND) { input::Chord(VK_SHIFT, VK_RIGHT); }, "Cut Copy Delete SelectAll"},
-        GreyingRow{"ClipboardText", nullptr, [](HWND main) { PutOnClipboard(main, "held"); }, "Paste"}),
+    ::testing::Values(GreyingRow{"EmptyText", nullptr, [](HWND) {}, ""},
+                      GreyingRow{"LoadedText", "loaded\r\n", [](HWND) {}, "SelectAll"},
+                      GreyingRow{"Typed", nullptr, [](HWND) { input::TypeText("abc"); }, "Undo SelectAll"},
+                      GreyingRow{"Selection", "loaded", [](HWND) { input::Chord(VK_SHIFT, VK_RIGHT); },
+                                 "Cut Copy Delete SelectAll"},
+                      GreyingRow{"ClipboardText", nullptr, [](HWND main) { PutOnClipboard(main, "held"); }, "Paste"}),
     RowName{});
 
 using JotterMenuTest = JotterTest;
