@@ -116,14 +116,12 @@ bool MoveByKey(Edit& edit, WPARAM key, bool shift, bool control)
     switch (key) {
     case VK_LEFT:
         // Without Shift a selection collapses to its start rather than the caret stepping from it.
-        to = control               ? text.WordLeft(caret)
+        to = control                ? text.WordLeft(caret)
              : (selected && !shift) ? text.SelectionStart()
                                     : PreviousPosition(text, caret);
         break;
     case VK_RIGHT:
-        to = control               ? text.WordRight(caret)
-             : (selected && !shift) ? text.SelectionEnd()
-                                    : NextPosition(text, caret);
+        to = control ? text.WordRight(caret) : (selected && !shift) ? text.SelectionEnd() : NextPosition(text, caret);
         break;
     case VK_UP: to = OnLine(edit, caretLine - 1); break;
     case VK_DOWN: to = OnLine(edit, caretLine + 1); break;
@@ -189,8 +187,8 @@ bool FitsWithout(const Edit& edit, WCHAR c)
     const EditText& text = edit.Text();
     const EditView& view = edit.View();
     const RECT rect = view.FormatRect();
-    const int kept = view.TextWidth(0, 0, text.Length()) -
-                     view.TextWidth(0, text.SelectionStart(), text.SelectionEnd());
+    const int kept =
+        view.TextWidth(0, 0, text.Length()) - view.TextWidth(0, text.SelectionStart(), text.SelectionEnd());
     const int added = view.CharWidth(text.Password() ? text.PasswordChar() : c);
     return kept + added <= rect.right - rect.left;
 }
@@ -277,8 +275,11 @@ void OnEditButtonDown(HWND hwnd, WPARAM keys, LPARAM point, bool doubleClick)
     }
     EditText& text = edit->Text();
     const std::size_t at = edit->View().CharAt(PointOf(point));
+    edit->byWords = doubleClick;
     if (doubleClick) {
         const auto [start, end] = text.WordAt(at);
+        edit->wordStart = start;
+        edit->wordEnd = end;
         text.SetSelection(static_cast<long long>(start), static_cast<long long>(end));
     } else if (keys & MK_SHIFT) {
         text.SetSelection(static_cast<long long>(text.Anchor()), static_cast<long long>(at));
@@ -297,9 +298,16 @@ namespace {
 void DragTo(Edit& edit, POINT point)
 {
     EditText& text = edit.Text();
-    const std::size_t at = edit.View().CharAt(point);
-    if (at != text.Caret()) {
-        text.SetSelection(static_cast<long long>(text.Anchor()), static_cast<long long>(at));
+    std::size_t anchor = text.Anchor();
+    std::size_t at = edit.View().CharAt(point);
+    if (edit.byWords) {
+        // After a double click the selection keeps its first word whole and takes whole words on either side.
+        const auto [start, end] = text.WordAt(at);
+        anchor = at < edit.wordStart ? edit.wordEnd : edit.wordStart;
+        at = at < edit.wordStart ? start : std::max(end, edit.wordEnd);
+    }
+    if (at != text.Caret() || anchor != text.Anchor()) {
+        text.SetSelection(static_cast<long long>(anchor), static_cast<long long>(at));
         AfterMove(edit);
     }
 }
@@ -386,8 +394,7 @@ bool OnEditWheel(HWND hwnd, WPARAM wParam)
     if (notches == 0 || lines == 0) {
         return true;
     }
-    const long long perNotch =
-        lines == WHEEL_PAGESCROLL ? edit->View().VisibleLines() : static_cast<long long>(lines);
+    const long long perNotch = lines == WHEEL_PAGESCROLL ? edit->View().VisibleLines() : static_cast<long long>(lines);
     // A notch away from the user (a positive delta) shows the lines above.
     AfterScroll(hwnd, edit->View().ScrollBy(-notches * perNotch, 0), EN_VSCROLL);
     return true;
