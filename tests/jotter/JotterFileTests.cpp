@@ -213,6 +213,9 @@ TEST_F(JotterFileTest, TheEditFillsTheClientAreaAndTakesTheFocus)
         EXPECT_EQ(edit.right, client.right);
         EXPECT_EQ(edit.bottom, client.bottom);
     }
+    // The focus given to the window itself goes on to the EDIT.
+    SetFocus(Main());
+    EXPECT_EQ(GetFocus(), Edit());
     SetFocus(nullptr);
     SendMessageA(Main(), WM_ACTIVATE, WA_ACTIVE, 0);
     EXPECT_EQ(GetFocus(), Edit());
