@@ -67,7 +67,7 @@ public:
             static_cast<std::size_t>(GetWindowTextLengthA(m_edit)) != kTextLength) {
             return false;
         }
-        SendMessageA(m_edit, EM_SETSEL, caret, caret);
+        SendMessageA(m_edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
         SendMessageA(m_edit, EM_SCROLLCARET, 0, 0);
         UpdateWindow(m_edit);
         return true;

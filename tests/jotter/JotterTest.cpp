@@ -139,6 +139,7 @@ void JotterTest::AnsweringBoxes(const std::function<void()>& act, const std::vec
 {
     m_boxes.clear();
     std::vector<std::function<void()>> answering;
+    answering.reserve(answers.size() + 1);
     for (const WORD answer : answers) {
         answering.emplace_back([this, answer] {
             HWND box = FindWindowA(kMessageBoxClass, nullptr);
