@@ -112,7 +112,7 @@ bool MoveByKey(Edit& edit, WPARAM key, bool shift, bool control)
     if (!edit.MultiLine() && (key == VK_UP || key == VK_DOWN)) {
         key = key == VK_UP ? VK_LEFT : VK_RIGHT;
     }
-    std::size_t to = caret;
+    std::size_t to = 0;
     switch (key) {
     case VK_LEFT:
         // Without Shift a selection collapses to its start rather than the caret stepping from it.

@@ -39,8 +39,8 @@ TEST_F(EditScrollTest, WithoutAutoHScrollWordsWrapAtTheWidth)
     // Wider, the same text takes fewer lines; with ES_AUTOHSCROLL it takes one.
     SetWindowPos(edit, nullptr, 0, 0, 300, 120, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_LT(Send(edit, EM_GETLINECOUNT), static_cast<LRESULT>(lines.size()));
-    HWND unwrapped = CreateEdit(ES_MULTILINE | ES_AUTOHSCROLL, "alpha beta gamma delta epsilon", 90, 120,
-                                kEditId + 1, 20, 150);
+    HWND unwrapped =
+        CreateEdit(ES_MULTILINE | ES_AUTOHSCROLL, "alpha beta gamma delta epsilon", 90, 120, kEditId + 1, 20, 150);
     EXPECT_EQ(Send(unwrapped, EM_GETLINECOUNT), 1);
 }
 
