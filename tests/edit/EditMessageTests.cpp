@@ -255,6 +255,29 @@ TEST_F(EditMessageTest, MarginsAreSetAndRead)
     EXPECT_EQ(Send(edit, EM_GETMARGINS), 0);
 }
 
+TEST_F(EditMessageTest, AMultiLineControlTakesTheProgramsFormattingRectangle)
+{
+    HWND multi = CreateEdit(ES_MULTILINE, "alpha beta gamma delta", 200, 80);
+    HWND single = CreateEdit(ES_AUTOHSCROLL, "alpha", 200, 24, kEditId + 1, 20, 110);
+    const LRESULT wide = Send(multi, EM_GETLINECOUNT);
+    RECT narrow{10, 5, 70, 60};
+    Send(multi, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&narrow));
+    RECT got{};
+    Send(multi, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&got));
+    EXPECT_TRUE(EqualRect(&got, &narrow));
+    // The text is laid out in it: narrower, it wraps onto more lines, and starts at its corner.
+    EXPECT_GT(Send(multi, EM_GETLINECOUNT), wide);
+    EXPECT_EQ(Send(multi, EM_POSFROMCHAR, 0), MAKELONG(10, 5));
+    // A null rectangle gives the control back its own.
+    Send(multi, EM_SETRECT, 0, 0);
+    EXPECT_EQ(Send(multi, EM_GETLINECOUNT), wide);
+    RECT before{};
+    Send(single, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&before));
+    Send(single, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&narrow));
+    Send(single, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&got));
+    EXPECT_TRUE(EqualRect(&got, &before));
+}
+
 TEST_F(EditMessageTest, PositionsAndPointsMapToEachOther)
 {
     HWND edit = CreateEdit(ES_MULTILINE | ES_AUTOHSCROLL, "ab\r\nab", 200, 80);

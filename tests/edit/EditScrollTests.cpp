@@ -111,6 +111,26 @@ TEST_F(EditScrollTest, TheBarsScrollingIsToldToTheParent)
     EXPECT_TRUE(Notifications().empty());
 }
 
+TEST_F(EditScrollTest, TheHorizontalBarScrollsALongLine)
+{
+    // A horizontal bar asks for long lines as ES_AUTOHSCROLL does: the line is not wrapped.
+    const std::string line(80, 'w');
+    HWND edit = CreateEdit(ES_MULTILINE | WS_HSCROLL, line.c_str(), 160, 80);
+    EXPECT_EQ(Send(edit, EM_GETLINECOUNT), 1);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(edit, SB_HORZ, &info));
+    EXPECT_EQ(info.nPos, 0);
+    EXPECT_GT(info.nMax, static_cast<int>(info.nPage));
+    const short before = static_cast<short>(LOWORD(Send(edit, EM_POSFROMCHAR, 0)));
+    SendMessageA(edit, WM_HSCROLL, SB_PAGERIGHT, 0);
+    EXPECT_EQ(Notifications(), std::vector<int>{EN_HSCROLL});
+    ASSERT_TRUE(GetScrollInfo(edit, SB_HORZ, &info));
+    EXPECT_EQ(info.nPos, static_cast<int>(info.nPage));
+    EXPECT_EQ(static_cast<short>(LOWORD(Send(edit, EM_POSFROMCHAR, 0))), before - info.nPos);
+}
+
 TEST_F(EditScrollTest, TheWheelScrollsByTheSystemsLines)
 {
     UINT saved = 0;
