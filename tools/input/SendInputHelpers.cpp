@@ -1,6 +1,8 @@
 // SendInputHelpers: mouse and key inputs built for SendInput, and the pump that never waits.
 #include "input/SendInputHelpers.h"
 
+#include <vector>
+
 namespace thinwin::input {
 namespace {
 
@@ -78,6 +80,45 @@ UINT Tap(WORD virtualKey)
 {
     INPUT inputs[] = {KeyInput(virtualKey, false), KeyInput(virtualKey, true)};
     return Send(inputs);
+}
+
+UINT Chord(WORD modifier, WORD virtualKey)
+{
+    INPUT inputs[] = {KeyInput(modifier, false), KeyInput(virtualKey, false), KeyInput(virtualKey, true),
+                      KeyInput(modifier, true)};
+    return Send(inputs);
+}
+
+UINT TypeText(const char* text)
+{
+    std::vector<INPUT> inputs;
+    const auto tap = [&inputs](WORD virtualKey) {
+        inputs.push_back(KeyInput(virtualKey, false));
+        inputs.push_back(KeyInput(virtualKey, true));
+    };
+    for (const char* at = text; *at != '\0'; ++at) {
+        const char character = *at;
+        if (character >= 'a' && character <= 'z') {
+            tap(static_cast<WORD>(character - 'a' + 'A'));
+        } else if (character >= 'A' && character <= 'Z') {
+            inputs.push_back(KeyInput(VK_SHIFT, false));
+            tap(static_cast<WORD>(character));
+            inputs.push_back(KeyInput(VK_SHIFT, true));
+        } else if ((character >= '0' && character <= '9') || character == ' ') {
+            tap(static_cast<WORD>(character));
+        } else if (character == '\n') {
+            tap(VK_RETURN);
+        } else {
+            for (const bool up : {false, true}) {
+                INPUT input{};
+                input.type = INPUT_KEYBOARD;
+                input.ki.wScan = static_cast<unsigned char>(character);
+                input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+                inputs.push_back(input);
+            }
+        }
+    }
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void Pump()

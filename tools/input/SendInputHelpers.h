@@ -22,6 +22,12 @@ UINT KeyDown(WORD virtualKey);
 UINT KeyUp(WORD virtualKey);
 // KeyDown and KeyUp in one SendInput.
 UINT Tap(WORD virtualKey);
+// The key tapped while a modifier is held, as Ctrl+A is: all four inputs in one SendInput.
+UINT Chord(WORD modifier, WORD virtualKey);
+// The keys a person types the text with: letters (Shift held for a capital), digits and the space bar by their
+// own keys, Enter for '\n', and any other ASCII character as a key of its own (KEYEVENTF_UNICODE). Answers the inputs
+// SendInput took.
+UINT TypeText(const char* text);
 
 // The inputs themselves, for a caller that sends several kinds in one SendInput: the pointer moved to a point of
 // the primary screen with the given button flags (0 for a move alone), and a key going down or up.
