@@ -2,6 +2,8 @@
 #include "user/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
+#include "controls/ComboBoxControl.h"
+#include "controls/ComboBoxDropDown.h"
 #include "controls/ListBoxControl.h"
 #include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
@@ -29,6 +31,8 @@ void EnsureSystemClasses()
     const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
                                      {StaticClassInfo(), StaticUnicodeProc()},
                                      {ListBoxClassInfo(), ListBoxUnicodeProc()},
+                                     {ComboBoxClassInfo(), ComboBoxUnicodeProc()},
+                                     {ComboListClassInfo(), ComboListUnicodeProc()},
                                      {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
                                      {MessageBoxClassInfo(), nullptr}};
@@ -36,6 +40,7 @@ void EnsureSystemClasses()
         RegisterSystemClass(each.info, each.unicodeProc);
     }
     SetListBoxTest(IsListBoxWindow);
+    SetComboBoxTest(IsComboBoxWindow);
 }
 
 } // namespace thinwin
