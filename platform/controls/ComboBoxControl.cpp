@@ -276,7 +276,7 @@ bool MoveSelectionByKey(HWND hwnd, WPARAM key)
     const int shown = box->dropped ? listClient.bottom
                                    : box->GivenHeight() - box->ClosedHeight() - 2 * GetSystemMetrics(SM_CYBORDER);
     const int page = std::max(shown / itemHeight - 1, 1);
-    int target = current;
+    int target = 0;
     switch (key) {
     case VK_UP:
     case VK_LEFT: target = current < 0 ? 0 : current - 1; break;
