@@ -42,6 +42,8 @@ public:
     void SetDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
     void SetCase(Case c) { m_case = c; }
     void SetPassword(bool password) { m_password = password; }
+    bool Password() const { return m_password; }
+    bool MultiLine() const { return m_multiLine; }
 
     std::size_t Length() const { return m_text.Length(); }
     WCHAR At(std::size_t index) const { return m_text.At(index); }

@@ -180,6 +180,82 @@ LRESULT ListTextAcross(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPAR
     return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(ansi.c_str()));
 }
 
+bool (*&EditTest())(HWND)
+{
+    static bool (*isEdit)(HWND) = nullptr;
+    return isEdit;
+}
+
+// An edit control's messages that carry text or a character. As with the list box's, only the predefined edit
+// control reads them so.
+bool CarriesEditText(HWND hwnd, UINT msg)
+{
+    switch (msg) {
+    case EM_REPLACESEL:
+    case EM_GETLINE:
+    case EM_SETPASSWORDCHAR:
+    case EM_GETPASSWORDCHAR: break;
+    default: return false;
+    }
+    return EditTest() && EditTest()(hwnd);
+}
+
+// EM_GETLINE: the buffer's first word holds its size in characters, and the line comes back without a terminator.
+template <typename SenderChar, typename ProcChar>
+LRESULT GetEditLineAcross(WNDPROC proc, HWND hwnd, WPARAM line, LPARAM lParam)
+{
+    auto* out = reinterpret_cast<SenderChar*>(lParam);
+    if (!out) {
+        return proc(hwnd, EM_GETLINE, line, 0);
+    }
+    WORD room = 0;
+    std::memcpy(&room, out, sizeof room);
+    std::vector<ProcChar> own(std::max<std::size_t>(room, sizeof(WORD)) + 1, ProcChar{});
+    std::memcpy(own.data(), &room, sizeof room);
+    const LRESULT answer = proc(hwnd, EM_GETLINE, line, reinterpret_cast<LPARAM>(own.data()));
+    const std::size_t written = std::min<std::size_t>(static_cast<std::size_t>(std::max<LRESULT>(answer, 0)), room);
+    own.resize(written);
+    own.push_back(ProcChar{});
+    const auto converted = [&] {
+        if constexpr (sizeof(SenderChar) == 1) {
+            return AnsiOf(own.data());
+        } else {
+            return WideOf(own.data());
+        }
+    }();
+    const std::size_t n = std::min<std::size_t>(converted.size(), room);
+    std::copy_n(converted.data(), n, out);
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT EditTextAcross(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case EM_GETLINE:
+        return procUnicode ? GetEditLineAcross<char, wchar_t>(proc, hwnd, wParam, lParam)
+                           : GetEditLineAcross<wchar_t, char>(proc, hwnd, wParam, lParam);
+    case EM_SETPASSWORDCHAR:
+        return proc(hwnd, msg, procUnicode ? CharacterToUnicode(WM_CHAR, wParam) : CharacterToAnsi(WM_CHAR, wParam),
+                    lParam);
+    case EM_GETPASSWORDCHAR: {
+        const LRESULT c = proc(hwnd, msg, wParam, lParam);
+        return c == 0 ? 0
+                      : static_cast<LRESULT>(procUnicode ? CharacterToAnsi(WM_CHAR, static_cast<WPARAM>(c))
+                                                         : CharacterToUnicode(WM_CHAR, static_cast<WPARAM>(c)));
+    }
+    default: break;
+    }
+    if (!lParam) {
+        return proc(hwnd, msg, wParam, lParam);
+    }
+    if (procUnicode) {
+        const std::wstring wide = WideOf(reinterpret_cast<const char*>(lParam));
+        return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    const std::string ansi = AnsiOf(reinterpret_cast<const wchar_t*>(lParam));
+    return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(ansi.c_str()));
+}
+
 } // namespace
 
 void SetListBoxTest(bool (*isListBox)(HWND))
@@ -190,6 +266,11 @@ void SetListBoxTest(bool (*isListBox)(HWND))
 void SetComboBoxTest(bool (*isComboBox)(HWND))
 {
     ComboBoxTest() = isComboBox;
+}
+
+void SetEditTest(bool (*isEdit)(HWND))
+{
+    EditTest() = isEdit;
 }
 
 bool IsCharacterMessage(UINT msg)
@@ -226,6 +307,9 @@ LRESULT CallInForm(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM w
     }
     if (CarriesListText(hwnd, msg)) {
         return ListTextAcross(proc, procUnicode, hwnd, msg, wParam, lParam);
+    }
+    if (CarriesEditText(hwnd, msg)) {
+        return EditTextAcross(proc, procUnicode, hwnd, msg, wParam, lParam);
     }
     const auto* text = reinterpret_cast<const void*>(lParam);
     switch (msg) {

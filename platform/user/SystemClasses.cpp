@@ -4,6 +4,7 @@
 #include "controls/ButtonControl.h"
 #include "controls/ComboBoxControl.h"
 #include "controls/ComboBoxDropDown.h"
+#include "controls/EditControl.h"
 #include "controls/ListBoxControl.h"
 #include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
@@ -33,6 +34,7 @@ void EnsureSystemClasses()
                                      {ListBoxClassInfo(), ListBoxUnicodeProc()},
                                      {ComboBoxClassInfo(), ComboBoxUnicodeProc()},
                                      {ComboListClassInfo(), ComboListUnicodeProc()},
+                                     {EditClassInfo(), EditUnicodeProc()},
                                      {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
                                      {MessageBoxClassInfo(), nullptr}};
@@ -41,6 +43,7 @@ void EnsureSystemClasses()
     }
     SetListBoxTest(IsListBoxWindow);
     SetComboBoxTest(IsComboBoxWindow);
+    SetEditTest(IsEditWindow);
 }
 
 } // namespace thinwin
