@@ -1,6 +1,8 @@
 // ComboBox: the sizes and the layout of a combo box's parts, and what its list and field show of the selection.
 #include "controls/ComboBox.h"
 
+#include "controls/ComboBoxField.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -128,7 +130,18 @@ void ComboBox::Layout()
         RECT client{};
         GetClientRect(m_hwnd, &client);
         const int top = ClosedHeight();
-        MoveWindow(m_list, 0, top, client.right, std::max<int>(client.bottom - top, 0), TRUE);
+        const int height = std::max<int>(client.bottom - top, 0);
+        MoveWindow(m_list, 0, top, client.right, height, TRUE);
+        // The list kept whole items: the combo box ends where the list does.
+        RECT list{};
+        GetWindowRect(m_list, &list);
+        if (!(Style() & CBS_NOINTEGRALHEIGHT) && list.bottom - list.top < height) {
+            RECT window{};
+            GetWindowRect(m_hwnd, &window);
+            SetWindowPos(m_hwnd, nullptr, 0, 0, window.right - window.left,
+                         window.bottom - window.top - (height - (list.bottom - list.top)),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
 
@@ -137,7 +150,12 @@ void ComboBox::ShowSelectionInField()
     if (m_edit) {
         const int selected = Selection();
         const std::wstring text = selected < 0 ? std::wstring() : ItemText(selected);
-        SendMessageW(m_edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        const HWND edit = m_edit;
+        // The field may go with its combo box while it is told.
+        SetFieldText(m_hwnd, text.c_str());
+        if (IsWindow(edit)) {
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+        }
         return;
     }
     Invalidate();

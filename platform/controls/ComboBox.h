@@ -79,9 +79,10 @@ public:
     bool closing = false;        // the list is being closed: the capture it lets go of is no cancel
     bool lendingCapture = false; // the list's scroll bar tracks a press with the capture of its own
     bool sizing = false;         // the control sets its own height: no new given height
+    bool settingText = false;    // the combo box sets its edit field's text: no typing to tell of
+    HWND focusGoingTo = nullptr; // where the focus goes from the edit field as it leaves
     // The selection the parent was last told of; a cancelled drop-down returns to it.
     int toldSelection = -1;
-    UINT textLimit = 0;
 
 private:
     HWND m_hwnd;

@@ -6,6 +6,7 @@
 
 #include "controls/ComboBox.h"
 #include "controls/ComboBoxDropDown.h"
+#include "controls/ComboBoxField.h"
 #include "controls/ComboBoxPainter.h"
 
 #include <windows.h>
@@ -191,12 +192,13 @@ LRESULT FillComboBoxInfo(const ComboBox& box, LPARAM lParam)
 // keeps the selection when none has it.
 LRESULT SetText(ComboBox& box, LPARAM text)
 {
+    // The program's text is no typing: the parent hears nothing, and the selection stays, as the platform documents.
     if (box.Edit()) {
-        return SendMessageW(box.Edit(), WM_SETTEXT, 0, text);
+        return SetFieldText(box.Window(), text ? reinterpret_cast<const wchar_t*>(text) : L"");
     }
     const std::wstring wanted = text ? reinterpret_cast<const wchar_t*>(text) : L"";
-    const LRESULT found = ToList(box, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(wanted.c_str()));
+    const LRESULT found =
+        ToList(box, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wanted.c_str()));
     if (found < 0) {
         return CB_ERR;
     }
@@ -244,18 +246,29 @@ bool AnswerFieldMessage(HWND hwnd, ComboBox& box, UINT message, WPARAM wParam, L
         return true;
     case CB_GETEXTENDEDUI: answer = box.extendedUi ? TRUE : FALSE; return true;
     case CB_GETCOMBOBOXINFO: answer = FillComboBoxInfo(box, lParam); return true;
-    // The limit is kept for the edit field; a drop-down list has none to limit.
+    // A drop-down list has no field to limit, yet answers as the others do.
     case CB_LIMITTEXT:
-        box.textLimit = static_cast<UINT>(wParam);
+        if (box.Edit()) {
+            SendMessageW(box.Edit(), EM_LIMITTEXT, wParam, 0);
+        }
         answer = TRUE;
         return true;
-    case CB_GETEDITSEL:
-    case CB_SETEDITSEL: answer = CB_ERR; return true;
+    case CB_GETEDITSEL: answer = box.Edit() ? SendMessageW(box.Edit(), EM_GETSEL, wParam, lParam) : CB_ERR; return true;
+    // The positions are words of lParam; -1 as the start takes the selection away.
+    case CB_SETEDITSEL:
+        if (box.Edit()) {
+            SendMessageW(box.Edit(), EM_SETSEL, static_cast<WPARAM>(static_cast<short>(LOWORD(lParam))),
+                         static_cast<short>(HIWORD(lParam)));
+            answer = TRUE;
+        } else {
+            answer = CB_ERR;
+        }
+        return true;
     case WM_SETTEXT: answer = SetText(box, lParam); return true;
     case WM_GETTEXT: answer = GetText(box, wParam, lParam); return true;
     case WM_GETTEXTLENGTH:
-        answer = box.Edit() ? SendMessageW(box.Edit(), WM_GETTEXTLENGTH, 0, 0)
-                            : static_cast<LRESULT>(ShownText(box).size());
+        answer =
+            box.Edit() ? SendMessageW(box.Edit(), WM_GETTEXTLENGTH, 0, 0) : static_cast<LRESULT>(ShownText(box).size());
         return true;
     default: return false;
     }
@@ -273,8 +286,8 @@ bool MoveSelectionByKey(HWND hwnd, WPARAM key)
     RECT listClient{};
     GetClientRect(box->List(), &listClient);
     // A closed list pages by what it would show dropped: the given height less the field's and the list's border.
-    const int shown = box->dropped ? listClient.bottom
-                                   : box->GivenHeight() - box->ClosedHeight() - 2 * GetSystemMetrics(SM_CYBORDER);
+    const int shown =
+        box->dropped ? listClient.bottom : box->GivenHeight() - box->ClosedHeight() - 2 * GetSystemMetrics(SM_CYBORDER);
     const int page = std::max(shown / itemHeight - 1, 1);
     int target = 0;
     switch (key) {
@@ -422,16 +435,21 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCTW& create)
 {
     ComboBox* box = ComboBox::Of(hwnd);
     box->SetGivenHeight(create.cy);
-    // The edit field is not there yet: only the drop-down list is made.
-    if (!box->DropDownList()) {
-        return -1;
-    }
     const HWND list = CreateComboList(hwnd);
     box = ComboBox::Of(hwnd);
     if (!box || !list) {
         return -1;
     }
     box->SetList(list);
+    if (!box->DropDownList()) {
+        const wchar_t* text = create.lpszName && !IS_INTRESOURCE(create.lpszName) ? create.lpszName : L"";
+        const HWND edit = CreateComboField(hwnd, text);
+        box = ComboBox::Of(hwnd);
+        if (!box || !edit) {
+            return -1;
+        }
+        box->SetEdit(edit);
+    }
     ResizeToField(hwnd);
     return 0;
 }
@@ -465,8 +483,11 @@ void OnSetFont(HWND hwnd, ComboBox& box, WPARAM font, LPARAM redraw)
 void OnFocus(HWND hwnd, bool gained)
 {
     ComboBox* box = ComboBox::Of(hwnd);
-    if (gained && box->Edit()) {
-        SetFocus(box->Edit());
+    // With an edit field the focus is the field's, and the field tells of it.
+    if (box->Edit()) {
+        if (gained) {
+            SetFocus(box->Edit());
+        }
         return;
     }
     if (!gained && box->dropped) {
@@ -495,6 +516,12 @@ void OnListCommand(HWND hwnd, WPARAM wParam)
     case LBN_DBLCLK:
         if (box->Simple()) {
             box->Notify(CBN_DBLCLK);
+        }
+        break;
+    // A click on a simple combo box's list leaves the focus in the edit field.
+    case LBN_SETFOCUS:
+        if (box->Simple() && box->Edit()) {
+            SetFocus(box->Edit());
         }
         break;
     default: break;
@@ -567,6 +594,9 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SETFONT: OnSetFont(hwnd, *box, wParam, lParam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(box->Font());
     case WM_ENABLE:
+        if (box->Edit()) {
+            EnableWindow(box->Edit(), wParam ? TRUE : FALSE);
+        }
         if (!wParam) {
             CloseDropDown(hwnd, false);
         }
@@ -581,6 +611,8 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lParam) == box->List()) {
             OnListCommand(hwnd, wParam);
+        } else if (lParam && reinterpret_cast<HWND>(lParam) == box->Edit()) {
+            OnFieldCommand(hwnd, HIWORD(wParam));
         }
         return 0;
     case WM_LBUTTONDOWN:

@@ -1,4 +1,5 @@
-// ComboBoxDropDown: a combo box's list, the "ComboLBox" class, and the drop-down pop-up's opening, tracking and closing.
+// ComboBoxDropDown: a combo box's list, the "ComboLBox" class, and the drop-down pop-up's opening, tracking and
+// closing.
 #pragma once
 
 #include <windows.h>

@@ -201,8 +201,8 @@ void ShowEditContextMenu(HWND hwnd, LPARAM point)
         ClientToScreen(hwnd, &at);
     }
     const auto chosen = static_cast<UINT>(
-        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x,
-                       at.y, 0, hwnd, nullptr));
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y,
+                       0, hwnd, nullptr));
     DestroyMenu(menu);
     if (chosen == EM_SETSEL) {
         SendMessageW(hwnd, EM_SETSEL, 0, -1);

@@ -116,14 +116,12 @@ bool MoveByKey(Edit& edit, WPARAM key, bool shift, bool control)
     switch (key) {
     case VK_LEFT:
         // Without Shift a selection collapses to its start rather than the caret stepping from it.
-        to = control               ? text.WordLeft(caret)
+        to = control                ? text.WordLeft(caret)
              : (selected && !shift) ? text.SelectionStart()
                                     : PreviousPosition(text, caret);
         break;
     case VK_RIGHT:
-        to = control               ? text.WordRight(caret)
-             : (selected && !shift) ? text.SelectionEnd()
-                                    : NextPosition(text, caret);
+        to = control ? text.WordRight(caret) : (selected && !shift) ? text.SelectionEnd() : NextPosition(text, caret);
         break;
     case VK_UP: to = OnLine(edit, caretLine - 1); break;
     case VK_DOWN: to = OnLine(edit, caretLine + 1); break;
@@ -189,8 +187,8 @@ bool FitsWithout(const Edit& edit, WCHAR c)
     const EditText& text = edit.Text();
     const EditView& view = edit.View();
     const RECT rect = view.FormatRect();
-    const int kept = view.TextWidth(0, 0, text.Length()) -
-                     view.TextWidth(0, text.SelectionStart(), text.SelectionEnd());
+    const int kept =
+        view.TextWidth(0, 0, text.Length()) - view.TextWidth(0, text.SelectionStart(), text.SelectionEnd());
     const int added = view.CharWidth(text.Password() ? text.PasswordChar() : c);
     return kept + added <= rect.right - rect.left;
 }
@@ -386,8 +384,7 @@ bool OnEditWheel(HWND hwnd, WPARAM wParam)
     if (notches == 0 || lines == 0) {
         return true;
     }
-    const long long perNotch =
-        lines == WHEEL_PAGESCROLL ? edit->View().VisibleLines() : static_cast<long long>(lines);
+    const long long perNotch = lines == WHEEL_PAGESCROLL ? edit->View().VisibleLines() : static_cast<long long>(lines);
     // A notch away from the user (a positive delta) shows the lines above.
     AfterScroll(hwnd, edit->View().ScrollBy(-notches * perNotch, 0), EN_VSCROLL);
     return true;

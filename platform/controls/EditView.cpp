@@ -252,8 +252,7 @@ int EditView::LineLeft(std::size_t line) const
 int EditView::LineTop(std::size_t line) const
 {
     const RECT rect = FormatRect();
-    return static_cast<int>(rect.top) +
-           (static_cast<int>(line) - static_cast<int>(m_firstLine)) * m_lineHeight;
+    return static_cast<int>(rect.top) + (static_cast<int>(line) - static_cast<int>(m_firstLine)) * m_lineHeight;
 }
 
 POINT EditView::PositionOf(std::size_t index) const

@@ -42,10 +42,9 @@ void ComboBoxTest::TearDown()
 
 HWND ComboBoxTest::CreateCombo(DWORD comboStyle, int height)
 {
-    HWND combo =
-        CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | comboStyle, 20, 20, kWidth, height,
-                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)), GetModuleHandleA(nullptr),
-                        nullptr);
+    HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | comboStyle, 20, 20, kWidth,
+                                 height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)),
+                                 GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(combo, nullptr) << "CreateWindowExA error " << GetLastError();
     DispatchPending();
     log.Name(combo, "combo");
@@ -55,9 +54,9 @@ HWND ComboBoxTest::CreateCombo(DWORD comboStyle, int height)
 
 HWND ComboBoxTest::CreateComboW(DWORD comboStyle)
 {
-    HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | comboStyle, 20, 20, kWidth,
-                                 kDroppedHeight, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)),
-                                 GetModuleHandleW(nullptr), nullptr);
+    HWND combo =
+        CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | comboStyle, 20, 20, kWidth, kDroppedHeight, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)), GetModuleHandleW(nullptr), nullptr);
     EXPECT_NE(combo, nullptr) << "CreateWindowExW error " << GetLastError();
     DispatchPending();
     log.Clear();

@@ -247,14 +247,19 @@ TEST_P(EditNoticeTest, TellsTheParent)
 INSTANTIATE_TEST_SUITE_P(
     Changes, EditNoticeTest,
     ::testing::Values(
-        NoticeCase{"TypingUpdatesThenChanges", ES_AUTOHSCROLL, [](HWND) { EditTest::TypeText("a"); }, {EN_UPDATE, EN_CHANGE}},
-        NoticeCase{"ARefusedCharacterChangesNothing", ES_AUTOHSCROLL | ES_NUMBER, [](HWND) { EditTest::TypeText("a"); }, {}},
+        NoticeCase{
+            "TypingUpdatesThenChanges", ES_AUTOHSCROLL, [](HWND) { EditTest::TypeText("a"); }, {EN_UPDATE, EN_CHANGE}},
+        NoticeCase{
+            "ARefusedCharacterChangesNothing", ES_AUTOHSCROLL | ES_NUMBER, [](HWND) { EditTest::TypeText("a"); }, {}},
         NoticeCase{"AMoveChangesNothing", ES_AUTOHSCROLL, [](HWND) { EditTest::Tap(VK_LEFT); }, {}},
-        NoticeCase{"SetTextOfASingleLineControlChanges", ES_AUTOHSCROLL,
-                   [](HWND edit) { SetWindowTextA(edit, "x"); }, {EN_UPDATE, EN_CHANGE}},
-        NoticeCase{"SetTextOfAMultiLineControlIsSilent", ES_MULTILINE,
-                   [](HWND edit) { SetWindowTextA(edit, "x"); }, {}},
-        NoticeCase{"ReplaceSelChanges", ES_MULTILINE,
+        NoticeCase{"SetTextOfASingleLineControlChanges",
+                   ES_AUTOHSCROLL,
+                   [](HWND edit) { SetWindowTextA(edit, "x"); },
+                   {EN_UPDATE, EN_CHANGE}},
+        NoticeCase{
+            "SetTextOfAMultiLineControlIsSilent", ES_MULTILINE, [](HWND edit) { SetWindowTextA(edit, "x"); }, {}},
+        NoticeCase{"ReplaceSelChanges",
+                   ES_MULTILINE,
                    [](HWND edit) { EditTest::Send(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("x")); },
                    {EN_UPDATE, EN_CHANGE}},
         NoticeCase{"FocusComesAndGoes", ES_AUTOHSCROLL, [](HWND) { SetFocus(nullptr); }, {EN_KILLFOCUS}}));
@@ -267,8 +272,7 @@ TEST_F(EditMessageTest, EnChangeComesAfterTheTextIsDrawn)
     log.Only({WM_PAINT, WM_COMMAND});
     log.Clear();
     TypeText("a");
-    EXPECT_TRUE(log.Matches({Msg(WM_COMMAND).To(parent).WParam(MAKEWPARAM(kEditId, EN_UPDATE)),
-                             Msg(WM_PAINT).To(edit),
+    EXPECT_TRUE(log.Matches({Msg(WM_COMMAND).To(parent).WParam(MAKEWPARAM(kEditId, EN_UPDATE)), Msg(WM_PAINT).To(edit),
                              Msg(WM_COMMAND).To(parent).WParam(MAKEWPARAM(kEditId, EN_CHANGE))}));
 }
 

@@ -53,9 +53,9 @@ HWND EditTest::CreateEdit(DWORD editStyle, const char* text, int width, int heig
 
 HWND EditTest::CreateEditW(DWORD editStyle, const wchar_t* text)
 {
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text, WS_CHILD | WS_VISIBLE | editStyle, 20, 20, 160, 24,
-                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND edit =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text, WS_CHILD | WS_VISIBLE | editStyle, 20, 20, 160, 24, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), GetModuleHandleW(nullptr), nullptr);
     EXPECT_NE(edit, nullptr) << "CreateWindowExW error " << GetLastError();
     DispatchPending();
     log.Clear();

@@ -37,7 +37,6 @@ public:
     // The edit's lines, each read with EM_LINEINDEX, EM_LINELENGTH and EM_GETLINE.
     static std::vector<std::string> Lines(HWND edit);
 
-
     // Input as a user gives it, through SendInput, then the queue run as a message loop does.
     static void Focus(HWND edit);
     static void Tap(WORD virtualKey);
