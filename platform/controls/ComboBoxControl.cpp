@@ -552,6 +552,10 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (!box) {
         if (message == WM_NCCREATE) {
             SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(new ComboBox(hwnd)));
+            // The scroll bars a program asks for are the list's, which shows its own as it needs: the combo box
+            // keeps none round its field.
+            const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+            SetWindowLongPtrW(hwnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_VSCROLL | WS_HSCROLL));
         }
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

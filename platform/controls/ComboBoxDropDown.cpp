@@ -138,7 +138,10 @@ void OpenDropDown(HWND combo)
     if (top + height > GetSystemMetrics(SM_CYSCREEN) && window.top - height >= 0) {
         top = window.top - height;
     }
-    SetWindowPos(list, HWND_TOPMOST, window.left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Showing leaves the order as it is, and the owner may have come above the hidden list since it was made: the
+    // list is put on top first, then shown.
+    SetWindowPos(list, HWND_TOPMOST, window.left, top, width, height, SWP_NOACTIVATE);
+    ShowWindow(list, SW_SHOWNA);
     box = ComboBox::Of(combo);
     if (!box) {
         return;

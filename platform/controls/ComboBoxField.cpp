@@ -112,8 +112,8 @@ HWND CreateComboField(HWND combo, const wchar_t* text)
     }
     const RECT item = box->ItemRect();
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(combo, GWLP_HINSTANCE));
-    const HWND edit = CreateWindowExW(0, L"EDIT", text ? text : L"", style, item.left, item.top,
-                                      item.right - item.left, item.bottom - item.top, combo,
+    const HWND edit = CreateWindowExW(0, L"EDIT", text ? text : L"", style, item.left, item.top, item.right - item.left,
+                                      item.bottom - item.top, combo,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboEditId)), instance, nullptr);
     if (edit) {
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc));

@@ -208,6 +208,8 @@ TEST_F(ComboBoxDropDownTest, ListShowsBelowWithTheSelectionInView)
 {
     HWND combo = MakeLongCombo();
     Send(combo, CB_SETCURSEL, 20);
+    // The owner comes above the hidden list, as when it is activated after making its controls.
+    SetWindowPos(parent, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Tap(VK_F4);
     const HWND list = ListOf(combo);
     ASSERT_TRUE(IsWindowVisible(list));
@@ -221,6 +223,7 @@ TEST_F(ComboBoxDropDownTest, ListShowsBelowWithTheSelectionInView)
     EXPECT_EQ(listRect.right, comboRect.right);
     EXPECT_LE(listRect.bottom - listRect.top, kDroppedHeight - (comboRect.bottom - comboRect.top));
     EXPECT_NE(GetWindowLongA(list, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    EXPECT_EQ(WindowFromPoint(ItemPoint(combo, 20)), list) << "the list shows above its owner";
     EXPECT_EQ(GetCapture(), combo);
     EXPECT_EQ(GetFocus(), combo);
     const int top = Send(combo, CB_GETTOPINDEX);
@@ -333,6 +336,34 @@ TEST_F(ComboBoxDropDownTest, ParentDestroyingOnDropDown)
     Tap(VK_F4);
     EXPECT_FALSE(IsWindow(combo));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+} // namespace
+} // namespace thinwin::test
+
+namespace thinwin::test {
+namespace {
+
+// Where the screen ends below the combo box, the list opens above it.
+TEST_F(ComboBoxDropDownTest, ListOpensAboveNearTheScreensEnd)
+{
+    HWND combo = MakeLongCombo();
+    RECT window{};
+    GetWindowRect(parent, &window);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    MoveWindow(parent, window.left, screenHeight - 120, window.right - window.left, 110, TRUE);
+    DispatchPending();
+    ClickAtPoint(ButtonPoint(combo));
+    const HWND list = ListOf(combo);
+    ASSERT_TRUE(IsWindowVisible(list));
+    RECT comboRect{};
+    RECT listRect{};
+    GetWindowRect(combo, &comboRect);
+    GetWindowRect(list, &listRect);
+    EXPECT_EQ(listRect.bottom, comboRect.top);
+    EXPECT_GE(listRect.top, 0);
+    ClickAtPoint(ItemPoint(combo, 2));
+    EXPECT_EQ(Send(combo, CB_GETCURSEL), 2);
 }
 
 } // namespace
