@@ -276,6 +276,17 @@ TEST_F(ComboBoxTest, ComboBoxInfoNamesTheParts)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
+// A program asks for WS_VSCROLL for the list: the field keeps its whole width, and the list has the bar.
+TEST_F(ComboBoxTest, ScrollBarStyleIsTheLists)
+{
+    HWND combo = CreateCombo(CBS_DROPDOWNLIST | WS_VSCROLL);
+    EXPECT_EQ(GetWindowLongA(combo, GWL_STYLE) & WS_VSCROLL, 0);
+    RECT client{};
+    GetClientRect(combo, &client);
+    EXPECT_EQ(client.right, kWidth);
+    EXPECT_NE(GetWindowLongA(ListOf(combo), GWL_STYLE) & WS_VSCROLL, 0);
+}
+
 TEST_F(ComboBoxTest, ExtendedInterfaceIsKept)
 {
     HWND combo = CreateCombo(CBS_DROPDOWNLIST);
