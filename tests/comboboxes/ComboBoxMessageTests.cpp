@@ -276,7 +276,7 @@ TEST_F(ComboBoxTest, ComboBoxInfoNamesTheParts)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
-// A program asks for WS_VSCROLL for the list: the field keeps its whole width, and the list has the bar.
+// A program asks for WS_VSCROLL for the list: the field keeps its whole width, and the list shows the bar it needs.
 TEST_F(ComboBoxTest, ScrollBarStyleIsTheLists)
 {
     HWND combo = CreateCombo(CBS_DROPDOWNLIST | WS_VSCROLL);
@@ -284,7 +284,15 @@ TEST_F(ComboBoxTest, ScrollBarStyleIsTheLists)
     RECT client{};
     GetClientRect(combo, &client);
     EXPECT_EQ(client.right, kWidth);
-    EXPECT_NE(GetWindowLongA(ListOf(combo), GWL_STYLE) & WS_VSCROLL, 0);
+    for (int i = 0; i < 30; ++i) {
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("item"));
+    }
+    Send(combo, CB_SHOWDROPDOWN, TRUE);
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(GetScrollBarInfo(ListOf(combo), OBJID_VSCROLL, &bar));
+    EXPECT_EQ(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0U);
+    Send(combo, CB_SHOWDROPDOWN, FALSE);
 }
 
 TEST_F(ComboBoxTest, ExtendedInterfaceIsKept)
