@@ -454,8 +454,13 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCTW& create)
     return 0;
 }
 
-void OnDestroy(ComboBox& box)
+void OnDestroy(HWND hwnd, ComboBox& box)
 {
+    // A combo box going while dropped tells nothing more: its list just goes with it, and the mouse is let go.
+    box.dropped = false;
+    if (GetCapture() == hwnd) {
+        ReleaseCapture();
+    }
     // The pop-up list is owned by the top-level window, so it would outlive the combo box.
     const HWND list = box.List();
     box.SetList(nullptr);
@@ -574,7 +579,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         delete box;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_CREATE: return OnCreate(hwnd, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
-    case WM_DESTROY: OnDestroy(*box); return 0;
+    case WM_DESTROY: OnDestroy(hwnd, *box); return 0;
     case WM_WINDOWPOSCHANGING:
         OnWindowPosChanging(*box, *reinterpret_cast<WINDOWPOS*>(lParam));
         return DefWindowProcW(hwnd, message, wParam, lParam);

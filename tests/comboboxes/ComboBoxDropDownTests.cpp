@@ -310,16 +310,18 @@ TEST_F(ComboBoxDropDownTest, ShowDropDownOpensAndCloses)
 }
 
 // The pop-up is owned by the top-level window, yet goes with its combo box; one destroyed while dropped lets the
-// mouse go.
+// mouse go and tells its parent nothing more.
 TEST_F(ComboBoxDropDownTest, DestroyingTheComboBoxTakesItsList)
 {
     HWND combo = MakeLongCombo();
     const HWND list = ListOf(combo);
     Tap(VK_F4);
+    log.Clear();
     DestroyWindow(combo);
     DispatchPending();
     EXPECT_FALSE(IsWindow(list));
     EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(Notifications().empty());
 }
 
 // A parent that destroys the combo box on hearing of the drop-down stops the opening cleanly.
