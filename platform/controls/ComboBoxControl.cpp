@@ -456,7 +456,8 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCTW& create)
 
 void OnDestroy(HWND hwnd, ComboBox& box)
 {
-    // A combo box going while dropped tells nothing more: its list just goes with it, and the mouse is let go.
+    // A combo box going while dropped without the focus (the focus leaving would have closed it) tells nothing
+    // more: its list just goes with it, and the mouse is let go.
     box.dropped = false;
     if (GetCapture() == hwnd) {
         ReleaseCapture();

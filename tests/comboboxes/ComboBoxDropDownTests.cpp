@@ -310,7 +310,7 @@ TEST_F(ComboBoxDropDownTest, ShowDropDownOpensAndCloses)
 }
 
 // The pop-up is owned by the top-level window, yet goes with its combo box; one destroyed while dropped lets the
-// mouse go and tells its parent nothing more.
+// mouse go.
 TEST_F(ComboBoxDropDownTest, DestroyingTheComboBoxTakesItsList)
 {
     HWND combo = MakeLongCombo();
@@ -321,7 +321,8 @@ TEST_F(ComboBoxDropDownTest, DestroyingTheComboBoxTakesItsList)
     DispatchPending();
     EXPECT_FALSE(IsWindow(list));
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_TRUE(Notifications().empty());
+    // The window is hidden before it is destroyed, so the focus leaves it first and closes the list as ever.
+    EXPECT_EQ(Notifications(), (std::vector<int>{kCancel, kClose, CBN_KILLFOCUS}));
 }
 
 // A parent that destroys the combo box on hearing of the drop-down stops the opening cleanly.
