@@ -347,6 +347,34 @@ TEST_F(ComboBoxDropDownTest, ParentDestroyingOnDropDown)
 namespace thinwin::test {
 namespace {
 
+// The dropped list holds whole items, unless CBS_NOINTEGRALHEIGHT lets it take the height given, all of it.
+TEST_F(ComboBoxDropDownTest, DroppedHeightHoldsWholeItemsUnlessAskedNot)
+{
+    for (const DWORD style : {DWORD{0}, static_cast<DWORD>(CBS_NOINTEGRALHEIGHT)}) {
+        SCOPED_TRACE(style);
+        HWND combo = CreateCombo(CBS_DROPDOWNLIST | style, kDroppedHeight);
+        AddItems(combo, {"alpha", "bravo"});
+        Send(combo, CB_SHOWDROPDOWN, TRUE);
+        const HWND list = ListOf(combo);
+        RECT comboRect{};
+        RECT listRect{};
+        RECT client{};
+        GetWindowRect(combo, &comboRect);
+        GetWindowRect(list, &listRect);
+        GetClientRect(list, &client);
+        const int itemHeight = Send(combo, CB_GETITEMHEIGHT, 0);
+        const int given = kDroppedHeight - (comboRect.bottom - comboRect.top);
+        if (style & CBS_NOINTEGRALHEIGHT) {
+            EXPECT_EQ(listRect.bottom - listRect.top, given);
+        } else {
+            EXPECT_EQ(client.bottom % itemHeight, 0);
+            EXPECT_GT(listRect.bottom - listRect.top, given - itemHeight);
+        }
+        Send(combo, CB_SHOWDROPDOWN, FALSE);
+        DestroyWindow(combo);
+    }
+}
+
 // Where the screen ends below the combo box, the list opens above it.
 TEST_F(ComboBoxDropDownTest, ListOpensAboveNearTheScreensEnd)
 {
