@@ -50,6 +50,24 @@ int ItemAt(HWND list, POINT screen)
     return HIWORD(found) ? -1 : static_cast<int>(LOWORD(found));
 }
 
+// A held press dragged above or below the list takes the selection to the item just beyond the shown ones,
+// which scrolls it into view: the list scrolls a line at each move. -1 beside the list or in an empty one.
+int ItemBeyond(HWND list, POINT screen)
+{
+    POINT p = screen;
+    ScreenToClient(list, &p);
+    RECT client{};
+    GetClientRect(list, &client);
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    if (count == 0 || (p.y >= 0 && p.y < client.bottom)) {
+        return -1;
+    }
+    const int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    const int itemHeight = std::max(static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0)), 1);
+    const int shown = std::max(static_cast<int>(client.bottom) / itemHeight, 1);
+    return p.y < 0 ? std::max(top - 1, 0) : std::min(top + shown, count - 1);
+}
+
 // The list's scroll bar runs a press in a loop of its own, with the mouse its own; the combo box takes the mouse
 // back when the press is over, if the list is still dropped.
 void LendCaptureToScrollBar(HWND combo, HWND list, POINT screen, LRESULT hit)
@@ -253,9 +271,14 @@ void OnDropDownMouseMove(HWND combo, LPARAM point)
     if (!box || !box->dropped) {
         return;
     }
-    const int index = ItemAt(box->List(), ScreenPointOf(combo, point));
+    const HWND list = box->List();
+    const POINT screen = ScreenPointOf(combo, point);
+    int index = ItemAt(list, screen);
+    if (index < 0 && (box->buttonPressed || box->pressInList)) {
+        index = ItemBeyond(list, screen);
+    }
     if (index >= 0 && index != box->Selection()) {
-        SendMessageW(box->List(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
 }
 

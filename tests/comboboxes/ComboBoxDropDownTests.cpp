@@ -256,6 +256,35 @@ TEST_F(ComboBoxDropDownTest, ScrollBarOfTheDroppedListScrolls)
     EXPECT_EQ(Send(combo, CB_GETCURSEL), 5);
 }
 
+// The press that opened the list, dragged below it, scrolls it a line at each move; let go there, it leaves the
+// list dropped.
+TEST_F(ComboBoxDropDownTest, DragBelowTheListScrollsIt)
+{
+    HWND combo = MakeLongCombo();
+    MoveMouseTo(ButtonPoint(combo));
+    input::PressAt(ButtonPoint(combo));
+    DispatchPending();
+    const HWND list = ListOf(combo);
+    RECT listRect{};
+    GetWindowRect(list, &listRect);
+    RECT client{};
+    GetClientRect(list, &client);
+    const int shown = client.bottom / Send(combo, CB_GETITEMHEIGHT, 0);
+    const POINT below{(listRect.left + listRect.right) / 2, listRect.bottom + 10};
+    MoveMouseTo(below);
+    DispatchPending();
+    EXPECT_EQ(Send(combo, CB_GETCURSEL), shown);
+    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 1);
+    MoveMouseTo(POINT{below.x, below.y + 1});
+    DispatchPending();
+    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 2);
+    input::ReleaseAt(below);
+    DispatchPending();
+    EXPECT_TRUE(ListShows(combo));
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(Send(combo, CB_GETCURSEL), CB_ERR);
+}
+
 TEST_F(ComboBoxDropDownTest, WheelScrollsTheDroppedList)
 {
     HWND combo = MakeLongCombo();
