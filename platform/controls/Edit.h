@@ -45,8 +45,12 @@ public:
 
     bool modified = false;
     bool focused = false;
-    bool tracking = false;  // the left button went down in the text and has not come up
-    POINT lastPointer{};    // where the pointer was at the last move of a press, in client coordinates
+    bool tracking = false; // the left button went down in the text and has not come up
+    POINT lastPointer{};   // where the pointer was at the last move of a press, in client coordinates
+    // A double click's word, which a drag after it grows from word by word.
+    bool byWords = false;
+    std::size_t wordStart = 0;
+    std::size_t wordEnd = 0;
     int wheelRemainder = 0; // part of a notch left over from the last WM_MOUSEWHEEL
 
 private:

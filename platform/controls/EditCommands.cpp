@@ -200,9 +200,8 @@ void ShowEditContextMenu(HWND hwnd, LPARAM point)
         at.y += edit->View().LineHeight();
         ClientToScreen(hwnd, &at);
     }
-    const auto chosen = static_cast<UINT>(
-        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y,
-                       0, hwnd, nullptr));
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, hwnd, nullptr));
     DestroyMenu(menu);
     if (chosen == EM_SETSEL) {
         SendMessageW(hwnd, EM_SETSEL, 0, -1);

@@ -112,7 +112,7 @@ bool MoveByKey(Edit& edit, WPARAM key, bool shift, bool control)
     if (!edit.MultiLine() && (key == VK_UP || key == VK_DOWN)) {
         key = key == VK_UP ? VK_LEFT : VK_RIGHT;
     }
-    std::size_t to = caret;
+    std::size_t to = 0;
     switch (key) {
     case VK_LEFT:
         // Without Shift a selection collapses to its start rather than the caret stepping from it.
@@ -275,8 +275,11 @@ void OnEditButtonDown(HWND hwnd, WPARAM keys, LPARAM point, bool doubleClick)
     }
     EditText& text = edit->Text();
     const std::size_t at = edit->View().CharAt(PointOf(point));
+    edit->byWords = doubleClick;
     if (doubleClick) {
         const auto [start, end] = text.WordAt(at);
+        edit->wordStart = start;
+        edit->wordEnd = end;
         text.SetSelection(static_cast<long long>(start), static_cast<long long>(end));
     } else if (keys & MK_SHIFT) {
         text.SetSelection(static_cast<long long>(text.Anchor()), static_cast<long long>(at));
@@ -295,9 +298,16 @@ namespace {
 void DragTo(Edit& edit, POINT point)
 {
     EditText& text = edit.Text();
-    const std::size_t at = edit.View().CharAt(point);
-    if (at != text.Caret()) {
-        text.SetSelection(static_cast<long long>(text.Anchor()), static_cast<long long>(at));
+    std::size_t anchor = text.Anchor();
+    std::size_t at = edit.View().CharAt(point);
+    if (edit.byWords) {
+        // After a double click the selection keeps its first word whole and takes whole words on either side.
+        const auto [start, end] = text.WordAt(at);
+        anchor = at < edit.wordStart ? edit.wordEnd : edit.wordStart;
+        at = at < edit.wordStart ? start : std::max(end, edit.wordEnd);
+    }
+    if (at != text.Caret() || anchor != text.Anchor()) {
+        text.SetSelection(static_cast<long long>(anchor), static_cast<long long>(at));
         AfterMove(edit);
     }
 }

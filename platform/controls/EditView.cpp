@@ -55,8 +55,8 @@ int EditView::CharWidth(WCHAR c) const
     if (c == L'\t') {
         return TabWidth();
     }
-    if (static_cast<std::size_t>(c) < m_widths.size()) {
-        return m_widths[static_cast<std::size_t>(c)];
+    if (c >= 0 && c < static_cast<WCHAR>(m_widths.size())) {
+        return m_widths[static_cast<unsigned char>(c)];
     }
     if (const auto found = m_otherWidths.find(c); found != m_otherWidths.end()) {
         return found->second;
@@ -186,11 +186,13 @@ void EditView::ScrollToCaret()
     const int width = std::max(static_cast<int>(rect.right - rect.left), 1);
     const EditLine shown = Line(line);
     const int x = TextWidth(shown.start, shown.start, std::min(caret, shown.end));
-    // A quarter of the width at a time, so that typing on past the edge does not scroll at every character.
+    // Ten characters at a time, as ES_AUTOHSCROLL is documented to scroll, so that typing on past the edge does not
+    // scroll at every character; at most half the width, so that the caret stays in view in a narrow control.
+    const int step = std::min(10 * m_averageWidth, width / 2);
     if (x < m_xOffset) {
-        m_xOffset = std::max(x - width / 4, 0);
+        m_xOffset = std::max(x - step, 0);
     } else if (x >= m_xOffset + width) {
-        m_xOffset = x - width + 1 + width / 4;
+        m_xOffset = x - width + 1 + step;
     }
 }
 

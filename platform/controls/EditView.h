@@ -47,7 +47,7 @@ public:
     int VisibleLines() const;
     // Scrolls by lines and pixels within what there is to scroll to; answers whether anything moved.
     bool ScrollBy(long long lines, long long pixels);
-    // Scrolls the least that brings the caret into view, horizontally by a quarter of the width at a time.
+    // Scrolls the least that brings the caret into view, horizontally by ten characters at a time.
     void ScrollToCaret();
     // The widest line measured since the text was set: the horizontal scroll bar's range.
     int Widest() const { return m_widest; }

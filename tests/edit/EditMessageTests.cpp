@@ -34,6 +34,33 @@ TEST_F(EditMessageTest, TextMadeWithTheWindowReadsBackInEitherForm)
     EXPECT_STREQ(ansi, "\xe9t\xe9");
 }
 
+TEST_F(EditMessageTest, TextMessagesCrossBetweenTheForms)
+{
+    // An ANSI sender to a control made through the W call, and a Unicode sender to one made through the A call.
+    HWND unicode = CreateEditW(ES_AUTOHSCROLL, L"");
+    SendMessageA(unicode, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("caf\xe9"));
+    wchar_t wide[8] = {};
+    GetWindowTextW(unicode, wide, 8);
+    EXPECT_STREQ(wide, L"caf\u00e9");
+    char line[8] = {};
+    const WORD room = 3;
+    std::memcpy(line, &room, sizeof room);
+    EXPECT_EQ(SendMessageA(unicode, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line)), 3);
+    EXPECT_EQ(std::string(line, 3), "caf");
+    SendMessageA(unicode, EM_SETPASSWORDCHAR, 0xE9, 0);
+    EXPECT_EQ(SendMessageW(unicode, EM_GETPASSWORDCHAR, 0, 0), 0xE9);
+    EXPECT_EQ(SendMessageA(unicode, EM_GETPASSWORDCHAR, 0, 0), 0xE9);
+
+    HWND ansi = CreateEdit(ES_AUTOHSCROLL);
+    SendMessageW(ansi, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"\u00e9t\u00e9"));
+    EXPECT_EQ(TextOf(ansi), "\xe9t\xe9");
+    wchar_t wideLine[8] = {};
+    const WORD wideRoom = 8;
+    std::memcpy(wideLine, &wideRoom, sizeof wideRoom);
+    EXPECT_EQ(SendMessageW(ansi, EM_GETLINE, 0, reinterpret_cast<LPARAM>(wideLine)), 3);
+    EXPECT_EQ(std::wstring(wideLine, 3), L"\u00e9t\u00e9");
+}
+
 struct SelectionCase {
     const char* name;
     int start;
@@ -116,6 +143,24 @@ TEST_F(EditMessageTest, ASingleLineControlAnswersForItsOneLine)
     EXPECT_EQ(Send(edit, EM_UNDO), TRUE);
     EXPECT_EQ(Send(edit, EM_SCROLL, SB_LINEDOWN), FALSE);
     EXPECT_EQ(Lines(edit), std::vector<std::string>{"secret"});
+}
+
+TEST_F(EditMessageTest, AMultiLineControlLeavesTabEscapeAndPlainEnterToTheDialog)
+{
+    HWND plain = CreateEdit(ES_MULTILINE, "", 160, 60);
+    HWND wantsReturn = CreateEdit(ES_MULTILINE | ES_WANTRETURN, "", 160, 60, kEditId + 1, 20, 90);
+    const auto codeFor = [](HWND edit, WPARAM key) {
+        MSG msg{};
+        msg.hwnd = edit;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = key;
+        return Send(edit, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTALLKEYS;
+    };
+    EXPECT_EQ(codeFor(plain, VK_RETURN), 0);
+    EXPECT_EQ(codeFor(wantsReturn, VK_RETURN), DLGC_WANTALLKEYS);
+    EXPECT_EQ(codeFor(wantsReturn, VK_TAB), 0);
+    EXPECT_EQ(codeFor(wantsReturn, VK_ESCAPE), 0);
+    EXPECT_EQ(codeFor(plain, 'A'), DLGC_WANTALLKEYS);
 }
 
 TEST_F(EditMessageTest, EveryLineReadsBackWithGetLine)
@@ -208,6 +253,29 @@ TEST_F(EditMessageTest, MarginsAreSetAndRead)
     // Without a font of the program's, the font's own margins are none.
     Send(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(EC_USEFONTINFO, EC_USEFONTINFO));
     EXPECT_EQ(Send(edit, EM_GETMARGINS), 0);
+}
+
+TEST_F(EditMessageTest, AMultiLineControlTakesTheProgramsFormattingRectangle)
+{
+    HWND multi = CreateEdit(ES_MULTILINE, "alpha beta gamma delta", 200, 80);
+    HWND single = CreateEdit(ES_AUTOHSCROLL, "alpha", 200, 24, kEditId + 1, 20, 110);
+    const LRESULT wide = Send(multi, EM_GETLINECOUNT);
+    RECT narrow{10, 5, 70, 60};
+    Send(multi, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&narrow));
+    RECT got{};
+    Send(multi, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&got));
+    EXPECT_TRUE(EqualRect(&got, &narrow));
+    // The text is laid out in it: narrower, it wraps onto more lines, and starts at its corner.
+    EXPECT_GT(Send(multi, EM_GETLINECOUNT), wide);
+    EXPECT_EQ(Send(multi, EM_POSFROMCHAR, 0), MAKELONG(10, 5));
+    // A null rectangle gives the control back its own.
+    Send(multi, EM_SETRECT, 0, 0);
+    EXPECT_EQ(Send(multi, EM_GETLINECOUNT), wide);
+    RECT before{};
+    Send(single, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&before));
+    Send(single, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&narrow));
+    Send(single, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&got));
+    EXPECT_TRUE(EqualRect(&got, &before));
 }
 
 TEST_F(EditMessageTest, PositionsAndPointsMapToEachOther)
