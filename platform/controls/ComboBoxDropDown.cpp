@@ -50,8 +50,9 @@ int ItemAt(HWND list, POINT screen)
     return HIWORD(found) ? -1 : static_cast<int>(LOWORD(found));
 }
 
-// A held press dragged above or below the list takes the selection to the item just beyond the shown ones,
-// which scrolls it into view: the list scrolls a line at each move. -1 beside the list or in an empty one.
+// A held press dragged above or below the list, off the combo box, takes the selection to the item just beyond the
+// shown ones, which scrolls it into view: the list scrolls a line at each move. -1 beside the list or in an empty
+// one.
 int ItemBeyond(HWND list, POINT screen)
 {
     POINT p = screen;
@@ -274,7 +275,9 @@ void OnDropDownMouseMove(HWND combo, LPARAM point)
     const HWND list = box->List();
     const POINT screen = ScreenPointOf(combo, point);
     int index = ItemAt(list, screen);
-    if (index < 0 && (box->buttonPressed || box->pressInList)) {
+    RECT comboWindow{};
+    GetWindowRect(combo, &comboWindow);
+    if (index < 0 && (box->buttonPressed || box->pressInList) && !PtInRect(&comboWindow, screen)) {
         index = ItemBeyond(list, screen);
     }
     if (index >= 0 && index != box->Selection()) {

@@ -265,6 +265,10 @@ TEST_F(ComboBoxDropDownTest, DragBelowTheListScrollsIt)
     input::PressAt(ButtonPoint(combo));
     DispatchPending();
     const HWND list = ListOf(combo);
+    // Held on the combo box, the press moves nothing.
+    MoveMouseTo(POINT{ButtonPoint(combo).x - 1, ButtonPoint(combo).y});
+    DispatchPending();
+    EXPECT_EQ(Send(combo, CB_GETCURSEL), CB_ERR);
     RECT listRect{};
     GetWindowRect(list, &listRect);
     RECT client{};
