@@ -22,6 +22,8 @@ constexpr WORD kUnaddressed = 0xFFFF;
 constexpr LPCSTR kButton = "BUTTON";
 constexpr LPCSTR kStatic = "STATIC";
 constexpr LPCSTR kListBox = "LISTBOX";
+constexpr LPCSTR kEdit = "EDIT";
+constexpr LPCSTR kComboBox = "COMBOBOX";
 
 struct Box {
     LPCSTR Title;
@@ -33,7 +35,7 @@ struct Box {
 
 // Four columns of boxes, 190, 190, 200 and 150 wide, 10 pixels from each other and from the client area's edges;
 // each group's controls sit 10 pixels inside its box's sides, below its title.
-constexpr std::array<Box, 10> kBoxes = {{
+constexpr std::array<Box, 11> kBoxes = {{
     {"Push buttons", 10, 10, 190, 122},
     {"Check boxes", 10, 142, 190, 128},
     {"Radio buttons", 10, 280, 190, 100},
@@ -44,6 +46,7 @@ constexpr std::array<Box, 10> kBoxes = {{
     {"Frames and rectangles", 410, 166, 200, 166},
     {"Icons", 410, 342, 200, 74},
     {"List box", 620, 10, 150, 164},
+    {"Text entry", 620, 184, 150, 232},
 }};
 
 // More items than the list shows, so that the keys and the wheel have somewhere to scroll it.
@@ -171,6 +174,68 @@ void CreateListGroup(HWND main, HFONT font)
                  SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Fig")));
 }
 
+// The colours a drop-down combo box offers, and the one its field starts with.
+constexpr std::array<LPCSTR, 6> kColours = {{"Red", "Orange", "Yellow", "Green", "Blue", "Violet"}};
+
+// Each label's identifier is its control's and this.
+constexpr WORD kEntryLabelOffset = 4;
+
+// One control of the text entry group under its label: the label's line, then the control, 52 pixels to a pair.
+// A combo box is made as high as it is with its list dropped.
+struct Entry {
+    LPCSTR Label;
+    LPCSTR ClassName;
+    LPCSTR Text;
+    DWORD Style;
+    DWORD ExStyle;
+    WORD Id;
+    int Height;
+};
+
+constexpr std::array<Entry, 4> kEntries = {{
+    {"Single line:", kEdit, "Some text", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE, kLineEditId, 22},
+    {"Password:", kEdit, "secret", ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE,
+     kPasswordEditId, 22},
+    {"Drop-down combo:", kComboBox, "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0,
+     kDropDownComboId, 120},
+    {"Drop-down list:", kComboBox, "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0,
+     kDropDownListId, 120},
+}};
+
+HWND CreateChild(HWND main, LPCSTR className, LPCSTR text, DWORD style, DWORD exStyle, WORD id, int y, int height,
+                 HFONT font)
+{
+    const HWND child =
+        CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 630, y, 130, height, main,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Startup().Instance, nullptr);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(FALSE, 0));
+    return child;
+}
+
+// The edits with their text, and the two combo boxes with their lists: the drop-down combo offers colours with
+// one chosen, the drop-down list the fruits sorted with Cherry chosen.
+void CreateTextEntryGroup(HWND main, HFONT font)
+{
+    int y = 202;
+    for (const Entry& entry : kEntries) {
+        CreateChild(main, kStatic, entry.Label, SS_LEFT, 0, static_cast<WORD>(entry.Id + kEntryLabelOffset), y, 16,
+                    font);
+        CreateChild(main, entry.ClassName, entry.Text, entry.Style, entry.ExStyle, entry.Id, y + 16, entry.Height,
+                    font);
+        y += 52;
+    }
+    const HWND colours = GetDlgItem(main, kDropDownComboId);
+    for (const LPCSTR colour : kColours) {
+        SendMessageA(colours, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(colour));
+    }
+    SendMessageA(colours, CB_SETCURSEL, 3, 0);
+    const HWND fruits = GetDlgItem(main, kDropDownListId);
+    for (const LPCSTR fruit : kFruits) {
+        SendMessageA(fruits, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(fruit));
+    }
+    SendMessageA(fruits, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Cherry"));
+}
+
 } // namespace
 
 void GalleryCreate(TMessageRec&)
@@ -182,6 +247,7 @@ void GalleryCreate(TMessageRec&)
     CreateButtonGroups(main, font);
     CreateStaticGroups(main, font);
     CreateListGroup(main, font);
+    CreateTextEntryGroup(main, font);
     // Made after the controls, the boxes lie beneath them in the z-order: whatever a box paints inside its frame,
     // its controls paint over, and a click inside a box finds the control there first.
     for (const Box& box : kBoxes) {

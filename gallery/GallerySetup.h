@@ -12,6 +12,11 @@ inline constexpr WORD kOwnerDrawnId = 141;
 inline constexpr WORD kAskButtonId = 151;
 inline constexpr WORD kAnswerId = 152;
 inline constexpr WORD kListBoxId = 201;
+// The text entry group: a single-line edit, a password edit, a drop-down combo box and a drop-down list.
+inline constexpr WORD kLineEditId = 211;
+inline constexpr WORD kPasswordEditId = 212;
+inline constexpr WORD kDropDownComboId = 213;
+inline constexpr WORD kDropDownListId = 214;
 
 inline constexpr int kClientWidth = 780;
 inline constexpr int kClientHeight = 426;

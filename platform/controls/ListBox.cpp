@@ -167,9 +167,14 @@ void ListBox::Invalidate() const
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
+HWND ListBox::Owner() const
+{
+    return m_owner ? m_owner : GetParent(m_hwnd);
+}
+
 void ListBox::Notify(WORD code) const
 {
-    if (const HWND parent = GetParent(m_hwnd)) {
+    if (const HWND parent = Owner()) {
         SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_hwnd), code), reinterpret_cast<LPARAM>(m_hwnd));
     }
 }

@@ -58,7 +58,11 @@ public:
     // Repaints on the next paint; a change of the list repaints the whole client area.
     void Invalidate() const;
 
-    // WM_COMMAND to the parent; the caller fetches the state again afterwards.
+    // The window told of the list's changes and asked for its colours: its parent, or the window that made it its
+    // part (a combo box's list, a pop-up whose owner is the combo box's top-level window).
+    HWND Owner() const;
+    void SetOwner(HWND owner) { m_owner = owner; }
+    // WM_COMMAND to the owner; the caller fetches the state again afterwards.
     void Notify(WORD code) const;
     bool Notifies() const { return (Style() & LBS_NOTIFY) != 0; }
 
@@ -71,6 +75,7 @@ public:
 
 private:
     HWND m_hwnd;
+    HWND m_owner = nullptr;
     ListBoxItems m_items;
     HFONT m_font = nullptr;
     int m_itemHeight = 0;

@@ -232,7 +232,8 @@ void OnVScroll(ListBox& box, WPARAM wParam)
 // default procedure's window colours.
 HBRUSH ChooseColors(HWND hwnd, HDC dc)
 {
-    const HWND parent = GetParent(hwnd);
+    const ListBox* box = ListBox::Of(hwnd);
+    const HWND parent = box ? box->Owner() : GetParent(hwnd);
     const HWND asked = parent ? parent : hwnd;
     const auto dcParam = reinterpret_cast<WPARAM>(dc);
     const auto self = reinterpret_cast<LPARAM>(hwnd);

@@ -106,8 +106,14 @@ bool (*&ListBoxTest())(HWND)
     return isListBox;
 }
 
-// A list box's messages that carry an item's text. Only the predefined list box reads them as text; to any other
-// window they are numbers of its own, passed unchanged.
+bool (*&ComboBoxTest())(HWND)
+{
+    static bool (*isComboBox)(HWND) = nullptr;
+    return isComboBox;
+}
+
+// A list box's and a combo box's messages that carry an item's text. Only the predefined list box and combo box
+// read them as text; to any other window they are numbers of its own, passed unchanged.
 bool CarriesListText(HWND hwnd, UINT msg)
 {
     switch (msg) {
@@ -116,24 +122,30 @@ bool CarriesListText(HWND hwnd, UINT msg)
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
     case LB_SELECTSTRING:
-    case LB_GETTEXT: break;
+    case LB_GETTEXT: return ListBoxTest() && ListBoxTest()(hwnd);
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+    case CB_SELECTSTRING:
+    case CB_GETLBTEXT: return ComboBoxTest() && ComboBoxTest()(hwnd);
     default: return false;
     }
-    return ListBoxTest() && ListBoxTest()(hwnd);
 }
 
-// LB_GETTEXT has no buffer size: the program makes the buffer as long as LB_GETTEXTLEN said, and the text's
-// length is the same in either form.
+// LB_GETTEXT and CB_GETLBTEXT have no buffer size: the program makes the buffer as long as LB_GETTEXTLEN (or
+// CB_GETLBTEXTLEN) said, and the text's length is the same in either form.
 template <typename SenderChar, typename ProcChar>
-LRESULT GetListTextAcross(WNDPROC proc, HWND hwnd, WPARAM index, LPARAM lParam)
+LRESULT GetListTextAcross(WNDPROC proc, HWND hwnd, UINT msg, WPARAM index, LPARAM lParam)
 {
     auto* out = reinterpret_cast<SenderChar*>(lParam);
-    const LRESULT length = proc(hwnd, LB_GETTEXTLEN, index, 0);
+    const UINT lengthMsg = msg == CB_GETLBTEXT ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
+    const LRESULT length = proc(hwnd, lengthMsg, index, 0);
     if (!out || length < 0) {
-        return proc(hwnd, LB_GETTEXT, index, lParam ? lParam : 0);
+        return proc(hwnd, msg, index, lParam ? lParam : 0);
     }
     std::vector<ProcChar> own(static_cast<std::size_t>(length) + 1, ProcChar{});
-    const LRESULT answer = proc(hwnd, LB_GETTEXT, index, reinterpret_cast<LPARAM>(own.data()));
+    const LRESULT answer = proc(hwnd, msg, index, reinterpret_cast<LPARAM>(own.data()));
     if (answer < 0) {
         return answer;
     }
@@ -153,9 +165,9 @@ LRESULT GetListTextAcross(WNDPROC proc, HWND hwnd, WPARAM index, LPARAM lParam)
 // The item messages that take text in lParam: it is converted to the procedure's form.
 LRESULT ListTextAcross(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == LB_GETTEXT) {
-        return procUnicode ? GetListTextAcross<char, wchar_t>(proc, hwnd, wParam, lParam)
-                           : GetListTextAcross<wchar_t, char>(proc, hwnd, wParam, lParam);
+    if (msg == LB_GETTEXT || msg == CB_GETLBTEXT) {
+        return procUnicode ? GetListTextAcross<char, wchar_t>(proc, hwnd, msg, wParam, lParam)
+                           : GetListTextAcross<wchar_t, char>(proc, hwnd, msg, wParam, lParam);
     }
     if (!lParam) {
         return proc(hwnd, msg, wParam, lParam);
@@ -249,6 +261,11 @@ LRESULT EditTextAcross(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPAR
 void SetListBoxTest(bool (*isListBox)(HWND))
 {
     ListBoxTest() = isListBox;
+}
+
+void SetComboBoxTest(bool (*isComboBox)(HWND))
+{
+    ComboBoxTest() = isComboBox;
 }
 
 void SetEditTest(bool (*isEdit)(HWND))

@@ -14,6 +14,8 @@ LRESULT CallInForm(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM w
 // item's text) carry text: those messages are converted for them alone, a superclass's or a subclassed one's
 // included, and pass unchanged to any other window.
 void SetListBoxTest(bool (*isListBox)(HWND));
+// The same for combo boxes and their item messages (CB_ADDSTRING and the others that take or give an item's text).
+void SetComboBoxTest(bool (*isComboBox)(HWND));
 // The same for edit controls, whose EM_REPLACESEL, EM_GETLINE and password character messages carry text.
 void SetEditTest(bool (*isEdit)(HWND));
 

@@ -2,6 +2,8 @@
 #include "user/SystemClasses.h"
 
 #include "controls/ButtonControl.h"
+#include "controls/ComboBoxControl.h"
+#include "controls/ComboBoxDropDown.h"
 #include "controls/EditControl.h"
 #include "controls/ListBoxControl.h"
 #include "controls/ScrollBarControl.h"
@@ -30,6 +32,8 @@ void EnsureSystemClasses()
     const Predefined predefined[] = {{ButtonClassInfo(), ButtonUnicodeProc()},
                                      {StaticClassInfo(), StaticUnicodeProc()},
                                      {ListBoxClassInfo(), ListBoxUnicodeProc()},
+                                     {ComboBoxClassInfo(), ComboBoxUnicodeProc()},
+                                     {ComboListClassInfo(), ComboListUnicodeProc()},
                                      {EditClassInfo(), EditUnicodeProc()},
                                      {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
@@ -38,6 +42,7 @@ void EnsureSystemClasses()
         RegisterSystemClass(each.info, each.unicodeProc);
     }
     SetListBoxTest(IsListBoxWindow);
+    SetComboBoxTest(IsComboBoxWindow);
     SetEditTest(IsEditWindow);
 }
 

@@ -84,13 +84,26 @@ const std::vector<ControlRow>& Controls()
         {gallery::kListBoxId, "ListBox", "",
          LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, BST_UNCHECKED,
          "List box"},
+        {gallery::kLineEditId, "Edit", "Some text", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, BST_UNCHECKED,
+         "Text entry"},
+        {gallery::kPasswordEditId, "Edit", "secret", ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+         BST_UNCHECKED, "Text entry"},
+        // A combo box's WS_VSCROLL is its list's.
+        {gallery::kDropDownComboId, "ComboBox", "Green", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+         BST_UNCHECKED, "Text entry"},
+        {gallery::kDropDownListId, "ComboBox", "Cherry", CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP | WS_GROUP,
+         BST_UNCHECKED, "Text entry"},
+        {215, "Static", "Single line:", SS_LEFT, BST_UNCHECKED, "Text entry"},
+        {216, "Static", "Password:", SS_LEFT, BST_UNCHECKED, "Text entry"},
+        {217, "Static", "Drop-down combo:", SS_LEFT, BST_UNCHECKED, "Text entry"},
+        {218, "Static", "Drop-down list:", SS_LEFT, BST_UNCHECKED, "Text entry"},
     };
     return kRows;
 }
 
 const std::vector<const char*> kBoxTitles = {
-    "Push buttons", "Check boxes", "Radio buttons",         "Text placement", "Owner-drawn",
-    "Message box",  "Static text", "Frames and rectangles", "Icons",          "List box",
+    "Push buttons", "Check boxes",           "Radio buttons", "Text placement", "Owner-drawn", "Message box",
+    "Static text",  "Frames and rectangles", "Icons",         "List box",       "Text entry",
 };
 
 // Window classes are named without regard to case.

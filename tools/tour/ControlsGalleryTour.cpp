@@ -1,5 +1,5 @@
-// ControlsGalleryTour: runs the controls gallery on the headless screen, saving the whole window, a menu open and
-// the message box.
+// ControlsGalleryTour: runs the controls gallery on the headless screen, saving the whole window, a menu open, the
+// message box and the drop-down list open.
 #include "Tour.h"
 #include "gallery/GalleryProgram.h"
 #include "gallery/GallerySetup.h"
@@ -30,9 +30,10 @@ HWND Main()
 
 int main(int argc, char** argv)
 {
-    thinwin::tour::Tour tour("ControlsGalleryTour",
-                             "Tours the controls gallery on a headless screen and writes gallery.png, gallery-menu.png "
-                             "and\ngallery-message-box.png into FOLDER.");
+    thinwin::tour::Tour tour(
+        "ControlsGalleryTour",
+        "Tours the controls gallery on a headless screen and writes gallery.png, gallery-menu.png,\n"
+        "gallery-message-box.png and gallery-drop-down.png into FOLDER.");
     if (const auto exitCode = tour.Start(argc, argv, kScreenWidth, kScreenHeight)) {
         return *exitCode;
     }
@@ -57,6 +58,19 @@ int main(int argc, char** argv)
         },
         [&] {
             tour.SaveScreen("gallery-message-box.png");
+            input::Tap(VK_ESCAPE);
+        },
+        // A click anywhere on the drop-down list opens its list; the pointer then rests on an item, which the
+        // list highlights.
+        [] { input::ClickAt(input::WindowCentre(GetDlgItem(Main(), gallery::kDropDownListId))); },
+        [] {
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof(info);
+            GetComboBoxInfo(GetDlgItem(Main(), gallery::kDropDownListId), &info);
+            input::MoveTo(input::WindowCentre(info.hwndList));
+        },
+        [&] {
+            tour.SaveScreen("gallery-drop-down.png");
             input::Tap(VK_ESCAPE);
         },
         [] { input::ClickAt(input::MenuBarItemCentre(Main(), 0)); },
