@@ -66,9 +66,11 @@ Bytes IconFile()
 {
     const Bytes first = IconBitmap(4);
     const std::uint32_t firstAt = 6 + 2 * 16;
-    return Word(0) + Word(1) + Word(2) +                                                                 //
-           Byte(16) + Byte(16) + Byte(16) + Byte(0) + Word(0) + Word(0) + Dword(static_cast<std::uint32_t>(first.size())) + Dword(firstAt) + //
-           Byte(0) + Byte(0) + Byte(0) + Byte(0) + Word(1) + Word(32) + Dword(static_cast<std::uint32_t>(kPngImage.size())) +
+    return Word(0) + Word(1) + Word(2) + //
+           Byte(16) + Byte(16) + Byte(16) + Byte(0) + Word(0) + Word(0) +
+           Dword(static_cast<std::uint32_t>(first.size())) + Dword(firstAt) + //
+           Byte(0) + Byte(0) + Byte(0) + Byte(0) + Word(1) + Word(32) +
+           Dword(static_cast<std::uint32_t>(kPngImage.size())) +
            Dword(firstAt + static_cast<std::uint32_t>(first.size())) + first + kPngImage;
 }
 
@@ -80,7 +82,8 @@ Bytes CursorFile()
            Dword(static_cast<std::uint32_t>(image.size())) + Dword(22) + image;
 }
 
-const Bytes kBitmapInfo = Dword(40) + Dword(2) + Dword(1) + Word(1) + Word(24) + Bytes(24, 0) + Bytes{1, 2, 3, 0, 4, 5, 6, 0};
+const Bytes kBitmapInfo =
+    Dword(40) + Dword(2) + Dword(1) + Word(1) + Word(24) + Bytes(24, 0) + Bytes{1, 2, 3, 0, 4, 5, 6, 0};
 const Bytes kBitmapFile = Raw("BM") + Dword(14 + 48) + Dword(0) + Dword(54) + kBitmapInfo;
 
 // One dialog item of a DIALOG template, on the four-byte boundary it starts at; the size of its creation data
@@ -115,8 +118,8 @@ Bytes Block(const std::vector<std::pair<int, std::u16string>>& strings)
 
 // A dialog of no caption and default style around one control, for the control rows.
 const std::string kControlDialogOpen = "1 DIALOG 0, 0, 10, 10\nBEGIN\n    ";
-const Bytes kControlDialogHeader = Dword(0x80880000) + Dword(0) + Word(1) + Word(0) + Word(0) + Word(10) + Word(10) +
-                                   Word(0) + Word(0) + Word(0);
+const Bytes kControlDialogHeader =
+    Dword(0x80880000) + Dword(0) + Word(1) + Word(0) + Word(0) + Word(10) + Word(10) + Word(0) + Word(0) + Word(0);
 
 StatementRow ControlRow(const std::string& name, const std::string& statement, const Bytes& item)
 {
@@ -134,7 +137,8 @@ const Bytes kVersionTable = Word(64) + Word(0) + Word(1) + Text(u"040904b0") + k
 // "StringFileInfo": 6 + 30 = 36, then the table.
 const Bytes kVersionStrings = Word(100) + Word(0) + Word(1) + Text(u"StringFileInfo") + kVersionTable;
 // "Translation" = 0x0409, 1200: 6 + 24 (padded to 32) + 4.
-const Bytes kVersionTranslation = Word(36) + Word(4) + Word(0) + Text(u"Translation") + PadFrom(30) + Word(0x0409) + Word(1200);
+const Bytes kVersionTranslation =
+    Word(36) + Word(4) + Word(0) + Text(u"Translation") + PadFrom(30) + Word(0x0409) + Word(1200);
 // "VarFileInfo": 6 + 24 = 30, padded to 32, then the translation.
 const Bytes kVersionVars = Word(68) + Word(0) + Word(1) + Text(u"VarFileInfo") + PadFrom(30) + kVersionTranslation;
 // "VS_VERSION_INFO": 6 + 32 = 38, padded to 40, the 52 bytes of fixed information, the children.
@@ -160,10 +164,10 @@ const StatementRow kStatements[] = {
      "    MENUITEM SEPARATOR\n  END\n  MENUITEM \"&Quit\", 11\nEND\n",
      {},
      {{N(kMenu), N(3), 0,
-       Word(1) + Word(4) + Dword(0) +                                                                        //
-           Dword(0) + Dword(0) + Dword(100) + Word(0x01) + Text(u"&File") + PadFrom(34) + Dword(7) +       //
-           Dword(0) + Dword(8) + Dword(10) + Word(0) + Text(u"&Open") + PadFrom(66) +                       //
-           Dword(0x800) + Dword(0) + Dword(0) + Word(0x80) + Text(u"") + PadFrom(84) +                     //
+       Word(1) + Word(4) + Dword(0) +                                                                //
+           Dword(0) + Dword(0) + Dword(100) + Word(0x01) + Text(u"&File") + PadFrom(34) + Dword(7) + //
+           Dword(0) + Dword(8) + Dword(10) + Word(0) + Text(u"&Open") + PadFrom(66) +                //
+           Dword(0x800) + Dword(0) + Dword(0) + Word(0x80) + Text(u"") + PadFrom(84) +               //
            Dword(0) + Dword(0) + Dword(11) + Word(0x80) + Text(u"&Quit")}}},
     {"DialogDefaultStyleTakesCaption",
      "3 DIALOG 1, 2, 30, 40\nCAPTION \"Hi\"\nBEGIN\n  PUSHBUTTON \"OK\", 1, 3, 4, 5, 6\nEND\n",
@@ -184,9 +188,9 @@ const StatementRow kStatements[] = {
      {},
      {{N(kDialog), N(4), 0,
        Word(1) + Word(0xFFFF) + Dword(99) + Dword(8) + Dword(0x80000040) + Word(1) + Word(1) + Word(2) + Word(30) +
-           Word(40) + Ordinal(5) + Text(u"Cls") + Text(u"") + Word(9) + Word(700) + Byte(1) + Byte(0) +
-           Text(u"Sans") + Dword(77) + Dword(0x20) + Dword(0x50020000) + Word(1) + Word(2) + Word(3) + Word(4) +
-           Dword(5) + Ordinal(0x82) + Text(u"T") + Word(0)}}},
+           Word(40) + Ordinal(5) + Text(u"Cls") + Text(u"") + Word(9) + Word(700) + Byte(1) + Byte(0) + Text(u"Sans") +
+           Dword(77) + Dword(0x20) + Dword(0x50020000) + Word(1) + Word(2) + Word(3) + Word(4) + Dword(5) +
+           Ordinal(0x82) + Text(u"T") + Word(0)}}},
     {"StringTableBlocksOfSixteen",
      "STRINGTABLE\nBEGIN\n  1, \"one\"\n  17 \"x\"\n  16, \"\"\nEND\n",
      {},
@@ -200,8 +204,8 @@ const StatementRow kStatements[] = {
      "  0x70, 13, VIRTKEY, NOINVERT\nEND\n",
      {},
      {{N(kAccelerator), N(5), 0,
-       Word(0) + Word(3) + Word(10) + Word(0) + Word(0x01 | 0x08 | 0x04) + Word('A') + Word(11) + Word(0) +
-           Word(0x10) + Word('b') + Word(12) + Word(0) + Word(0x80 | 0x01 | 0x02) + Word(0x70) + Word(13) + Word(0)}}},
+       Word(0) + Word(3) + Word(10) + Word(0) + Word(0x01 | 0x08 | 0x04) + Word('A') + Word(11) + Word(0) + Word(0x10) +
+           Word('b') + Word(12) + Word(0) + Word(0x80 | 0x01 | 0x02) + Word(0x70) + Word(13) + Word(0)}}},
     {"IconSplitIntoImagesAndGroup",
      "app ICON \"res\\\\app.ico\"\n",
      {{"res/app.ico", IconFile()}},
@@ -218,7 +222,9 @@ const StatementRow kStatements[] = {
       {N(kGroupCursor), N(7), 0,
        Word(0) + Word(2) + Word(1) + Word(32) + Word(64) + Word(1) + Word(1) +
            Dword(static_cast<std::uint32_t>(IconBitmap(1).size() + 4)) + Word(1)}}},
-    {"BitmapWithoutFileHeader", "logo BITMAP logo.bmp\n", {{"logo.bmp", kBitmapFile}},
+    {"BitmapWithoutFileHeader",
+     "logo BITMAP logo.bmp\n",
+     {{"logo.bmp", kBitmapFile}},
      {{N(kBitmap), S(u"LOGO"), 0, kBitmapInfo}}},
     {"VersionInfoBlocksAndValues",
      "1 VERSIONINFO\nFILEVERSION 1,2,3,4\nPRODUCTVERSION 5,6\nFILEFLAGSMASK 0x3fL\nFILEFLAGS 0x1L\n"
@@ -227,15 +233,14 @@ const StatementRow kStatements[] = {
      "  BLOCK \"VarFileInfo\"\n  BEGIN\n    VALUE \"Translation\", 0x409, 1200\n  END\nEND\n",
      {},
      {{N(kVersion), N(1), 0, kVersionInfo}}},
-    {"RcdataWordsLongsAndStrings", "6 RCDATA { 1, 2L, \"ab\", L\"c\", -1 0x10 | 0x01 }\n", {},
-     {{N(kRcdata), N(6), 0,
-       Word(1) + Dword(2) + Raw("ab") + Units(u"c") + Word(0xFFFF) + Word(0x11)}}},
+    {"RcdataWordsLongsAndStrings",
+     "6 RCDATA { 1, 2L, \"ab\", L\"c\", -1 0x10 | 0x01 }\n",
+     {},
+     {{N(kRcdata), N(6), 0, Word(1) + Dword(2) + Raw("ab") + Units(u"c") + Word(0xFFFF) + Word(0x11)}}},
     {"UserTypesByNameAndNumber",
      "7 MYTYPE \"blob.bin\"\n8 300 BEGIN 0x4142 END\nx mytype { 1 }\n",
      {{"blob.bin", Bytes{9, 8, 7}}},
-     {{S(u"MYTYPE"), N(7), 0, Bytes{9, 8, 7}},
-      {N(300), N(8), 0, Word(0x4142)},
-      {S(u"MYTYPE"), S(u"X"), 0, Word(1)}}},
+     {{S(u"MYTYPE"), N(7), 0, Bytes{9, 8, 7}}, {N(300), N(8), 0, Word(0x4142)}, {S(u"MYTYPE"), S(u"X"), 0, Word(1)}}},
     {"LanguageForTheScriptAndForOneResource",
      "1 RCDATA { 1 }\nLANGUAGE 9, 1\n2 RCDATA { 2 }\n3 RCDATA LANGUAGE 7, 1 { 3 }\n4 RCDATA { 4 }\n",
      {},
@@ -261,9 +266,13 @@ const StatementRow kStatements[] = {
      "STRINGTABLE { 1, \"\\x80\\xE9\" }\n#pragma code_page(65001)\nSTRINGTABLE { 2, \"\xC3\xA9\xE2\x82\xAC\" }\n",
      {},
      {{N(kString), N(1), 0, Block({{1, u"\u20AC\u00E9"}, {2, u"\u00E9\u20AC"}})}}},
-    {"BracesForBeginAndEnd", "1 MENU { POPUP \"a\" { MENUITEM \"b\", 1 } }\n", {},
+    {"BracesForBeginAndEnd",
+     "1 MENU { POPUP \"a\" { MENUITEM \"b\", 1 } }\n",
+     {},
      {{N(kMenu), N(1), 0, Word(0) + Word(0) + Word(0x90) + Text(u"a") + Word(0x80) + Word(1) + Text(u"b")}}},
-    {"KeywordsInAnyCase", "1 menu begin menuitem \"b\", 1 end\n", {},
+    {"KeywordsInAnyCase",
+     "1 menu begin menuitem \"b\", 1 end\n",
+     {},
      {{N(kMenu), N(1), 0, Word(0) + Word(0) + Word(0x80) + Word(1) + Text(u"b")}}},
     {"MemoryFlagsAccepted", "1 RCDATA PRELOAD DISCARDABLE { 1 }\n", {}, {{N(kRcdata), N(1), 0, Word(1)}}},
     // Control statements in a dialog: each with the documented default style, and WS_CHILD | WS_VISIBLE.
@@ -274,8 +283,7 @@ const StatementRow kStatements[] = {
     ControlRow("DefPushButton", "DEFPUSHBUTTON \"a\", 5, 1, 2, 3, 4",
                Item(0x50010001, 0, 5, Ordinal(0x80), Text(u"a"))),
     ControlRow("CheckBox", "CHECKBOX \"a\", 5, 1, 2, 3, 4", Item(0x50010002, 0, 5, Ordinal(0x80), Text(u"a"))),
-    ControlRow("AutoCheckBox", "AUTOCHECKBOX \"a\", 5, 1, 2, 3, 4",
-               Item(0x50010003, 0, 5, Ordinal(0x80), Text(u"a"))),
+    ControlRow("AutoCheckBox", "AUTOCHECKBOX \"a\", 5, 1, 2, 3, 4", Item(0x50010003, 0, 5, Ordinal(0x80), Text(u"a"))),
     ControlRow("State3", "STATE3 \"a\", 5, 1, 2, 3, 4", Item(0x50010005, 0, 5, Ordinal(0x80), Text(u"a"))),
     ControlRow("Auto3State", "AUTO3STATE \"a\", 5, 1, 2, 3, 4", Item(0x50010006, 0, 5, Ordinal(0x80), Text(u"a"))),
     ControlRow("RadioButton", "RADIOBUTTON \"a\", 5, 1, 2, 3, 4", Item(0x50010004, 0, 5, Ordinal(0x80), Text(u"a"))),
@@ -294,9 +302,9 @@ const StatementRow kStatements[] = {
                Item(0x50000003, 0, 5, Ordinal(0x80), Text(u"x"))),
     ControlRow("ControlOfAProgramsClass", "CONTROL \"\", 5, \"MyClass\", 0, 1, 2, 3, 4, 0x200",
                Item(0x50000000, 0x200, 5, Text(u"MyClass"), Text(u""))),
-    ControlRow("ControlWithCreationData", "CONTROL \"x\", 5, \"Button\", 0, 1, 2, 3, 4 BEGIN 1, 2 END",
-               Item(0x50000000, 0, 5, Ordinal(0x80), Text(u"x"), Word(1) + Word(2) + Word(3) + Word(4),
-                    Word(1) + Word(2))),
+    ControlRow(
+        "ControlWithCreationData", "CONTROL \"x\", 5, \"Button\", 0, 1, 2, 3, 4 BEGIN 1, 2 END",
+        Item(0x50000000, 0, 5, Ordinal(0x80), Text(u"x"), Word(1) + Word(2) + Word(3) + Word(4), Word(1) + Word(2))),
     ControlRow("StyleAddsToTheDefaultAndNotTakesAway", "PUSHBUTTON \"b\", 5, 1, 2, 3, 4, 0x1 | NOT 0x10000L",
                Item(0x50000001, 0, 5, Ordinal(0x80), Text(u"b"))),
     ControlRow("StyleAndExtendedStyle", "EDITTEXT 5, 1, 2, 3, 4, 0x80, 0x200",

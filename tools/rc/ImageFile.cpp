@@ -59,7 +59,8 @@ std::optional<std::vector<IconImage>> ImageFile::ReadIcons(const std::vector<std
             image.planes = WordAt(file, entry + 4);
             image.bitCount = WordAt(file, entry + 6);
         }
-        if ((cursor || image.bitCount == 0) && size >= kBitmapInfoHeaderSize && DwordAt(image.bits, 0) == kBitmapInfoHeaderSize) {
+        if ((cursor || image.bitCount == 0) && size >= kBitmapInfoHeaderSize &&
+            DwordAt(image.bits, 0) == kBitmapInfoHeaderSize) {
             image.planes = WordAt(image.bits, 12);
             image.bitCount = WordAt(image.bits, 14);
         }
@@ -68,7 +69,8 @@ std::optional<std::vector<IconImage>> ImageFile::ReadIcons(const std::vector<std
     return images;
 }
 
-std::optional<std::vector<std::uint8_t>> ImageFile::ReadBitmap(const std::vector<std::uint8_t>& file, std::string& error)
+std::optional<std::vector<std::uint8_t>> ImageFile::ReadBitmap(const std::vector<std::uint8_t>& file,
+                                                               std::string& error)
 {
     if (file.size() < kBitmapFileHeaderSize + kBitmapInfoHeaderSize / 4 || file[0] != 'B' || file[1] != 'M') {
         error = "is not a bitmap file";

@@ -131,7 +131,9 @@ std::string Lower(std::string text)
 class IfExpression {
 public:
     IfExpression(const std::vector<Token>& tokens, const std::string& file, int line)
-        : m_tokens(tokens), m_file(file), m_line(line)
+        : m_tokens(tokens)
+        , m_file(file)
+        , m_line(line)
     {
     }
 
@@ -177,8 +179,8 @@ private:
     long long Binary(int level)
     {
         static const std::vector<std::vector<std::string>> kLevels = {
-            {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"<<", ">>"}, {"+", "-"},
-            {"*", "/", "%"}};
+            {"||"},       {"&&"},     {"|"},          {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
+            {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
         if (level == static_cast<int>(kLevels.size())) {
             return Unary();
         }
@@ -199,35 +201,77 @@ private:
     {
         const auto uleft = static_cast<unsigned long long>(left);
         const auto uright = static_cast<unsigned long long>(right);
-        if (op == "||") return static_cast<long long>(left != 0 || right != 0);
-        if (op == "&&") return static_cast<long long>(left != 0 && right != 0);
-        if (op == "|") return static_cast<long long>(uleft | uright);
-        if (op == "^") return static_cast<long long>(uleft ^ uright);
-        if (op == "&") return static_cast<long long>(uleft & uright);
-        if (op == "==") return static_cast<long long>(left == right);
-        if (op == "!=") return static_cast<long long>(left != right);
-        if (op == "<") return static_cast<long long>(left < right);
-        if (op == ">") return static_cast<long long>(left > right);
-        if (op == "<=") return static_cast<long long>(left <= right);
-        if (op == ">=") return static_cast<long long>(left >= right);
-        if (op == "<<") return static_cast<long long>(uleft << (uright & 63U));
-        if (op == ">>") return left >> (uright & 63U);
-        if (op == "+") return static_cast<long long>(uleft + uright);
-        if (op == "-") return static_cast<long long>(uleft - uright);
-        if (op == "*") return static_cast<long long>(uleft * uright);
+        if (op == "||") {
+            return static_cast<long long>(left != 0 || right != 0);
+        }
+        if (op == "&&") {
+            return static_cast<long long>(left != 0 && right != 0);
+        }
+        if (op == "|") {
+            return static_cast<long long>(uleft | uright);
+        }
+        if (op == "^") {
+            return static_cast<long long>(uleft ^ uright);
+        }
+        if (op == "&") {
+            return static_cast<long long>(uleft & uright);
+        }
+        if (op == "==") {
+            return static_cast<long long>(left == right);
+        }
+        if (op == "!=") {
+            return static_cast<long long>(left != right);
+        }
+        if (op == "<") {
+            return static_cast<long long>(left < right);
+        }
+        if (op == ">") {
+            return static_cast<long long>(left > right);
+        }
+        if (op == "<=") {
+            return static_cast<long long>(left <= right);
+        }
+        if (op == ">=") {
+            return static_cast<long long>(left >= right);
+        }
+        if (op == "<<") {
+            return static_cast<long long>(uleft << (uright & 63U));
+        }
+        if (op == ">>") {
+            return left >> (uright & 63U);
+        }
+        if (op == "+") {
+            return static_cast<long long>(uleft + uright);
+        }
+        if (op == "-") {
+            return static_cast<long long>(uleft - uright);
+        }
+        if (op == "*") {
+            return static_cast<long long>(uleft * uright);
+        }
         if (right == 0) {
             Fail("division by zero in #if expression");
         }
-        if (op == "/") return left / right;
+        if (op == "/") {
+            return left / right;
+        }
         return left % right;
     }
 
     long long Unary()
     {
-        if (Accept("!")) return static_cast<long long>(Unary() == 0);
-        if (Accept("~")) return static_cast<long long>(~static_cast<unsigned long long>(Unary()));
-        if (Accept("-")) return static_cast<long long>(0ULL - static_cast<unsigned long long>(Unary()));
-        if (Accept("+")) return Unary();
+        if (Accept("!")) {
+            return static_cast<long long>(Unary() == 0);
+        }
+        if (Accept("~")) {
+            return static_cast<long long>(~static_cast<unsigned long long>(Unary()));
+        }
+        if (Accept("-")) {
+            return static_cast<long long>(0ULL - static_cast<unsigned long long>(Unary()));
+        }
+        if (Accept("+")) {
+            return Unary();
+        }
         if (Accept("(")) {
             const long long value = Conditional();
             if (!Accept(")")) {
@@ -260,7 +304,8 @@ private:
 
 } // namespace
 
-Preprocessor::Preprocessor(PreprocessOptions options) : m_options(std::move(options))
+Preprocessor::Preprocessor(PreprocessOptions options)
+    : m_options(std::move(options))
 {
     const auto builtIn = std::make_shared<const std::string>("<built-in>");
     auto define = [&](const std::string& name, const std::string& value) {
@@ -302,7 +347,8 @@ void Preprocessor::ReadFile(const std::filesystem::path& path, int depth, const 
     contents << in.rdbuf();
     std::string text = contents.str();
     m_dependencies.push_back(path);
-    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF && static_cast<unsigned char>(text[1]) == 0xFE) {
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF &&
+        static_cast<unsigned char>(text[1]) == 0xFE) {
         text = Utf16ToUtf8(text);
         source.codePage = kUtf8CodePage;
     } else if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
@@ -353,16 +399,18 @@ void Preprocessor::ReadFile(const std::filesystem::path& path, int depth, const 
     }
     m_includerFolders.pop_back();
     if (!conditionals.empty()) {
-        throw ScriptError(*source.name, conditionals.back().line, "expected #endif for this conditional before the end of the file");
+        throw ScriptError(*source.name, conditionals.back().line,
+                          "expected #endif for this conditional before the end of the file");
     }
 }
 
-void Preprocessor::Directive(Source& source, const std::string& text, int line,
-                             std::vector<Conditional>& conditionals, int depth)
+void Preprocessor::Directive(Source& source, const std::string& text, int line, std::vector<Conditional>& conditionals,
+                             int depth)
 {
     std::size_t nameEnd = 0;
     const std::string body = Trim(text);
-    while (nameEnd < body.size() && (std::isalnum(static_cast<unsigned char>(body[nameEnd])) != 0 || body[nameEnd] == '_')) {
+    while (nameEnd < body.size() &&
+           (std::isalnum(static_cast<unsigned char>(body[nameEnd])) != 0 || body[nameEnd] == '_')) {
         ++nameEnd;
     }
     const std::string name = body.substr(0, nameEnd);
@@ -540,7 +588,8 @@ void Preprocessor::Include(Source& source, const std::string& text, int line, in
         return;
     }
     if (depth + 1 > kMaximumIncludeDepth) {
-        throw ScriptError(*source.name, line, "includes nest deeper than " + std::to_string(kMaximumIncludeDepth) + " files");
+        throw ScriptError(*source.name, line,
+                          "includes nest deeper than " + std::to_string(kMaximumIncludeDepth) + " files");
     }
     Token at;
     at.file = source.name;
@@ -622,8 +671,8 @@ std::vector<Token> Preprocessor::Expand(const std::vector<Token>& tokens, std::s
             }
             if (arguments.size() != macro.parameters.size()) {
                 throw ScriptError(*token.file, token.line,
-                                  token.text + " takes " + std::to_string(macro.parameters.size()) + " arguments, not " +
-                                      std::to_string(arguments.size()));
+                                  token.text + " takes " + std::to_string(macro.parameters.size()) +
+                                      " arguments, not " + std::to_string(arguments.size()));
             }
             at = scan;
         }
@@ -680,9 +729,8 @@ std::vector<Token> Preprocessor::Substitute(const Macro& macro, const std::vecto
                 right = next.text;
             }
             Token& left = substituted.back();
-            const std::string joined = (left.kind == TokenKind::String ? (left.wide ? "L\"" : "\"") + left.text + "\""
-                                                                       : left.text) +
-                                       right;
+            const std::string joined =
+                (left.kind == TokenKind::String ? (left.wide ? "L\"" : "\"") + left.text + "\"" : left.text) + right;
             std::vector<Token> relexed = ScriptLexer::Tokenize(joined, at.file, at.line);
             substituted.pop_back();
             for (Token& part : relexed) {

@@ -56,8 +56,8 @@ private:
     void Include(Source& source, const std::string& text, int line, int depth);
     void Pragma(Source& source, const std::string& text, int line);
     std::vector<Token> Expand(const std::vector<Token>& tokens, std::set<std::string>& disabled);
-    std::vector<Token> Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments,
-                                  const Token& at, std::set<std::string>& disabled);
+    std::vector<Token> Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments, const Token& at,
+                                  std::set<std::string>& disabled);
     long long Evaluate(const Source& source, const std::vector<Token>& tokens, int line);
     std::filesystem::path FindInclude(const std::string& name, bool quoted) const;
 

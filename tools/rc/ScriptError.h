@@ -9,7 +9,9 @@ namespace thinwin::rc {
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(std::string file, int line, const std::string& what)
-        : std::runtime_error(what), m_file(std::move(file)), m_line(line)
+        : std::runtime_error(what)
+        , m_file(std::move(file))
+        , m_line(line)
     {
     }
 

@@ -41,7 +41,8 @@ std::u16string UpperName(std::u16string name)
 }
 
 // The keywords that open a statement's optional part; a name standing where a file name could be is one of these.
-const char* const kMemoryFlags[] = {"PRELOAD", "LOADONCALL", "MOVEABLE", "FIXED", "PURE", "IMPURE", "DISCARDABLE", "SHARED", "NONSHARED"};
+const char* const kMemoryFlags[] = {"PRELOAD", "LOADONCALL",  "MOVEABLE", "FIXED",    "PURE",
+                                    "IMPURE",  "DISCARDABLE", "SHARED",   "NONSHARED"};
 
 struct ControlForm {
     const char* keyword;
@@ -76,16 +77,17 @@ struct ClassAtom {
     std::uint16_t atom;
 };
 
-const ClassAtom kClassAtoms[] = {{"BUTTON", kAtomButton},       {"EDIT", kAtomEdit},       {"STATIC", kAtomStatic},
-                                 {"LISTBOX", kAtomListBox},     {"SCROLLBAR", kAtomScrollBar}, {"COMBOBOX", kAtomComboBox}};
+const ClassAtom kClassAtoms[] = {{"BUTTON", kAtomButton},   {"EDIT", kAtomEdit},           {"STATIC", kAtomStatic},
+                                 {"LISTBOX", kAtomListBox}, {"SCROLLBAR", kAtomScrollBar}, {"COMBOBOX", kAtomComboBox}};
 
 struct MenuOption {
     const char* keyword;
     std::uint16_t flag;
 };
 
-const MenuOption kMenuOptions[] = {{"CHECKED", kMenuChecked},     {"GRAYED", kMenuGrayed},   {"INACTIVE", kMenuInactive},
-                                   {"MENUBREAK", kMenuBreak},     {"MENUBARBREAK", kMenuBarBreak}, {"HELP", kMenuHelp}};
+const MenuOption kMenuOptions[] = {{"CHECKED", kMenuChecked},       {"GRAYED", kMenuGrayed},
+                                   {"INACTIVE", kMenuInactive},     {"MENUBREAK", kMenuBreak},
+                                   {"MENUBARBREAK", kMenuBarBreak}, {"HELP", kMenuHelp}};
 
 // A name or number in a template: 0xFFFF and the number, or the name's characters and a zero.
 void WriteNameOrOrdinal(ByteWriter& out, const ResourceId& id)
@@ -116,7 +118,9 @@ std::string Show(const ResourceId& id)
 
 ScriptParser::ScriptParser(std::vector<Token> tokens, std::string scriptName,
                            std::vector<std::filesystem::path> searchFolders)
-    : m_tokens(std::move(tokens)), m_scriptName(std::move(scriptName)), m_searchFolders(std::move(searchFolders))
+    : m_tokens(std::move(tokens))
+    , m_scriptName(std::move(scriptName))
+    , m_searchFolders(std::move(searchFolders))
 {
 }
 
@@ -294,7 +298,7 @@ ScriptParser::Value ScriptParser::Product()
         if (divide && right.number == 0) {
             FailAt(at, "division by zero");
         }
-        value.number = multiply ? value.number * right.number
+        value.number = multiply    ? value.number * right.number
                        : remainder ? value.number % right.number
                                    : value.number / right.number;
         value.isLong = value.isLong || right.isLong;
@@ -544,9 +548,8 @@ ScriptParser::Options ScriptParser::ResourceOptions(bool allowMemoryFlags)
             Language(options.language);
         } else if (AcceptKeyword("VERSION") || AcceptKeyword("CHARACTERISTICS")) {
             Number();
-        } else if (allowMemoryFlags &&
-                   std::any_of(std::begin(kMemoryFlags), std::end(kMemoryFlags),
-                               [&](const char* flag) { return PeekKeyword(flag); })) {
+        } else if (allowMemoryFlags && std::any_of(std::begin(kMemoryFlags), std::end(kMemoryFlags),
+                                                   [&](const char* flag) { return PeekKeyword(flag); })) {
             ++m_at;
         } else {
             return options;
@@ -681,7 +684,7 @@ void ScriptParser::MenuItems(ByteWriter& out, bool extended)
         }
     }
     if (!any) {
-        Fail("expected MENUITEM or POPUP: a menu holds at least one item");
+        FailAt(Peek(), "expected MENUITEM or POPUP: a menu holds at least one item");
     }
     ++m_at;
     const auto& bytes = out.Bytes();
@@ -920,7 +923,7 @@ void ScriptParser::StringTable()
         const Token& at = Peek();
         const std::uint16_t id = static_cast<std::uint16_t>(Number() & 0xFFFFU);
         AcceptPunctuator(",");
-        std::u16string text = Text("the string");
+        std::u16string text = Text("a string after the string's number");
         auto& block = m_strings[{options.language, static_cast<std::uint16_t>(id / 16)}];
         auto& slot = block[id % 16];
         if (slot) {

@@ -11,9 +11,10 @@ constexpr int kUtf8CodePage = 65001;
 
 // Code page 1252's characters at 0x80 to 0x9F; the rest of the page is Latin-1. Its five unassigned bytes map to
 // the same control code points, as the platform's conversion does.
-constexpr char16_t kCodePage1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCodePage1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendCodePoint(std::u16string& out, std::uint32_t c)
 {
@@ -39,7 +40,10 @@ std::u16string Decode(const std::string& bytes, int codePage)
     for (std::size_t at = 0; at < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
         int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        std::uint32_t c = length == 1 ? lead : length == 2 ? (lead & 0x1FU) : length == 3 ? (lead & 0x0FU) : (lead & 0x07U);
+        std::uint32_t c = length == 1   ? lead
+                          : length == 2 ? (lead & 0x1FU)
+                          : length == 3 ? (lead & 0x0FU)
+                                        : (lead & 0x07U);
         if (length == 0 || at + static_cast<std::size_t>(length) > bytes.size()) {
             // A byte that starts no sequence is the replacement character, as the platform's conversion gives.
             out += u'\xFFFD';
@@ -131,21 +135,24 @@ std::u16string StringLiteral::Utf16(const Token& token)
 {
     if (!token.wide) {
         std::string bytes;
-        Walk(token, [&](const std::string& run) { bytes += run; },
-             [&](std::uint32_t value) { bytes += static_cast<char>(value & 0xFFU); });
+        Walk(
+            token, [&](const std::string& run) { bytes += run; },
+            [&](std::uint32_t value) { bytes += static_cast<char>(value & 0xFFU); });
         return Decode(bytes, token.codePage);
     }
     std::u16string out;
-    Walk(token, [&](const std::string& run) { out += Decode(run, token.codePage); },
-         [&](std::uint32_t value) { out += static_cast<char16_t>(value & 0xFFFFU); });
+    Walk(
+        token, [&](const std::string& run) { out += Decode(run, token.codePage); },
+        [&](std::uint32_t value) { out += static_cast<char16_t>(value & 0xFFFFU); });
     return out;
 }
 
 std::vector<std::uint8_t> StringLiteral::Bytes(const Token& token)
 {
     std::vector<std::uint8_t> bytes;
-    Walk(token, [&](const std::string& run) { bytes.insert(bytes.end(), run.begin(), run.end()); },
-         [&](std::uint32_t value) { bytes.push_back(static_cast<std::uint8_t>(value & 0xFFU)); });
+    Walk(
+        token, [&](const std::string& run) { bytes.insert(bytes.end(), run.begin(), run.end()); },
+        [&](std::uint32_t value) { bytes.push_back(static_cast<std::uint8_t>(value & 0xFFU)); });
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include "ResourceCompiler.h"
 #include "ScriptError.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
