@@ -47,8 +47,8 @@ TEST(PlatformHeaders, ScriptWithWindowsHeaderAndItsOwnIdentifiers)
 
     const auto* dialog = Find(resources, 5, 200);
     ASSERT_NE(dialog, nullptr);
-    const Bytes header = Dword(0x80C80000) + Dword(0) + Word(2) + Word(0) + Word(0) + Word(100) + Word(40) + Word(0) +
-                         Word(0) + Word(0);
+    const Bytes header =
+        Dword(0x80C80000) + Dword(0) + Word(2) + Word(0) + Word(0) + Word(100) + Word(40) + Word(0) + Word(0) + Word(0);
     const Bytes check = Dword(0x50000003) + Dword(0) + Word(5) + Word(5) + Word(60) + Word(10) + Word(102) +
                         Word(0xFFFF) + Word(0x80) + Text(u"&Agree") + Word(0);
     const Bytes text = Dword(0x50820001) + Dword(0) + Word(5) + Word(20) + Word(60) + Word(10) + Word(1) +

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace thinwin::rc {
@@ -16,6 +17,13 @@ namespace thinwin::rc {
 namespace {
 
 constexpr int kMaximumIncludeDepth = 32;
+
+// The C library's headers, which the platform's headers include for their types: written for a C compiler, holding
+// no resource, and never read, wherever the include path would find them.
+const char* const kCLibraryHeaders[] = {"assert.h",   "ctype.h",  "errno.h",   "fenv.h",   "float.h",  "inttypes.h",
+                                        "iso646.h",   "limits.h", "locale.h",  "math.h",   "setjmp.h", "signal.h",
+                                        "stdalign.h", "stdarg.h", "stdbool.h", "stddef.h", "stdint.h", "stdio.h",
+                                        "stdlib.h",   "string.h", "time.h",    "uchar.h",  "wchar.h",  "wctype.h"};
 constexpr int kUtf8CodePage = 65001;
 
 // Comments become a space, and the line breaks inside a block comment stay, so line numbers hold. Quotes are
@@ -568,6 +576,10 @@ void Preprocessor::Include(Source& source, const std::string& text, int line, in
         throw ScriptError(*source.name, line, "expected \"file\" or <file> after #include");
     }
     const std::string name = target.substr(1, close - 1);
+    if (!quoted && std::any_of(std::begin(kCLibraryHeaders), std::end(kCLibraryHeaders),
+                               [&](const char* header) { return name == header; })) {
+        return;
+    }
     std::filesystem::path found = FindInclude(name, quoted);
     const std::string lowerName = Lower(std::filesystem::path(name).filename().string());
     // The platform's resource headers are its <windows.h> as a script sees it, with the one name they add.
