@@ -68,9 +68,9 @@ TEST(ResourceProgram, DialogTemplate)
 {
     const Bytes header = Bytes{0x00, 0x00, 0xC8, 0x80, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 120, 0, 40, 0, 0, 0, 0, 0} +
                          Utf16("About") + Bytes{0, 0};
-    const Bytes button = Bytes{0x01, 0x00, 0x01, 0x50, 0, 0, 0, 0, 35, 0, 20, 0, 50, 0, 14, 0, IDOK, 0, 0xFF, 0xFF,
-                               0x80, 0} +
-                         Utf16("OK") + Bytes{0, 0};
+    const Bytes button =
+        Bytes{0x01, 0x00, 0x01, 0x50, 0, 0, 0, 0, 35, 0, 20, 0, 50, 0, 14, 0, IDOK, 0, 0xFF, 0xFF, 0x80, 0} +
+        Utf16("OK") + Bytes{0, 0};
     EXPECT_EQ(Resource(RT_DIALOG, MAKEINTRESOURCEW(IDD_ABOUT)), header + button);
 }
 
