@@ -34,6 +34,7 @@ const PreprocessorRow kCases[] = {
      {},
      {},
      {{1, Word(5) + Word(8)}}},
+    {"NestedCallsOfOneMacro", "#define NEXT(x) ((x) + 1)\n1 RCDATA { NEXT(NEXT(1)) }\n", {}, {}, {}, {{1, Word(3)}}},
     {"MacroSpanningLines", "#define LIST 1, \\\n    2\n1 RCDATA { LIST }\n", {}, {}, {}, {{1, Word(1) + Word(2)}}},
     {"StringizingAndPasting",
      "#define STR(x) #x\n#define ID(n) IDC_##n\n#define IDC_OK 9\n1 RCDATA { STR(abc), ID(OK) }\n",

@@ -22,6 +22,15 @@ void PrintTo(const ErrorRow& row, std::ostream* out)
     *out << row.name;
 }
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
 const ErrorRow kErrors[] = {
     {"UnknownStatement", "1 RCDATA { 1 }\nFOO\n", {}, "app.rc:2: error: expected a resource type after 'FOO'"},
     {"BlockWithoutStatement", "BEGIN\nEND\n", {}, "app.rc:1: error: expected a resource statement, found 'BEGIN'"},
@@ -123,6 +132,23 @@ const ErrorRow kErrors[] = {
      "#include \"resource.h\"\n",
      {{"resource.h", "#define A 1\n#if\n#endif\n"}},
      "resource.h:2: error: expected an expression after #if"},
+    // Nesting that would exhaust the stack is refused at a depth no script writes.
+    {"DeepParentheses",
+     "1 RCDATA { " + Repeat("(", 300) + "1" + Repeat(")", 300) + " }\n",
+     {},
+     "app.rc:1: error: nesting deeper than 256 levels"},
+    {"DeepIfParentheses",
+     "#if " + Repeat("(", 300) + "1" + Repeat(")", 300) + "\n#endif\n",
+     {},
+     "app.rc:1: error: nesting deeper than 256 levels"},
+    {"DeepMacroArguments",
+     "#define F(x) x\n1 RCDATA { " + Repeat("F(", 300) + "1" + Repeat(")", 300) + " }\n",
+     {},
+     "app.rc:2: error: nesting deeper than 256 levels"},
+    {"DeepPopups",
+     "1 MENU BEGIN\n" + Repeat("POPUP \"a\" BEGIN ", 300) + "MENUITEM \"b\", 1 " + Repeat("END ", 300) + "\nEND\n",
+     {},
+     "app.rc:2: error: nesting deeper than 256 levels"},
     {"ScriptIncludingItself", "#include \"app.rc\"\n", {}, "app.rc:1: error: includes nest deeper than 32 files"},
 };
 

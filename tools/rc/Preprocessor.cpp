@@ -17,6 +17,8 @@ namespace thinwin::rc {
 namespace {
 
 constexpr int kMaximumIncludeDepth = 32;
+// Parentheses in #if and macro calls within macro arguments, as deep as the stack safely holds.
+constexpr int kMaximumNesting = 256;
 
 // The C library's headers, which the platform's headers include for their types: written for a C compiler, holding
 // no resource, and never read, wherever the include path would find them.
@@ -268,6 +270,16 @@ private:
 
     long long Unary()
     {
+        if (++m_depth > kMaximumNesting) {
+            Fail("nesting deeper than " + std::to_string(kMaximumNesting) + " levels");
+        }
+        const long long value = UnaryValue();
+        --m_depth;
+        return value;
+    }
+
+    long long UnaryValue()
+    {
         if (Accept("!")) {
             return static_cast<long long>(Unary() == 0);
         }
@@ -308,6 +320,7 @@ private:
     const std::string& m_file;
     int m_line;
     std::size_t m_at = 0;
+    int m_depth = 0;
 };
 
 } // namespace
@@ -641,6 +654,18 @@ void Preprocessor::Pragma(Source& source, const std::string& text, int line)
 
 std::vector<Token> Preprocessor::Expand(const std::vector<Token>& tokens, std::set<std::string>& disabled)
 {
+    if (m_expansionDepth >= kMaximumNesting && !tokens.empty()) {
+        throw ScriptError(*tokens[0].file, tokens[0].line,
+                          "nesting deeper than " + std::to_string(kMaximumNesting) + " levels");
+    }
+    ++m_expansionDepth;
+    std::vector<Token> out = ExpandLevel(tokens, disabled);
+    --m_expansionDepth;
+    return out;
+}
+
+std::vector<Token> Preprocessor::ExpandLevel(const std::vector<Token>& tokens, std::set<std::string>& disabled)
+{
     std::vector<Token> out;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
         const Token& token = tokens[at];
@@ -688,8 +713,13 @@ std::vector<Token> Preprocessor::Expand(const std::vector<Token>& tokens, std::s
             }
             at = scan;
         }
+        // Arguments are expanded before the macro's own name is disabled, so F(F(1)) expands both calls.
+        std::vector<std::vector<Token>> expanded;
+        for (const auto& argument : arguments) {
+            expanded.push_back(Expand(argument, disabled));
+        }
         disabled.insert(token.text);
-        std::vector<Token> replaced = Substitute(macro, arguments, token, disabled);
+        std::vector<Token> replaced = Substitute(macro, arguments, expanded, token, disabled);
         disabled.erase(token.text);
         out.insert(out.end(), replaced.begin(), replaced.end());
     }
@@ -697,7 +727,8 @@ std::vector<Token> Preprocessor::Expand(const std::vector<Token>& tokens, std::s
 }
 
 std::vector<Token> Preprocessor::Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments,
-                                            const Token& at, std::set<std::string>& disabled)
+                                            const std::vector<std::vector<Token>>& expandedArguments, const Token& at,
+                                            std::set<std::string>& disabled)
 {
     auto parameterIndex = [&](const Token& token) -> int {
         if (token.kind != TokenKind::Identifier) {
@@ -754,8 +785,7 @@ std::vector<Token> Preprocessor::Substitute(const Macro& macro, const std::vecto
         const int index = parameterIndex(token);
         if (index >= 0) {
             const bool pasted = i + 1 < body.size() && body[i + 1].IsPunctuator("##");
-            const auto& argument = arguments[static_cast<std::size_t>(index)];
-            std::vector<Token> expanded = pasted ? argument : Expand(argument, disabled);
+            const auto& expanded = (pasted ? arguments : expandedArguments)[static_cast<std::size_t>(index)];
             for (std::size_t j = 0; j < expanded.size(); ++j) {
                 Token part = place(expanded[j]);
                 if (j == 0) {

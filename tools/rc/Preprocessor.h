@@ -56,7 +56,9 @@ private:
     void Include(Source& source, const std::string& text, int line, int depth);
     void Pragma(Source& source, const std::string& text, int line);
     std::vector<Token> Expand(const std::vector<Token>& tokens, std::set<std::string>& disabled);
-    std::vector<Token> Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments, const Token& at,
+    std::vector<Token> ExpandLevel(const std::vector<Token>& tokens, std::set<std::string>& disabled);
+    std::vector<Token> Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments,
+                                  const std::vector<std::vector<Token>>& expandedArguments, const Token& at,
                                   std::set<std::string>& disabled);
     long long Evaluate(const Source& source, const std::vector<Token>& tokens, int line);
     std::filesystem::path FindInclude(const std::string& name, bool quoted) const;
@@ -68,6 +70,7 @@ private:
     // The folders of the files being read, innermost last: a quoted include looks in each, innermost first.
     std::vector<std::filesystem::path> m_includerFolders;
     std::set<std::filesystem::path> m_onceOnly;
+    int m_expansionDepth = 0;
 };
 
 } // namespace thinwin::rc

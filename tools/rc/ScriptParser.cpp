@@ -21,6 +21,7 @@ namespace thinwin::rc {
 namespace {
 
 constexpr std::size_t kMaximumStringLength = 0xFFFF;
+constexpr int kMaximumNesting = 256;
 
 std::string Upper(std::string text)
 {
@@ -229,6 +230,16 @@ void ScriptParser::FailAt(const Token& token, const std::string& what) const
     throw ScriptError(*token.file, token.line, what);
 }
 
+ScriptParser::NestingGuard ScriptParser::Deeper()
+{
+    if (m_nesting >= kMaximumNesting) {
+        FailAt(AtEnd() ? m_tokens.back() : Peek(),
+               "nesting deeper than " + std::to_string(kMaximumNesting) + " levels");
+    }
+    ++m_nesting;
+    return NestingGuard{m_nesting};
+}
+
 // ---- Expressions, names and data
 
 ScriptParser::Value ScriptParser::Expression()
@@ -307,6 +318,7 @@ ScriptParser::Value ScriptParser::Product()
 
 ScriptParser::Value ScriptParser::Unary()
 {
+    const NestingGuard level = Deeper();
     if (AcceptPunctuator("-")) {
         Value value = Unary();
         value.number = 0U - value.number;
@@ -599,6 +611,7 @@ void ScriptParser::Menu(const ResourceId& name, const Token& at, bool extended)
 // The items up to END; the last of each level carries the end flag, so each is written once its follower is known.
 void ScriptParser::MenuItems(ByteWriter& out, bool extended)
 {
+    const NestingGuard level = Deeper();
     std::size_t lastFlags = 0;
     bool any = false;
     const Token& opening = m_tokens[m_at - 1];
@@ -1133,6 +1146,7 @@ void ScriptParser::VersionInfo(const ResourceId& name, const Token& at)
 // each starting on a four-byte boundary.
 void ScriptParser::VersionEntry(ByteWriter& out)
 {
+    const NestingGuard level = Deeper();
     out.AlignToDword();
     const std::size_t start = out.Size();
     const bool block = AcceptKeyword("BLOCK");

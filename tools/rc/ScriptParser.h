@@ -50,6 +50,19 @@ private:
     [[noreturn]] void Fail(const std::string& what) const;
     [[noreturn]] void FailAt(const Token& token, const std::string& what) const;
     std::string Describe(const Token& token) const;
+    // Counts one level deeper into parentheses, popups or version blocks, failing past the limit rather than
+    // exhausting the stack; the level is left again as the returned guard goes.
+    struct NestingGuard {
+        explicit NestingGuard(int& level)
+            : depth(level)
+        {
+        }
+        int& depth;
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+        ~NestingGuard() { --depth; }
+    };
+    [[nodiscard]] NestingGuard Deeper();
 
     // Values.
     Value Expression();
@@ -91,6 +104,7 @@ private:
     std::vector<std::filesystem::path> m_filesRead;
     std::vector<CompiledResource> m_resources;
     std::uint16_t m_language = 0;
+    int m_nesting = 0;
     std::uint16_t m_nextIconId = 1;
     std::uint16_t m_nextCursorId = 1;
     // The strings of each block of 16, by language and block number.
