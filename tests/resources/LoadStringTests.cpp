@@ -51,10 +51,10 @@ protected:
 struct StringCase {
     const char* name;
     UINT id;
-    int size;             // the buffer's size in characters
-    const char* narrow;   // what LoadStringA leaves in the buffer
-    const wchar_t* wide;  // what LoadStringW leaves in the buffer
-    DWORD error;          // the last error when nothing is loaded, else 0
+    int size;            // the buffer's size in characters
+    const char* narrow;  // what LoadStringA leaves in the buffer
+    const wchar_t* wide; // what LoadStringW leaves in the buffer
+    DWORD error;         // the last error when nothing is loaded, else 0
 };
 
 void PrintTo(const StringCase& c, std::ostream* os)
@@ -112,8 +112,7 @@ TEST_P(StringTable, WideCopiesWhatFitsAndTerminates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, StringTable, ::testing::ValuesIn(kStrings),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Resources, StringTable, ::testing::ValuesIn(kStrings), RowName());
 
 TEST_F(LoadStringTest, WideWithNoBufferSizeAnswersAPointerThatStays)
 {

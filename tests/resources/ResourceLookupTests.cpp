@@ -64,7 +64,7 @@ struct LookupCase {
     HMODULE module;
     LPCSTR type;
     LPCSTR resource;
-    int language; // -1 for FindResource, which takes none
+    int language;      // -1 for FindResource, which takes none
     const char* bytes; // what the resource found holds, null for a miss
     DWORD error;
 };
@@ -94,8 +94,7 @@ const LookupCase kLookups[] = {
     {"NeutralWhenTheLanguageIsMissing", nullptr, RT_RCDATA, "GREETING", kFrench, "neutral", 0},
     {"AnotherCountryOfTheLanguageIsNotTaken", nullptr, RT_RCDATA, "GREETING", kEnglishUk, "neutral", 0},
     {"ExactBeforeOtherCountries", nullptr, RT_RCDATA, MAKEINTRESOURCEA(7), kCanadian, "allo", 0},
-    {"NoLanguageThatFits", nullptr, RT_RCDATA, MAKEINTRESOURCEA(7), kEnglishUs, nullptr,
-     ERROR_RESOURCE_LANG_NOT_FOUND},
+    {"NoLanguageThatFits", nullptr, RT_RCDATA, MAKEINTRESOURCEA(7), kEnglishUs, nullptr, ERROR_RESOURCE_LANG_NOT_FOUND},
     {"MissingType", nullptr, MAKEINTRESOURCEA(kUnusedType), "GREETING", -1, nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
     {"MissingTypeBeforeLanguage", nullptr, MAKEINTRESOURCEA(kUnusedType), "GREETING", kFrench, nullptr,
      ERROR_RESOURCE_TYPE_NOT_FOUND},
@@ -145,8 +144,7 @@ TEST_P(LookupTable, WideFormAgrees)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, LookupTable, ::testing::ValuesIn(kLookups),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Resources, LookupTable, ::testing::ValuesIn(kLookups), RowName());
 
 TEST_F(ResourceLookupTest, LoadedMemoryIsTheRegisteredBytesItself)
 {
