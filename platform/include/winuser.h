@@ -1284,6 +1284,8 @@ typedef struct tagINPUT {
 #define MF_HELP 0x00004000L
 #define MF_RIGHTJUSTIFY 0x00004000L
 #define MF_MOUSESELECT 0x00008000L
+/* The last item of its level in a menu template */
+#define MF_END 0x00000080L
 
 /* Menu item types and states, as MENUITEMINFO holds them (the same bits as the MF_ flags) */
 #define MFT_STRING MF_STRING
@@ -1750,6 +1752,25 @@ BOOL WINAPI AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR l
 #define AppendMenu AppendMenuA
 #endif
 BOOL WINAPI DestroyMenu(HMENU hMenu);
+/* A menu from a template: the first layout (version 0) or the extended one (version 1), its text UTF-16 in either
+   form of the call; LoadMenu takes the template from the module's RT_MENU resources. */
+typedef void MENUTEMPLATEA, MENUTEMPLATEW;
+typedef void *LPMENUTEMPLATEA, *LPMENUTEMPLATEW;
+HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA *lpMenuTemplate);
+HMENU WINAPI LoadMenuIndirectW(const MENUTEMPLATEW *lpMenuTemplate);
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName);
+HMENU WINAPI LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName);
+#ifdef UNICODE
+typedef MENUTEMPLATEW MENUTEMPLATE;
+typedef LPMENUTEMPLATEW LPMENUTEMPLATE;
+#define LoadMenuIndirect LoadMenuIndirectW
+#define LoadMenu LoadMenuW
+#else
+typedef MENUTEMPLATEA MENUTEMPLATE;
+typedef LPMENUTEMPLATEA LPMENUTEMPLATE;
+#define LoadMenuIndirect LoadMenuIndirectA
+#define LoadMenu LoadMenuA
+#endif
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
 HMENU WINAPI GetMenu(HWND hWnd);
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert);

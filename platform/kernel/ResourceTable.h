@@ -42,8 +42,7 @@ public:
     // The resource of that type and name. A neutral language asks for the thread's language, then its primary
     // language, then neutral, then any; any other language for itself, then its primary language, then neutral.
     // Null with the platform's code in the last error when the module is not the program's or nothing fits.
-    const ResourceRecord* Find(HMODULE module, const ResourceName& type, const ResourceName& name,
-                               WORD language) const;
+    const ResourceRecord* Find(HMODULE module, const ResourceName& type, const ResourceName& name, WORD language) const;
     // The record behind a handle Find's caller was given, null for any other value.
     const ResourceRecord* FromHandle(HRSRC handle) const;
     HRSRC HandleOf(const ResourceRecord* record) const;
