@@ -6,3 +6,5 @@
 #define IDD_ABOUT 200
 #define IDS_HELLO 16
 #define IDS_GERMAN 40
+#define IDM_EXTENDED 110
+#define IDM_COPY 111

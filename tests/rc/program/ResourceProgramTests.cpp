@@ -1,4 +1,5 @@
-// Resource program tests: a program built with thinwin_add_resources finds its script's resources byte for byte.
+// Resource program tests: a program built with thinwin_add_resources finds its script's resources byte for byte, and
+// loads its strings and menus from them.
 #include "ResourceProgram.h"
 
 #include <windows.h>
@@ -62,6 +63,31 @@ TEST(ResourceProgram, MenuTemplate)
                            Utf16("&Open...\tCtrl+O") + Bytes{0, 0, 0, 0, 0, 0} + Bytes{0x80, 0, IDM_EXIT, 0} +
                            Utf16("E&xit");
     EXPECT_EQ(Resource(RT_MENU, MAKEINTRESOURCEW(IDM_MAIN)), expected);
+}
+
+TEST(ResourceProgram, MenusLoadFromBothTemplateLayouts)
+{
+    HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDM_MAIN));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetMenuItemCount(menu), 1);
+    HMENU file = GetSubMenu(menu, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(GetMenuItemCount(file), 3);
+    WCHAR text[32] = {};
+    EXPECT_EQ(GetMenuStringW(file, IDM_EXIT, text, 32, MF_BYCOMMAND), 5);
+    EXPECT_EQ(std::wstring(text), L"E&xit");
+    EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    EXPECT_TRUE(DestroyMenu(menu));
+
+    HMENU extended = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDM_EXTENDED));
+    ASSERT_NE(extended, nullptr);
+    HMENU edit = GetSubMenu(extended, 0);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(GetMenuItemCount(edit), 2);
+    EXPECT_EQ(GetMenuItemID(edit, 0), static_cast<UINT>(IDM_COPY));
+    EXPECT_EQ(GetMenuState(edit, IDM_COPY, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(edit, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    EXPECT_TRUE(DestroyMenu(extended));
 }
 
 TEST(ResourceProgram, DialogTemplate)
