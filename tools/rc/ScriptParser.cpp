@@ -41,7 +41,8 @@ std::u16string UpperName(std::u16string name)
     return name;
 }
 
-// The keywords that open a statement's optional part; a name standing where a file name could be is one of these.
+// The memory flags a statement may still carry after its type, from when resources were loaded by segment; they
+// change nothing.
 const char* const kMemoryFlags[] = {"PRELOAD", "LOADONCALL",  "MOVEABLE", "FIXED",    "PURE",
                                     "IMPURE",  "DISCARDABLE", "SHARED",   "NONSHARED"};
 
