@@ -241,6 +241,14 @@ const StatementRow kStatements[] = {
      "7 MYTYPE \"blob.bin\"\n8 300 BEGIN 0x4142 END\nx mytype { 1 }\n",
      {{"blob.bin", Bytes{9, 8, 7}}},
      {{S(u"MYTYPE"), N(7), 0, Bytes{9, 8, 7}}, {N(300), N(8), 0, Word(0x4142)}, {S(u"MYTYPE"), S(u"X"), 0, Word(1)}}},
+    {"BareFileNamesWithFolders",
+     "1 RCDATA data\\blob.bin\n2 RCDATA data/more-1.bin\n",
+     {{"data/blob.bin", Bytes{1}}, {"data/more-1.bin", Bytes{2}}},
+     {{N(kRcdata), N(1), 0, Bytes{1}}, {N(kRcdata), N(2), 0, Bytes{2}}}},
+    {"Utf8ScriptByItsByteOrderMark",
+     "\xEF\xBB\xBFSTRINGTABLE { 1, \"\xC3\xA9\" }\n",
+     {},
+     {{N(kString), N(1), 0, Block({{1, u"\u00E9"}})}}},
     {"LanguageForTheScriptAndForOneResource",
      "1 RCDATA { 1 }\nLANGUAGE 9, 1\n2 RCDATA { 2 }\n3 RCDATA LANGUAGE 7, 1 { 3 }\n4 RCDATA { 4 }\n",
      {},
@@ -312,6 +320,21 @@ const StatementRow kStatements[] = {
     ControlRow("NegativeIdentifier", "LTEXT \"a\", -1, 1, 2, 3, 4",
                Item(0x50020000, 0, 0xFFFF, Ordinal(0x82), Text(u"a"))),
 };
+
+// A script saved as UTF-16, as editors on the platform save them, with its byte order mark.
+TEST(ScriptEncoding, Utf16ScriptReadsAsItsText)
+{
+    ScriptFolder folder;
+    const std::u16string text = u"1 RCDATA { L\"\u00E9\u4E2D\" }\r\n";
+    Bytes bytes{0xFF, 0xFE};
+    for (const char16_t unit : text) {
+        bytes = bytes + Word(static_cast<std::uint16_t>(unit));
+    }
+    folder.WriteBytes("app.rc", bytes);
+    const auto resources = folder.Compile("app.rc").resources;
+    ASSERT_EQ(resources.size(), 1U);
+    EXPECT_EQ(resources[0].data, Units(u"\u00E9\u4E2D"));
+}
 
 class ResourceStatementTest : public ::testing::TestWithParam<StatementRow> {};
 
