@@ -186,6 +186,7 @@ TEST(ResourceDependencies, ListEveryFileReadOnce)
     folder.Write("blob.bin", "x");
     const auto dependencies = folder.Compile("app.rc").dependencies;
     std::vector<std::string> names;
+    names.reserve(dependencies.size());
     for (const auto& path : dependencies) {
         names.push_back(path.filename().string());
     }

@@ -519,15 +519,13 @@ void Preprocessor::Directive(Source& source, const std::string& text, int line, 
         m_macros.erase(macroName());
     } else if (name == "include") {
         Include(source, rest, line, depth);
-    } else if (name == "include_next") {
-        // Only the C library's headers, around which our platform headers are wrapped, use it: nothing of a
-        // resource is in them.
     } else if (name == "pragma") {
         Pragma(source, rest, line);
     } else if (name == "error") {
         throw ScriptError(file, line, "#error " + rest);
-    } else if (name == "line" || name == "warning" || name == "ident") {
-        // Accepted: they change no resource.
+    } else if (name == "line" || name == "warning" || name == "ident" || name == "include_next") {
+        // Accepted: they change no resource. Only the C library's headers, around which the platform's headers are
+        // wrapped, use #include_next, and nothing of a resource is in them.
     } else {
         throw ScriptError(file, line, "unknown directive #" + name);
     }
@@ -715,6 +713,7 @@ std::vector<Token> Preprocessor::ExpandLevel(const std::vector<Token>& tokens, s
         }
         // Arguments are expanded before the macro's own name is disabled, so F(F(1)) expands both calls.
         std::vector<std::vector<Token>> expanded;
+        expanded.reserve(arguments.size());
         for (const auto& argument : arguments) {
             expanded.push_back(Expand(argument, disabled));
         }

@@ -94,7 +94,8 @@ void Walk(const Token& token, TextFn text, EscapeFn escaped)
         case 'n': escaped(0x0A); break;
         case 't': escaped(0x09); break;
         case 'r': escaped(0x0D); break;
-        case 'a': escaped(0x08); break;
+        // A script's \a is the backspace that right-aligns a menu item's text, not C's bell.
+        case 'a':
         case 'b': escaped(0x08); break;
         case 'f': escaped(0x0C); break;
         case 'v': escaped(0x0B); break;
