@@ -131,11 +131,11 @@ std::vector<CompiledResource> ScriptParser::Parse()
     while (!AtEnd()) {
         Statement();
     }
-    for (const auto& [key, strings] : m_strings) {
+    for (const auto& [key, block] : m_strings) {
         ByteWriter out;
-        for (const auto& text : strings) {
-            out.Word(static_cast<std::uint16_t>(text ? text->size() : 0));
-            for (const char16_t unit : text.value_or(u"")) {
+        for (const auto& text : block.strings) {
+            out.Word(static_cast<std::uint16_t>(text.size()));
+            for (const char16_t unit : text) {
                 out.Word(static_cast<std::uint16_t>(unit));
             }
         }
@@ -939,11 +939,11 @@ void ScriptParser::StringTable()
         AcceptPunctuator(",");
         std::u16string text = Text("a string after the string's number");
         auto& block = m_strings[{options.language, static_cast<std::uint16_t>(id / 16)}];
-        auto& slot = block[id % 16];
-        if (slot) {
+        if (block.defined[id % 16]) {
             FailAt(at, "string " + std::to_string(id) + " is already defined in this language");
         }
-        slot = std::move(text);
+        block.defined[id % 16] = true;
+        block.strings[id % 16] = std::move(text);
     }
     ++m_at;
 }

@@ -6,6 +6,7 @@
 #include "Token.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -108,7 +109,12 @@ private:
     std::uint16_t m_nextIconId = 1;
     std::uint16_t m_nextCursorId = 1;
     // The strings of each block of 16, by language and block number.
-    std::map<std::pair<std::uint16_t, std::uint16_t>, std::array<std::optional<std::u16string>, 16>> m_strings;
+    struct StringBlock {
+        std::array<std::u16string, 16> strings;
+        // Which the script defined: an empty string is defined as much as any.
+        std::bitset<16> defined;
+    };
+    std::map<std::pair<std::uint16_t, std::uint16_t>, StringBlock> m_strings;
 };
 
 } // namespace thinwin::rc
