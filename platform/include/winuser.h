@@ -1882,15 +1882,26 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
 HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
+HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
+HBITMAP WINAPI LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName);
 #ifdef UNICODE
 #define LoadIcon LoadIconW
 #define LoadCursor LoadCursorW
 #define LoadImage LoadImageW
+#define LoadBitmap LoadBitmapW
 #else
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
 #define LoadImage LoadImageA
+#define LoadBitmap LoadBitmapA
 #endif
+/* An icon or cursor from an RT_ICON or RT_CURSOR resource's bytes (version 0x00030000), and which image of an
+   RT_GROUP_ICON or RT_GROUP_CURSOR directory suits a size; PNG images are refused. */
+HICON WINAPI CreateIconFromResource(PBYTE presbits, DWORD dwResSize, BOOL fIcon, DWORD dwVer);
+HICON WINAPI CreateIconFromResourceEx(PBYTE presbits, DWORD dwResSize, BOOL fIcon, DWORD dwVer, int cxDesired,
+                                      int cyDesired, UINT uFlags);
+int WINAPI LookupIconIdFromDirectory(PBYTE presbits, BOOL fIcon);
+int WINAPI LookupIconIdFromDirectoryEx(PBYTE presbits, BOOL fIcon, int cxDesired, int cyDesired, UINT uFlags);
 /* A string of a string table; LoadStringW with a buffer of 0 characters stores a read-only pointer to the string in
    the buffer, which stays valid for the program's run. */
 int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);

@@ -258,8 +258,9 @@ TEST_F(AcceleratorTest, DisabledAndMinimisedWindowsTakeOnlyWhatNoMenuHolds)
         }
         DispatchPending();
         m_log.Clear();
-        MSG msg{m_window, row.minimise ? static_cast<UINT>(WM_SYSKEYDOWN) : static_cast<UINT>(WM_KEYDOWN), row.key,
-                1, 0, {0, 0}};
+        MSG msg{m_window, row.minimise ? static_cast<UINT>(WM_SYSKEYDOWN) : static_cast<UINT>(WM_KEYDOWN),
+                row.key,  1,
+                0,        {0, 0}};
         EXPECT_EQ(TranslateAcceleratorA(m_window, m_table, &msg), 1) << row.name << ": a key of the table is taken";
         EXPECT_TRUE(m_log.Matches(row.expected)) << row.name;
     }
