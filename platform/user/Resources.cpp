@@ -7,7 +7,11 @@
 #include "gdi/BitmapFile.h"
 #include "core/ResourceReader.h"
 #include "gdi/IconPicture.h"
+#include "kernel/ModulePath.h"
+#include "kernel/ResourceTable.h"
 #include "user/Resources.h"
+#include "user/Window.h"
+#include "user/WindowClass.h"
 
 #include <thinwin/beeps.h>
 
@@ -507,6 +511,48 @@ void ClearBeepLog()
 std::size_t LiveImageCount()
 {
     return Images().table.LiveCount();
+}
+
+bool WindowIconPixels(const Window& w, Surface& argb)
+{
+    const IconPicture* picture = nullptr;
+    if (const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(w.windowClass->info.hIcon))) {
+        picture = image->picture ? image->picture.get() : IconPicture::Standard(image->resourceId);
+    }
+    if (!picture) {
+        const ResourceRecord* first = nullptr;
+        for (const ResourceRecord* group : ResourceTable::Program().OfType(ResourceName::Number(14))) {
+            const bool better = !first || (group->name.IsNumber() && !first->name.IsNumber()) ||
+                                (group->name.IsNumber() == first->name.IsNumber() &&
+                                 (group->name.IsNumber() ? group->name.number < first->name.number
+                                                         : group->name.folded < first->name.folded));
+            if (better) {
+                first = group;
+            }
+        }
+        if (!first) {
+            return false;
+        }
+        const DWORD error = GetLastError();
+        const HICON icon = LoadIconW(ProgramModule(), first->name.IsNumber() ? MAKEINTRESOURCEW(first->name.number)
+                                                                             : first->name.folded.c_str());
+        SetLastError(error);
+        const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(icon));
+        picture = image ? image->picture.get() : nullptr;
+        if (!picture) {
+            return false;
+        }
+    }
+    // Where the mask lets the background through and the picture adds nothing the icon is clear; elsewhere opaque.
+    argb = Surface(picture->Width(), picture->Height());
+    for (int y = 0; y < argb.Height(); ++y) {
+        for (int x = 0; x < argb.Width(); ++x) {
+            const Pixel color = picture->Image().At(x, y);
+            const bool clear = picture->Mask().At(x, y) != 0 && color == 0;
+            argb.Row(y)[x] = clear ? 0 : 0xFF000000u | color;
+        }
+    }
+    return true;
 }
 
 int CursorResourceId(HCURSOR cursor)

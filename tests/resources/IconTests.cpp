@@ -26,13 +26,16 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kGrey = RGB(128, 128, 128); // what the icons are drawn over
 
 // An icon image: a BITMAPINFOHEADER of twice the height, the table, colour rows of one colour (black in the leftmost
-// column), and an AND mask that lets the background through that column only. A 32-bit image with alpha has an empty AND mask and
-// takes its transparency (the leftmost column again) from the alpha.
+// column), and an AND mask that lets the background through that column only. A 32-bit image with alpha has an empty
+// AND mask and takes its transparency (the leftmost column again) from the alpha.
 std::vector<BYTE> IconImage(int size, int bits, COLORREF color, bool alpha = false)
 {
     ResourceBytes bytes;
-    bytes.Dword(40).Dword(static_cast<DWORD>(size)).Dword(static_cast<DWORD>(size * 2)).Word(1).Word(
-        static_cast<WORD>(bits));
+    bytes.Dword(40)
+        .Dword(static_cast<DWORD>(size))
+        .Dword(static_cast<DWORD>(size * 2))
+        .Word(1)
+        .Word(static_cast<WORD>(bits));
     bytes.Dword(BI_RGB).Dword(0).Dword(0).Dword(0).Dword(0).Dword(0);
     const auto quad = [&bytes](COLORREF c) { bytes.Byte(GetBValue(c)).Byte(GetGValue(c)).Byte(GetRValue(c)).Byte(0); };
     if (bits <= 8) {
@@ -130,12 +133,12 @@ void RegisterImages()
     static const bool kRegistered = [] {
         std::vector<TestResource> resources;
         for (const GroupImage& image : kMain) {
-            resources.push_back({MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(image.id), 0,
-                                 IconImage(image.size, image.bits, image.color)});
+            resources.push_back(
+                {MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(image.id), 0, IconImage(image.size, image.bits, image.color)});
         }
         for (const GroupImage& image : kShallow) {
-            resources.push_back({MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(image.id), 0,
-                                 IconImage(image.size, image.bits, image.color)});
+            resources.push_back(
+                {MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(image.id), 0, IconImage(image.size, image.bits, image.color)});
         }
         resources.push_back({MAKEINTRESOURCEW(14), L"MAIN", 0, Group(kMain)});
         resources.push_back({MAKEINTRESOURCEW(14), MAKEINTRESOURCEW(40), 0, Group(kShallow)});
@@ -225,10 +228,9 @@ TEST_P(ImageChoice, LookupNamesTheImageAndLoadingDrawsIt)
     const ChoiceCase& c = GetParam();
     std::vector<BYTE> group = c.shallowGroup ? Group(kShallow) : Group(kMain);
     EXPECT_EQ(LookupIconIdFromDirectoryEx(group.data(), TRUE, c.cx, c.cy, c.flags), c.id);
-    const HANDLE icon = c.shallowGroup ? LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(40), IMAGE_ICON,
-                                                    c.cx, c.cy, c.flags)
-                                       : LoadImageW(GetModuleHandleA(nullptr), L"main", IMAGE_ICON, c.cx, c.cy,
-                                                    c.flags);
+    const HANDLE icon =
+        c.shallowGroup ? LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(40), IMAGE_ICON, c.cx, c.cy, c.flags)
+                       : LoadImageW(GetModuleHandleA(nullptr), L"main", IMAGE_ICON, c.cx, c.cy, c.flags);
     ASSERT_NE(icon, nullptr) << GetLastError();
     EXPECT_EQ(Drawn(static_cast<HICON>(icon), 16).first, c.color);
     EXPECT_TRUE(DestroyIcon(static_cast<HICON>(icon)));
@@ -243,7 +245,7 @@ TEST_F(IconTest, EachDepthDrawsItsColourAndItsMask)
         int bits;
         bool alpha;
     };
-    const Row rows[] = {{"1 bit", 1, false},  {"4 bits", 4, false},  {"8 bits", 8, false},
+    const Row rows[] = {{"1 bit", 1, false},    {"4 bits", 4, false},   {"8 bits", 8, false},
                         {"24 bits", 24, false}, {"32 bits", 32, false}, {"32 bits with alpha", 32, true}};
     for (const Row& row : rows) {
         const COLORREF color = row.bits == 1 ? kWhite : kRed;
@@ -278,8 +280,8 @@ TEST_F(IconTest, WhatCannotBeAnIconIsRefused)
     };
     for (const Row& row : rows) {
         SetLastError(ERROR_SUCCESS);
-        EXPECT_EQ(CreateIconFromResourceEx(row.bytes->data(), static_cast<DWORD>(row.bytes->size()), TRUE,
-                                           row.version, 0, 0, 0),
+        EXPECT_EQ(CreateIconFromResourceEx(row.bytes->data(), static_cast<DWORD>(row.bytes->size()), TRUE, row.version,
+                                           0, 0, 0),
                   nullptr)
             << row.name;
         EXPECT_EQ(GetLastError(), row.error) << row.name;
@@ -347,8 +349,8 @@ TEST_F(IconTest, IconAndCursorFilesLoad)
     const std::string curPath = ::testing::TempDir() + "resource-test.cur";
     for (const auto& [path, icon] : {std::pair{icoPath, true}, std::pair{curPath, false}}) {
         const std::vector<BYTE> file = ImageFile(kMain, 5, icon);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                      static_cast<std::streamsize>(file.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
     const HANDLE small = LoadImageA(nullptr, icoPath.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE);
     ASSERT_NE(small, nullptr) << GetLastError();
