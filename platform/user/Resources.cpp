@@ -558,7 +558,12 @@ bool WindowIconPixels(const Window& w, Surface& argb)
 int CursorResourceId(HCURSOR cursor)
 {
     const SharedImage* image = Images().table.Find(reinterpret_cast<std::uintptr_t>(cursor));
-    return image && !image->icon ? image->resourceId : 0;
+    if (!image || image->icon) {
+        return 0;
+    }
+    // The backends show only the standard shapes: a program's own cursor shows as the arrow, never as none.
+    constexpr int kArrow = 32512;
+    return image->picture ? kArrow : image->resourceId;
 }
 
 } // namespace thinwin

@@ -79,7 +79,7 @@ void RegisterIcons()
     static const std::vector<BYTE> kRed = Image(16, RGB(255, 0, 0));
     static const std::vector<BYTE> kGreen = Image(32, RGB(0, 255, 0));
     static const std::vector<BYTE> kGroups[] = {Group(32, 31, kBlue.size()), Group(16, 32, kRed.size()),
-                                                 Group(32, 33, kGreen.size())};
+                                                Group(32, 33, kGreen.size())};
     static const thinwin_resource_entry kEntries[] = {
         {MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(31), 0, kBlue.data(), static_cast<DWORD>(kBlue.size())},
         {MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(32), 0, kRed.data(), static_cast<DWORD>(kRed.size())},
