@@ -1829,6 +1829,41 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
 #define MessageBox MessageBoxA
 #endif
 
+/* ---- Functions: keyboard accelerators */
+
+/* ACCEL.fVirt: a virtual key (else a character) and the shift keys held with it. FNOINVERT is kept and, as on
+   current systems, changes nothing. */
+#define FVIRTKEY TRUE
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+typedef struct tagACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+} ACCEL, *LPACCEL;
+HACCEL WINAPI CreateAcceleratorTableA(LPACCEL paccel, int cAccel);
+HACCEL WINAPI CreateAcceleratorTableW(LPACCEL paccel, int cAccel);
+BOOL WINAPI DestroyAcceleratorTable(HACCEL hAccel);
+int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
+int WINAPI CopyAcceleratorTableW(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
+HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName);
+HACCEL WINAPI LoadAcceleratorsW(HINSTANCE hInstance, LPCWSTR lpTableName);
+int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+int WINAPI TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+#ifdef UNICODE
+#define CreateAcceleratorTable CreateAcceleratorTableW
+#define CopyAcceleratorTable CopyAcceleratorTableW
+#define LoadAccelerators LoadAcceleratorsW
+#define TranslateAccelerator TranslateAcceleratorW
+#else
+#define CreateAcceleratorTable CreateAcceleratorTableA
+#define CopyAcceleratorTable CopyAcceleratorTableA
+#define LoadAccelerators LoadAcceleratorsA
+#define TranslateAccelerator TranslateAcceleratorA
+#endif
+
 /* ---- Functions: system information, resources, sound */
 
 int WINAPI GetSystemMetrics(int nIndex);
@@ -1847,15 +1882,26 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
 HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
+HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
+HBITMAP WINAPI LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName);
 #ifdef UNICODE
 #define LoadIcon LoadIconW
 #define LoadCursor LoadCursorW
 #define LoadImage LoadImageW
+#define LoadBitmap LoadBitmapW
 #else
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
 #define LoadImage LoadImageA
+#define LoadBitmap LoadBitmapA
 #endif
+/* An icon or cursor from an RT_ICON or RT_CURSOR resource's bytes (version 0x00030000), and which image of an
+   RT_GROUP_ICON or RT_GROUP_CURSOR directory suits a size; PNG images are refused. */
+HICON WINAPI CreateIconFromResource(PBYTE presbits, DWORD dwResSize, BOOL fIcon, DWORD dwVer);
+HICON WINAPI CreateIconFromResourceEx(PBYTE presbits, DWORD dwResSize, BOOL fIcon, DWORD dwVer, int cxDesired,
+                                      int cyDesired, UINT uFlags);
+int WINAPI LookupIconIdFromDirectory(PBYTE presbits, BOOL fIcon);
+int WINAPI LookupIconIdFromDirectoryEx(PBYTE presbits, BOOL fIcon, int cxDesired, int cyDesired, UINT uFlags);
 /* A string of a string table; LoadStringW with a buffer of 0 characters stores a read-only pointer to the string in
    the buffer, which stays valid for the program's run. */
 int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);
