@@ -8,3 +8,4 @@
 #define IDS_GERMAN 40
 #define IDM_EXTENDED 110
 #define IDM_COPY 111
+#define IDA_MAIN 120

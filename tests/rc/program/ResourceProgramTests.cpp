@@ -1,5 +1,5 @@
 // Resource program tests: a program built with thinwin_add_resources finds its script's resources byte for byte, and
-// loads its strings and menus from them.
+// loads its strings, menus, accelerators and icon from them.
 #include "ResourceProgram.h"
 
 #include <windows.h>
@@ -88,6 +88,31 @@ TEST(ResourceProgram, MenusLoadFromBothTemplateLayouts)
     EXPECT_EQ(GetMenuState(edit, IDM_COPY, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
     EXPECT_EQ(GetMenuState(edit, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
     EXPECT_TRUE(DestroyMenu(extended));
+}
+
+TEST(ResourceProgram, AcceleratorsLoadAsTheirTable)
+{
+    HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDA_MAIN));
+    ASSERT_NE(table, nullptr);
+    ACCEL entries[4] = {};
+    ASSERT_EQ(CopyAcceleratorTableW(table, entries, 4), 3);
+    // "^O" is the control character itself, 15, and no flag; "X" with VIRTKEY the X key.
+    EXPECT_EQ(entries[0].fVirt, 0);
+    EXPECT_EQ(entries[0].key, 15);
+    EXPECT_EQ(entries[0].cmd, IDM_OPEN);
+    EXPECT_EQ(entries[1].fVirt, FVIRTKEY | FALT);
+    EXPECT_EQ(entries[1].key, 'X');
+    EXPECT_EQ(entries[1].cmd, IDM_EXIT);
+    EXPECT_EQ(entries[2].fVirt, FVIRTKEY | FCONTROL | FSHIFT);
+    EXPECT_EQ(entries[2].key, VK_F1);
+    EXPECT_EQ(entries[2].cmd, IDM_COPY);
+    EXPECT_TRUE(DestroyAcceleratorTable(table));
+}
+
+TEST(ResourceProgram, IconLoadsFromItsGroup)
+{
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"app");
+    EXPECT_NE(icon, nullptr);
 }
 
 TEST(ResourceProgram, DialogTemplate)
