@@ -38,6 +38,8 @@ public:
     // frame only once the window is moved or its frame recalculated.
     virtual void SetStyle(DWORD style, DWORD exStyle) = 0;
     virtual void SetOwner(HWND owner) = 0;
+    // The picture the host shows for the window (in a task bar or a window list): 0xAARRGGBB pixels.
+    virtual void SetIcon(const Surface& argb) = 0;
     // Shows the given rectangle of the window's surface; the rest of the surface is what was shown before.
     virtual void Present(const Surface& surface, const RECT& dirty) = 0;
 };

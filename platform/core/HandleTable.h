@@ -15,7 +15,8 @@ enum class HandleKind : std::uint32_t {
     GdiObject = 3,
     DeviceContext = 4,
     Cursor = 5,
-    GlobalMemory = 6
+    GlobalMemory = 6,
+    Accelerators = 7
 };
 
 // A handle value is  generation << 18 | kind << 15 | slot : always nonzero (the kind is), always below 2^31, so

@@ -4,6 +4,7 @@
 #include "gdi/Bitmap.h"
 #include "gdi/GdiObjects.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -32,7 +33,9 @@ bool Invalid()
     return false;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes)
+} // namespace
+
+bool ReadImageFile(const std::string& path, std::vector<BYTE>& bytes)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -53,8 +56,6 @@ bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes)
     }
     return true;
 }
-
-} // namespace
 
 bool ParseBitmapFile(const std::vector<BYTE>& file, BitmapFileImage& image)
 {
@@ -92,8 +93,39 @@ bool ParseBitmapFile(const std::vector<BYTE>& file, BitmapFileImage& image)
 HBITMAP LoadBitmapFile(const std::string& path, int cx, int cy, UINT flags)
 {
     std::vector<BYTE> file;
+    if (!ReadImageFile(path, file)) {
+        return nullptr;
+    }
+    return BitmapFromFile(file, cx, cy, flags);
+}
+
+HBITMAP BitmapFromPackedDib(const BYTE* dib, std::size_t size, int cx, int cy, UINT flags)
+{
+    BITMAPINFOHEADER header{};
+    if (!dib || size < sizeof header) {
+        SetLastError(ERROR_INVALID_DATA);
+        return nullptr;
+    }
+    std::memcpy(&header, dib, sizeof header);
+    std::size_t colors = 0;
+    if (header.biBitCount <= 8) {
+        colors = header.biClrUsed ? header.biClrUsed : (std::size_t{1} << header.biBitCount);
+    }
+    // The bits follow the header and its table; with a file header in front the bytes read as a .bmp file.
+    const std::uint64_t bitsOffset = kFileHeaderSize + static_cast<std::uint64_t>(header.biSize) + colors * 4;
+    std::vector<BYTE> file(kFileHeaderSize);
+    file[0] = 'B';
+    file[1] = 'M';
+    const auto offset = static_cast<DWORD>(std::min<std::uint64_t>(bitsOffset, 0xFFFFFFFFu));
+    std::memcpy(file.data() + 10, &offset, sizeof offset);
+    file.insert(file.end(), dib, dib + size);
+    return BitmapFromFile(file, cx, cy, flags);
+}
+
+HBITMAP BitmapFromFile(const std::vector<BYTE>& file, int cx, int cy, UINT flags)
+{
     BitmapFileImage image;
-    if (!ReadWholeFile(path, file) || !ParseBitmapFile(file, image)) {
+    if (!ParseBitmapFile(file, image)) {
         return nullptr;
     }
     const DibLayout& layout = image.layout;

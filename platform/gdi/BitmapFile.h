@@ -26,4 +26,12 @@ bool ParseBitmapFile(const std::vector<BYTE>& file, BitmapFileImage& image);
 // the file's own), a DIB section with LR_CREATEDIBSECTION, monochrome with LR_MONOCHROME.
 HBITMAP LoadBitmapFile(const std::string& path, int cx, int cy, UINT flags);
 
+// The same for the bytes of a .bmp file, and for a bitmap as a module holds it: the file without its file header.
+HBITMAP BitmapFromFile(const std::vector<BYTE>& file, int cx, int cy, UINT flags);
+HBITMAP BitmapFromPackedDib(const BYTE* dib, std::size_t size, int cx, int cy, UINT flags);
+
+// A whole file at a UTF-8 path: false, with ERROR_FILE_NOT_FOUND or ERROR_INVALID_DATA, when it cannot be read, and
+// with ERROR_NOT_ENOUGH_MEMORY when it is larger than any image the stand-in makes.
+bool ReadImageFile(const std::string& path, std::vector<BYTE>& bytes);
+
 } // namespace thinwin

@@ -3,10 +3,12 @@
 
 #include "core/RectArithmetic.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/DibFormat.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -329,6 +331,72 @@ const IconPicture* IconPicture::Standard(int resourceId)
     return &kPictures[resourceId - kFirst];
 }
 
+std::shared_ptr<IconPicture> IconPicture::FromDib(const BYTE* bytes, std::size_t size)
+{
+    const auto invalid = [] {
+        SetLastError(ERROR_INVALID_DATA);
+        return nullptr;
+    };
+    static constexpr BYTE kPngSignature[] = {0x89, 'P', 'N', 'G'};
+    if (!bytes || size < sizeof(BITMAPINFOHEADER) || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) == 0) {
+        return invalid();
+    }
+    // The header and table are copied out, aligned, before a field is read.
+    std::vector<DWORD> info(size / sizeof(DWORD) + 1, 0);
+    std::memcpy(info.data(), bytes, size);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info.data());
+    if (header->biSize < sizeof(BITMAPINFOHEADER) || header->biSize > size || header->biHeight <= 0 ||
+        header->biHeight % 2 != 0 || header->biCompression != BI_RGB) {
+        return invalid();
+    }
+    // The height counts the colour rows and the mask's together.
+    header->biHeight /= 2;
+    header->biSizeImage = 0;
+    DibLayout layout;
+    if (!ReadDibLayout(*reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS,
+                       static_cast<long long>(size) - header->biSize, layout) ||
+        layout.width > 256 || layout.height > 256) {
+        return invalid();
+    }
+    const std::size_t colorsAt = header->biSize + layout.colors.size() * sizeof(RGBQUAD);
+    const std::size_t maskStride = ((static_cast<std::size_t>(layout.width) + 31) / 32) * 4;
+    const std::size_t maskAt = colorsAt + layout.ImageSize();
+    if (maskAt > size || maskStride * static_cast<std::size_t>(layout.height) > size - maskAt) {
+        return invalid();
+    }
+    Surface image(layout.width, layout.height);
+    Surface mask(layout.width, layout.height);
+    bool anyAlpha = false;
+    bool maskShowsAll = true;
+    for (int y = 0; y < layout.height; ++y) {
+        const std::size_t memoryRow = static_cast<std::size_t>(layout.height - 1 - y);
+        ReadDibRow(layout, bytes + colorsAt + memoryRow * layout.stride, image.Row(y));
+        const BYTE* maskRow = bytes + maskAt + memoryRow * maskStride;
+        for (int x = 0; x < layout.width; ++x) {
+            const bool through = (maskRow[x / 8] >> (7 - x % 8)) & 1;
+            maskShowsAll = maskShowsAll && !through;
+            mask.Row(y)[x] = through ? 0xFFFFFFu : 0u;
+            if (layout.bitCount == 32 &&
+                bytes[colorsAt + memoryRow * layout.stride + static_cast<std::size_t>(x) * 4 + 3] != 0) {
+                anyAlpha = true;
+            }
+        }
+    }
+    if (layout.bitCount == 32 && anyAlpha && maskShowsAll) {
+        // Drawn without blending, a pixel shows where it is at least half opaque.
+        for (int y = 0; y < layout.height; ++y) {
+            const std::size_t memoryRow = static_cast<std::size_t>(layout.height - 1 - y);
+            for (int x = 0; x < layout.width; ++x) {
+                if (bytes[colorsAt + memoryRow * layout.stride + static_cast<std::size_t>(x) * 4 + 3] < 0x80) {
+                    mask.Row(y)[x] = 0xFFFFFFu;
+                    image.Row(y)[x] = 0;
+                }
+            }
+        }
+    }
+    return std::make_shared<IconPicture>(std::move(image), std::move(mask));
+}
+
 BOOL IconPicture::Draw(HDC hdc, int x, int y, int cx, int cy, UINT flags) const
 {
     Surface* surface;
@@ -343,10 +411,10 @@ BOOL IconPicture::Draw(HDC hdc, int x, int y, int cx, int cy, UINT flags) const
     const long long top = SurfaceY(*dc, y);
     for (int sy = visible.top; sy < visible.bottom; ++sy) {
         // Stretched by taking the nearest pixel, as a stretch of a sixteen-colour picture keeps its colours.
-        const int py = static_cast<int>((sy - top) * kSize / cy);
+        const int py = static_cast<int>((sy - top) * Height() / cy);
         Pixel* row = surface->Row(sy);
         for (int sx = visible.left; sx < visible.right; ++sx) {
-            const int px = static_cast<int>((sx - left) * kSize / cx);
+            const int px = static_cast<int>((sx - left) * Width() / cx);
             Pixel pixel = row[sx];
             if (flags & DI_MASK) {
                 pixel &= m_mask.At(px, py);

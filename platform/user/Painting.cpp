@@ -5,6 +5,7 @@
 #include "gdi/GdiObjects.h"
 #include "user/Caret.h"
 #include "user/Painting.h"
+#include "user/Resources.h"
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
@@ -232,6 +233,9 @@ void CreateTopLevelSurface(Window& w)
     description.outer = ScreenRect(w);
     w.top->host = CurrentBackend().CreateHostWindow(description);
     w.top->host->SetBounds(ScreenRect(w));
+    if (Surface icon; WindowIconPixels(w, icon)) {
+        w.top->host->SetIcon(icon);
+    }
 }
 
 void ResizeTopLevelSurface(Window& w)

@@ -146,7 +146,7 @@ ScreenImage XClient::Screenshot() const
     return screen;
 }
 
-std::vector<long> XClient::Values(WindowId window, const std::string& property) const
+std::vector<long> XClient::Values(WindowId window, const std::string& property, long most) const
 {
     std::vector<long> values;
     if (!m_display) {
@@ -157,7 +157,7 @@ std::vector<long> XClient::Values(WindowId window, const std::string& property) 
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property.c_str(), False), 0, 1024, False,
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property.c_str(), False), 0, most, False,
                            AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
         format == 32) {
         // Xlib hands 32-bit values over as longs.

@@ -40,7 +40,7 @@ public:
     // What a window says of itself to a window manager: the names of the atoms a property lists, the 32-bit
     // values it holds (empty when it is not set), and the window it is transient for.
     std::vector<std::string> AtomNames(WindowId window, const std::string& property) const;
-    std::vector<long> Values(WindowId window, const std::string& property) const;
+    std::vector<long> Values(WindowId window, const std::string& property, long most = 1024) const;
     std::optional<WindowId> TransientFor(WindowId window) const;
     // Sets the X resources on the root window, as xrdb does; programs read them when they connect.
     void SetResources(const std::string& resources) const;

@@ -71,8 +71,8 @@ TEST(ImageTest, WhatTheStandInDoesNotHoldIsNullWithTheReason)
     const Row rows[] = {
         {"a file", nullptr, "C:\\icons\\app.ico", IMAGE_ICON, LR_LOADFROMFILE, ERROR_FILE_NOT_FOUND},
         {"a cursor file", nullptr, "arrow.cur", IMAGE_CURSOR, LR_LOADFROMFILE | LR_SHARED, ERROR_FILE_NOT_FOUND},
-        {"the program's own resource", GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), IMAGE_ICON, 0,
-         ERROR_RESOURCE_NAME_NOT_FOUND},
+        {"the own resource of a program built without any", GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101),
+         IMAGE_ICON, 0, ERROR_RESOURCE_DATA_NOT_FOUND},
         {"a named resource", nullptr, "APPICON", IMAGE_ICON, LR_SHARED, ERROR_RESOURCE_NAME_NOT_FOUND},
         {"an icon number no system icon has", nullptr, MAKEINTRESOURCEA(32600), IMAGE_ICON, LR_SHARED,
          ERROR_RESOURCE_NAME_NOT_FOUND},

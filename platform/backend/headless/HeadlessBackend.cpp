@@ -17,6 +17,7 @@ public:
     void SetVisible(bool) override {}
     void SetBounds(const RECT&) override {}
     void SetTitle(const std::string&) override {}
+    void SetIcon(const Surface&) override {}
     void SetStyle(DWORD, DWORD) override {}
     void SetOwner(HWND) override {}
     void Present(const Surface&, const RECT&) override {}

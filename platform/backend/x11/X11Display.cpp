@@ -102,6 +102,7 @@ X11Display::X11Display(Display* display)
         {&m_atoms.netWmIconName, "_NET_WM_ICON_NAME"},
         {&m_atoms.utf8String, "UTF8_STRING"},
         {&m_atoms.netWmPid, "_NET_WM_PID"},
+        {&m_atoms.netWmIcon, "_NET_WM_ICON"},
         {&m_atoms.netWmWindowType, "_NET_WM_WINDOW_TYPE"},
         {&m_atoms.netWmWindowTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL"},
         {&m_atoms.netWmWindowTypeDialog, "_NET_WM_WINDOW_TYPE_DIALOG"},

@@ -28,6 +28,7 @@ struct X11Atoms {
     Atom netWmIconName;
     Atom utf8String;
     Atom netWmPid;
+    Atom netWmIcon;
     Atom netWmWindowType;
     Atom netWmWindowTypeNormal;
     Atom netWmWindowTypeDialog;

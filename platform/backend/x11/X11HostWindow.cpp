@@ -211,6 +211,23 @@ void X11HostWindow::SetBounds(const RECT& screenRect)
                       static_cast<unsigned>(device.bottom - device.top));
 }
 
+// The property is the width, the height and the pixels, each a CARDINAL, which Xlib takes as a long.
+void X11HostWindow::SetIcon(const Surface& argb)
+{
+    if (m_bare || argb.Width() <= 0 || argb.Height() <= 0) {
+        return;
+    }
+    std::vector<unsigned long> cardinals;
+    cardinals.reserve(2 + static_cast<std::size_t>(argb.Width()) * argb.Height());
+    cardinals.push_back(static_cast<unsigned long>(argb.Width()));
+    cardinals.push_back(static_cast<unsigned long>(argb.Height()));
+    for (int y = 0; y < argb.Height(); ++y) {
+        cardinals.insert(cardinals.end(), argb.Row(y), argb.Row(y) + argb.Width());
+    }
+    XChangeProperty(m_display->Handle(), m_xWindow, m_display->Atoms().netWmIcon, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(cardinals.data()), static_cast<int>(cardinals.size()));
+}
+
 void X11HostWindow::SetTitle(const std::string& title)
 {
     Display* d = m_display->Handle();

@@ -22,6 +22,7 @@ public:
     void SetVisible(bool visible) override;
     void SetBounds(const RECT& screenRect) override;
     void SetTitle(const std::string& title) override;
+    void SetIcon(const Surface& argb) override;
     void SetStyle(DWORD style, DWORD exStyle) override;
     void SetOwner(HWND owner) override;
     void Present(const Surface& surface, const RECT& dirty) override;
