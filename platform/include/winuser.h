@@ -395,6 +395,8 @@ typedef struct tagINPUT {
 #define DLGC_WANTCHARS 0x0080
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
+/* What DLGC_HASSETSEL promises: the dialog manager selects a control's whole text with it when tabbing in. */
+#define EM_SETSEL 0x00B1
 
 /* Static styles and notifications */
 #define SS_LEFT 0x00000000L
@@ -531,6 +533,8 @@ typedef struct tagINPUT {
 #define WM_SETCURSOR 0x0020
 #define WM_MOUSEACTIVATE 0x0021
 #define WM_GETMINMAXINFO 0x0024
+/* wParam: the control, when lParam's low word is TRUE; else TRUE for the previous tab stop, FALSE for the next */
+#define WM_NEXTDLGCTL 0x0028
 #define WM_DRAWITEM 0x002B
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
@@ -1783,6 +1787,21 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
 #else
 #define MessageBox MessageBoxA
 #endif
+
+/* ---- Functions: dialog keyboard navigation */
+
+/* IsDialogMessage asks the window which button Enter clicks; the answer holds DC_HASDEFID in its high word. */
+#define DM_GETDEFID (WM_USER + 0)
+#define DC_HASDEFID 0x534B
+BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg);
+BOOL WINAPI IsDialogMessageW(HWND hDlg, LPMSG lpMsg);
+#ifdef UNICODE
+#define IsDialogMessage IsDialogMessageW
+#else
+#define IsDialogMessage IsDialogMessageA
+#endif
+HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious);
+HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious);
 
 /* ---- Functions: system information, resources, sound */
 
