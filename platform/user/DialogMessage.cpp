@@ -212,8 +212,7 @@ BOOL IsDialogMessageInForm(HWND dialog, const MSG* msg, bool unicode)
                 return TRUE;
             }
             // A character is a mnemonic with Alt, or alone where the focused control wants no characters.
-            const bool mnemonic =
-                msg->message == WM_SYSCHAR || (msg->message == WM_CHAR && !(code & DLGC_WANTCHARS));
+            const bool mnemonic = msg->message == WM_SYSCHAR || (msg->message == WM_CHAR && !(code & DLGC_WANTCHARS));
             const WPARAM character = unicode ? msg->wParam : CharacterToUnicode(msg->message, msg->wParam);
             if (mnemonic && TakeMnemonic(dialog, static_cast<wchar_t>(character))) {
                 return TRUE;

@@ -78,21 +78,22 @@ TEST_P(DialogCodeTest, TheControlKeepsTheKeysItAsksFor)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, DialogCodeTest,
-    ::testing::Values(CodeRow{"TabMovesOn", 0, Stroke{VK_TAB}, false, false},
-                      CodeRow{"WantTabKeepsTab", DLGC_WANTTAB, Stroke{VK_TAB}, true, true},
-                      CodeRow{"WantArrowsDoesNotKeepTab", DLGC_WANTARROWS, Stroke{VK_TAB}, false, false},
-                      CodeRow{"ArrowMovesOn", 0, Stroke{VK_DOWN}, false, false},
-                      CodeRow{"WantArrowsKeepsArrows", DLGC_WANTARROWS, Stroke{VK_DOWN}, true, true},
-                      CodeRow{"WantTabDoesNotKeepArrows", DLGC_WANTTAB, Stroke{VK_DOWN}, false, false},
-                      CodeRow{"EnterClicksOk", 0, Stroke{VK_RETURN}, true, false, {IDOK}},
-                      CodeRow{"EscapeCancels", 0, Stroke{VK_ESCAPE}, true, false, {IDCANCEL}},
-                      CodeRow{"WantAllKeysKeepsEnter", DLGC_WANTALLKEYS, Stroke{VK_RETURN}, true, true},
-                      CodeRow{"WantAllKeysKeepsEscape", DLGC_WANTALLKEYS, Stroke{VK_ESCAPE}, true, true},
-                      CodeRow{"WantMessageKeepsTab", DLGC_WANTMESSAGE, Stroke{VK_TAB}, true, true},
-                      CodeRow{"LetterIsAMnemonic", 0, Stroke{'B'}, false, false, {DialogKeysTest::kBold}},
-                      CodeRow{"WantCharsKeepsLetters", DLGC_WANTCHARS, Stroke{'B'}, true, true},
-                      CodeRow{"AltLetterIsAMnemonicEvenSo", DLGC_WANTCHARS, Stroke{'B', VK_MENU}, false, false,
-                              {DialogKeysTest::kBold}}),
+    ::testing::Values(
+        CodeRow{"TabMovesOn", 0, Stroke{VK_TAB}, false, false},
+        CodeRow{"WantTabKeepsTab", DLGC_WANTTAB, Stroke{VK_TAB}, true, true},
+        CodeRow{"WantArrowsDoesNotKeepTab", DLGC_WANTARROWS, Stroke{VK_TAB}, false, false},
+        CodeRow{"ArrowMovesOn", 0, Stroke{VK_DOWN}, false, false},
+        CodeRow{"WantArrowsKeepsArrows", DLGC_WANTARROWS, Stroke{VK_DOWN}, true, true},
+        CodeRow{"WantTabDoesNotKeepArrows", DLGC_WANTTAB, Stroke{VK_DOWN}, false, false},
+        CodeRow{"EnterClicksOk", 0, Stroke{VK_RETURN}, true, false, {IDOK}},
+        CodeRow{"EscapeCancels", 0, Stroke{VK_ESCAPE}, true, false, {IDCANCEL}},
+        CodeRow{"WantAllKeysKeepsEnter", DLGC_WANTALLKEYS, Stroke{VK_RETURN}, true, true},
+        CodeRow{"WantAllKeysKeepsEscape", DLGC_WANTALLKEYS, Stroke{VK_ESCAPE}, true, true},
+        CodeRow{"WantMessageKeepsTab", DLGC_WANTMESSAGE, Stroke{VK_TAB}, true, true},
+        CodeRow{"LetterIsAMnemonic", 0, Stroke{'B'}, false, false, {DialogKeysTest::kBold}},
+        CodeRow{"WantCharsKeepsLetters", DLGC_WANTCHARS, Stroke{'B'}, true, true},
+        CodeRow{
+            "AltLetterIsAMnemonicEvenSo", DLGC_WANTCHARS, Stroke{'B', VK_MENU}, false, false, {DialogKeysTest::kBold}}),
     RowName{});
 
 // A control that answers DLGC_HASSETSEL has its whole text selected when the keyboard brings the focus to it, from

@@ -11,7 +11,7 @@ namespace thinwin::test {
 
 namespace {
 
-using Id = DialogKeysTest::Id;
+using Ctl = DialogKeysTest;
 
 const Stroke kTab{VK_TAB};
 const Stroke kBackTab{VK_TAB, VK_SHIFT};
@@ -65,17 +65,17 @@ TEST_P(DialogKeySequence, MovesTheFocusChecksAndClicksAsThePlatform)
 // a group's later radio buttons, the hidden and the disabled button are passed over.
 INSTANTIATE_TEST_SUITE_P(
     TabOrder, DialogKeySequence,
-    ::testing::Values(KeyRow{"ListToBold", Id::kList, {kTab}, Id::kBold},
-                      KeyRow{"BoldToItalic", Id::kBold, {kTab}, Id::kItalic},
-                      KeyRow{"ItalicToFirstRadio", Id::kItalic, {kTab}, Id::kRed},
-                      KeyRow{"RadioGroupToNextGroup", Id::kRed, {kTab}, Id::kSmall},
-                      KeyRow{"ThroughTheButtons", Id::kSmall, {kTab, kTab, kTab}, Id::kCancel},
-                      KeyRow{"PastHiddenAndDisabledRoundToTheList", Id::kCancel, {kTab}, Id::kList},
-                      KeyRow{"WholeCircle", Id::kList, {kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab}, Id::kList},
-                      KeyRow{"ShiftTabRoundToTheLast", Id::kList, {kBackTab}, Id::kCancel},
-                      KeyRow{"ShiftTabBack", Id::kRed, {kBackTab, kBackTab}, Id::kBold},
-                      KeyRow{"FromTheWindowToTheFirst", Id::kNone, {kTab}, Id::kList},
-                      KeyRow{"FromTheWindowBackToTheLast", Id::kNone, {kBackTab}, Id::kCancel}),
+    ::testing::Values(KeyRow{"ListToBold", Ctl::kList, {kTab}, Ctl::kBold},
+                      KeyRow{"BoldToItalic", Ctl::kBold, {kTab}, Ctl::kItalic},
+                      KeyRow{"ItalicToFirstRadio", Ctl::kItalic, {kTab}, Ctl::kRed},
+                      KeyRow{"RadioGroupToNextGroup", Ctl::kRed, {kTab}, Ctl::kSmall},
+                      KeyRow{"ThroughTheButtons", Ctl::kSmall, {kTab, kTab, kTab}, Ctl::kCancel},
+                      KeyRow{"PastHiddenAndDisabledRoundToTheList", Ctl::kCancel, {kTab}, Ctl::kList},
+                      KeyRow{"WholeCircle", Ctl::kList, {kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab}, Ctl::kList},
+                      KeyRow{"ShiftTabRoundToTheLast", Ctl::kList, {kBackTab}, Ctl::kCancel},
+                      KeyRow{"ShiftTabBack", Ctl::kRed, {kBackTab, kBackTab}, Ctl::kBold},
+                      KeyRow{"FromTheWindowToTheFirst", Ctl::kNone, {kTab}, Ctl::kList},
+                      KeyRow{"FromTheWindowBackToTheLast", Ctl::kNone, {kBackTab}, Ctl::kCancel}),
     RowName{});
 
 // The arrows stay within a WS_GROUP group, wrapping, past the disabled and the hidden radio button. A radio button
@@ -83,55 +83,61 @@ INSTANTIATE_TEST_SUITE_P(
 // buttons only take the focus.
 INSTANTIATE_TEST_SUITE_P(
     Arrows, DialogKeySequence,
-    ::testing::Values(KeyRow{"DownChecksTheNextRadio", Id::kRed, {kDown}, Id::kGreen, {Id::kGreen, Id::kSmall},
-                             {Id::kGreen}},
-                      KeyRow{"RightToo", Id::kRed, {kRight}, Id::kGreen, {Id::kGreen, Id::kSmall}, {Id::kGreen}},
-                      KeyRow{"PastTheDisabledRoundToTheFirst", Id::kRed, {kDown, kDown}, Id::kRed, kAtFirst,
-                             {Id::kGreen, Id::kRed}},
-                      KeyRow{"UpWrapsBack", Id::kRed, {kUp}, Id::kGreen, {Id::kGreen, Id::kSmall}, {Id::kGreen}},
-                      KeyRow{"LeftWrapsBack", Id::kSmall, {kLeft}, Id::kLarge, {Id::kRed, Id::kLarge},
-                             {Id::kLarge}},
-                      KeyRow{"PastTheHiddenRadio", Id::kLarge, {kDown}, Id::kSmall},
-                      KeyRow{"CheckBoxesAreNotToggled", Id::kBold, {kDown, kDown}, Id::kBold},
-                      KeyRow{"PushButtonsOnlyTakeTheFocus", Id::kApply, {kDown, kDown, kDown}, Id::kApply},
-                      KeyRow{"PushButtonsBack", Id::kApply, {kUp}, Id::kCancel},
-                      KeyRow{"TheListKeepsItsArrows", Id::kList, {kDown, kUp, kRight}, Id::kList}),
+    ::testing::Values(
+        KeyRow{"DownChecksTheNextRadio", Ctl::kRed, {kDown}, Ctl::kGreen, {Ctl::kGreen, Ctl::kSmall}, {Ctl::kGreen}},
+        KeyRow{"RightToo", Ctl::kRed, {kRight}, Ctl::kGreen, {Ctl::kGreen, Ctl::kSmall}, {Ctl::kGreen}},
+        KeyRow{
+            "PastTheDisabledRoundToTheFirst", Ctl::kRed, {kDown, kDown}, Ctl::kRed, kAtFirst, {Ctl::kGreen, Ctl::kRed}},
+        KeyRow{"UpWrapsBack", Ctl::kRed, {kUp}, Ctl::kGreen, {Ctl::kGreen, Ctl::kSmall}, {Ctl::kGreen}},
+        KeyRow{"LeftWrapsBack", Ctl::kSmall, {kLeft}, Ctl::kLarge, {Ctl::kRed, Ctl::kLarge}, {Ctl::kLarge}},
+        KeyRow{"PastTheHiddenRadio", Ctl::kLarge, {kDown}, Ctl::kSmall},
+        KeyRow{"CheckBoxesAreNotToggled", Ctl::kBold, {kDown, kDown}, Ctl::kBold},
+        KeyRow{"PushButtonsOnlyTakeTheFocus", Ctl::kApply, {kDown, kDown, kDown}, Ctl::kApply},
+        KeyRow{"PushButtonsBack", Ctl::kApply, {kUp}, Ctl::kCancel},
+        KeyRow{"TheListKeepsItsArrows", Ctl::kList, {kDown, kUp, kRight}, Ctl::kList}),
     RowName{});
 
 // Enter clicks the focused push button, else the default id's (IDOK for a window that answers no DM_GETDEFID);
 // Escape is IDCANCEL. Both reach the window as WM_COMMAND with BN_CLICKED.
 INSTANTIATE_TEST_SUITE_P(
     EnterAndEscape, DialogKeySequence,
-    ::testing::Values(KeyRow{"EnterFromTheList", Id::kList, {kEnter}, Id::kList, kAtFirst, {Id::kOk}},
-                      KeyRow{"EnterFromACheckBox", Id::kBold, {kEnter}, Id::kBold, kAtFirst, {Id::kOk}},
-                      KeyRow{"EnterOnAFocusedButton", Id::kApply, {kEnter}, Id::kApply, kAtFirst, {Id::kApply}},
-                      KeyRow{"EnterOnCancel", Id::kCancel, {kEnter}, Id::kCancel, kAtFirst, {Id::kCancel}},
-                      KeyRow{"EnterFromTheWindow", Id::kNone, {kEnter}, Id::kNone, kAtFirst, {Id::kOk}},
-                      KeyRow{"Escape", Id::kApply, {kEscape}, Id::kApply, kAtFirst, {Id::kCancel}},
-                      KeyRow{"EscapeFromTheList", Id::kList, {kEscape}, Id::kList, kAtFirst, {Id::kCancel}}),
+    ::testing::Values(KeyRow{"EnterFromTheList", Ctl::kList, {kEnter}, Ctl::kList, kAtFirst, {Ctl::kOk}},
+                      KeyRow{"EnterFromACheckBox", Ctl::kBold, {kEnter}, Ctl::kBold, kAtFirst, {Ctl::kOk}},
+                      KeyRow{"EnterOnAFocusedButton", Ctl::kApply, {kEnter}, Ctl::kApply, kAtFirst, {Ctl::kApply}},
+                      KeyRow{"EnterOnCancel", Ctl::kCancel, {kEnter}, Ctl::kCancel, kAtFirst, {Ctl::kCancel}},
+                      KeyRow{"EnterFromTheWindow", Ctl::kNone, {kEnter}, Ctl::kNone, kAtFirst, {Ctl::kOk}},
+                      KeyRow{"Escape", Ctl::kApply, {kEscape}, Ctl::kApply, kAtFirst, {Ctl::kCancel}},
+                      KeyRow{"EscapeFromTheList", Ctl::kList, {kEscape}, Ctl::kList, kAtFirst, {Ctl::kCancel}}),
     RowName{});
 
 // Alt+letter, or the letter alone where the focused control wants no characters: a button is focused and clicked,
 // a label leads to the control after it. Hidden and disabled controls and SS_NOPREFIX text have no mnemonic.
 INSTANTIATE_TEST_SUITE_P(
     Mnemonics, DialogKeySequence,
-    ::testing::Values(KeyRow{"AltTogglesACheckBox", Id::kList, {Alt('B')}, Id::kBold, {Id::kBold, Id::kRed, Id::kSmall},
-                             {Id::kBold}},
-                      KeyRow{"AgainTogglesItBack", Id::kList, {Alt('B'), Alt('B')}, Id::kBold, kAtFirst,
-                             {Id::kBold, Id::kBold}},
-                      KeyRow{"AltChecksARadio", Id::kList, {Alt('G')}, Id::kGreen, {Id::kGreen, Id::kSmall},
-                             {Id::kGreen}},
-                      KeyRow{"AltClicksAPushButton", Id::kList, {Alt('A')}, Id::kApply, kAtFirst, {Id::kApply}},
-                      KeyRow{"LetterAloneFromAButton", Id::kCancel, {Letter('L')}, Id::kLarge, {Id::kRed, Id::kLarge},
-                             {Id::kLarge}},
-                      KeyRow{"LetterAloneGoesToAListThatWantsIt", Id::kCancel, {kTab, Letter('B')}, Id::kList},
-                      KeyRow{"LabelLeadsToTheList", Id::kCancel, {Alt('I')}, Id::kList},
-                      KeyRow{"DisabledRadioHasNone", Id::kList, {Alt('U')}, Id::kList},
-                      KeyRow{"HiddenRadioHasNone", Id::kList, {Alt('T')}, Id::kList},
-                      KeyRow{"HiddenButtonHasNone", Id::kList, {Alt('H')}, Id::kList},
-                      KeyRow{"DisabledButtonHasNone", Id::kList, {Alt('D')}, Id::kList},
-                      KeyRow{"NoPrefixStaticHasNone", Id::kBold, {Alt('Z')}, Id::kBold},
-                      KeyRow{"UnmarkedLetter", Id::kBold, {Alt('Q')}, Id::kBold}),
+    ::testing::Values(
+        KeyRow{"AltTogglesACheckBox",
+               Ctl::kList,
+               {Alt('B')},
+               Ctl::kBold,
+               {Ctl::kBold, Ctl::kRed, Ctl::kSmall},
+               {Ctl::kBold}},
+        KeyRow{"AgainTogglesItBack", Ctl::kList, {Alt('B'), Alt('B')}, Ctl::kBold, kAtFirst, {Ctl::kBold, Ctl::kBold}},
+        KeyRow{"AltChecksARadio", Ctl::kList, {Alt('G')}, Ctl::kGreen, {Ctl::kGreen, Ctl::kSmall}, {Ctl::kGreen}},
+        KeyRow{"AltClicksAPushButton", Ctl::kList, {Alt('A')}, Ctl::kApply, kAtFirst, {Ctl::kApply}},
+        KeyRow{"LetterAloneFromAButton",
+               Ctl::kCancel,
+               {Letter('L')},
+               Ctl::kLarge,
+               {Ctl::kRed, Ctl::kLarge},
+               {Ctl::kLarge}},
+        KeyRow{"LetterAloneGoesToAListThatWantsIt", Ctl::kCancel, {kTab, Letter('B')}, Ctl::kList},
+        KeyRow{"LabelLeadsToTheList", Ctl::kCancel, {Alt('I')}, Ctl::kList},
+        KeyRow{"DisabledRadioHasNone", Ctl::kList, {Alt('U')}, Ctl::kList},
+        KeyRow{"HiddenRadioHasNone", Ctl::kList, {Alt('T')}, Ctl::kList},
+        KeyRow{"HiddenButtonHasNone", Ctl::kList, {Alt('H')}, Ctl::kList},
+        KeyRow{"DisabledButtonHasNone", Ctl::kList, {Alt('D')}, Ctl::kList},
+        KeyRow{"NoPrefixStaticHasNone", Ctl::kBold, {Alt('Z')}, Ctl::kBold},
+        KeyRow{"UnmarkedLetter", Ctl::kBold, {Alt('Q')}, Ctl::kBold}),
     RowName{});
 
 } // namespace
@@ -165,8 +171,8 @@ TEST_F(DialogKeysTest, EnterClicksTheIdThatDmGetDefIdAnswers)
     FocusOn(kBold);
     Press({Stroke{VK_RETURN}});
     EXPECT_EQ(Clicks(), std::vector<int>{kApply});
-    EXPECT_TRUE(log.ContainsInOrder({Msg(DM_GETDEFID).To(window),
-                                     Msg(WM_COMMAND).To(window).LParam(reinterpret_cast<LPARAM>(Item(kApply)))}));
+    EXPECT_TRUE(log.ContainsInOrder(
+        {Msg(DM_GETDEFID).To(window), Msg(WM_COMMAND).To(window).LParam(reinterpret_cast<LPARAM>(Item(kApply)))}));
 }
 
 // IsDialogMessage takes only the messages of the window and its descendants, and refuses bad arguments.

@@ -49,9 +49,9 @@ void DialogKeysTest::SetUp()
     int y = 4;
     for (const ControlRow& row : kControls) {
         const int height = row.id == kList ? 3 * kRowHeight : kRowHeight - 2;
-        const HWND control = CreateWindowExA(0, row.className, row.text, WS_CHILD | row.style, 10, y, 200, height,
-                                             window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-                                             GetModuleHandleA(nullptr), nullptr);
+        const HWND control =
+            CreateWindowExA(0, row.className, row.text, WS_CHILD | row.style, 10, y, 200, height, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(control, nullptr) << row.text;
         y += height + 2;
     }

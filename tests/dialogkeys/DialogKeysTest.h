@@ -19,26 +19,25 @@ struct Stroke {
 
 class DialogKeysTest : public HeadlessWindowTest {
 public:
-    // The controls in creation order; the comment says what each is for the keyboard.
-    enum Id : int {
-        kNone = 0,    // the window itself has the focus
-        kLabel = 10,  // "&Items:", the list box's label
-        kList = 11,   // tab stop, wants arrows and characters
-        kBold = 20,   // auto check box "&Bold", tab stop, starts a group
-        kItalic = 21, // auto check box "&Italic", tab stop
-        kRed = 30,    // auto radio "&Red", tab stop, starts the colour group, checked at first
-        kGreen = 31,  // auto radio "&Green"
-        kBlue = 32,   // auto radio "Bl&ue", disabled
-        kSmall = 40,  // auto radio "&Small", tab stop, starts the size group, checked at first
-        kLarge = 41,  // auto radio "&Large"
-        kTiny = 42,   // auto radio "&Tiny", hidden
-        kApply = 50,  // push button "&Apply", tab stop, starts a group
-        kOk = IDOK,   // default push button "OK", tab stop
-        kCancel = IDCANCEL, // push button "Cancel", tab stop
-        kHidden = 60,       // push button "&Hidden", tab stop, hidden
-        kDisabled = 61,     // push button "&Disabled", tab stop, disabled
-        kNoPrefix = 70,     // static "&Zoom" with SS_NOPREFIX, a group of its own: its '&' is only a character
-    };
+    // The controls' ids in creation order; the comment says what each is for the keyboard.
+    static constexpr int kNone = 0;          // the window itself has the focus
+    static constexpr int kLabel = 10;        // "&Items:", the list box's label
+    static constexpr int kList = 11;         // tab stop, wants arrows and characters
+    static constexpr int kBold = 20;         // auto check box "&Bold", tab stop, starts a group
+    static constexpr int kItalic = 21;       // auto check box "&Italic", tab stop
+    static constexpr int kRed = 30;          // auto radio "&Red", tab stop, starts the colour group, checked at first
+    static constexpr int kGreen = 31;        // auto radio "&Green"
+    static constexpr int kBlue = 32;         // auto radio "Bl&ue", disabled
+    static constexpr int kSmall = 40;        // auto radio "&Small", tab stop, starts the size group, checked at first
+    static constexpr int kLarge = 41;        // auto radio "&Large"
+    static constexpr int kTiny = 42;         // auto radio "&Tiny", hidden
+    static constexpr int kApply = 50;        // push button "&Apply", tab stop, starts a group
+    static constexpr int kOk = IDOK;         // default push button "OK", tab stop
+    static constexpr int kCancel = IDCANCEL; // push button "Cancel", tab stop
+    static constexpr int kHidden = 60;       // push button "&Hidden", tab stop, hidden
+    static constexpr int kDisabled = 61;     // push button "&Disabled", tab stop, disabled
+    static constexpr int kNoPrefix =
+        70; // static "&Zoom" with SS_NOPREFIX, a group of its own: its '&' is only a character
 
 protected:
     void SetUp() override;

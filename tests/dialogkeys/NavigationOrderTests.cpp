@@ -32,8 +32,8 @@ protected:
         Make("b", window, WS_VISIBLE);
         Make("c", window, WS_VISIBLE | WS_TABSTOP | WS_DISABLED);
         Make("d", window, WS_TABSTOP);
-        controls["page"] = CreateWindowExA(WS_EX_CONTROLPARENT, className, "", WS_CHILD | WS_VISIBLE, 0, 100, 300,
-                                           50, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+        controls["page"] = CreateWindowExA(WS_EX_CONTROLPARENT, className, "", WS_CHILD | WS_VISIBLE, 0, 100, 300, 50,
+                                           window, nullptr, GetModuleHandleA(nullptr), nullptr);
         Make("p1", controls["page"], WS_VISIBLE | WS_TABSTOP | WS_GROUP);
         Make("p2", controls["page"], WS_VISIBLE | WS_TABSTOP);
         Make("e", window, WS_VISIBLE | WS_TABSTOP);
@@ -95,37 +95,35 @@ constexpr auto kGroup = GetNextDlgGroupItem;
 
 // Tab stops: visible, enabled, WS_TABSTOP, searched into the control parent, wrapping both ways. A window inside a
 // control counts as that control.
-INSTANTIATE_TEST_SUITE_P(
-    TabItems, NavigationOrder,
-    ::testing::Values(OrderRow{"PastTheDisabledAndHiddenIntoThePage", kTab, "a", FALSE, "p1"},
-                      OrderRow{"WithinThePage", kTab, "p1", FALSE, "p2"},
-                      OrderRow{"OutOfThePage", kTab, "p2", FALSE, "e"},
-                      OrderRow{"WrapsToTheFirst", kTab, "e", FALSE, "a"},
-                      OrderRow{"FromANonTabStop", kTab, "b", FALSE, "p1"},
-                      OrderRow{"BackWraps", kTab, "a", TRUE, "e"},
-                      OrderRow{"BackIntoThePage", kTab, "e", TRUE, "p2"},
-                      OrderRow{"BackOutOfThePage", kTab, "p1", TRUE, "a"},
-                      OrderRow{"NullGivesTheFirst", kTab, "null", FALSE, "a"},
-                      OrderRow{"NullBackGivesTheLast", kTab, "null", TRUE, "e"},
-                      OrderRow{"FromAWindowInsideAControl", kTab, "inner", FALSE, "a"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(TabItems, NavigationOrder,
+                         ::testing::Values(OrderRow{"PastTheDisabledAndHiddenIntoThePage", kTab, "a", FALSE, "p1"},
+                                           OrderRow{"WithinThePage", kTab, "p1", FALSE, "p2"},
+                                           OrderRow{"OutOfThePage", kTab, "p2", FALSE, "e"},
+                                           OrderRow{"WrapsToTheFirst", kTab, "e", FALSE, "a"},
+                                           OrderRow{"FromANonTabStop", kTab, "b", FALSE, "p1"},
+                                           OrderRow{"BackWraps", kTab, "a", TRUE, "e"},
+                                           OrderRow{"BackIntoThePage", kTab, "e", TRUE, "p2"},
+                                           OrderRow{"BackOutOfThePage", kTab, "p1", TRUE, "a"},
+                                           OrderRow{"NullGivesTheFirst", kTab, "null", FALSE, "a"},
+                                           OrderRow{"NullBackGivesTheLast", kTab, "null", TRUE, "e"},
+                                           OrderRow{"FromAWindowInsideAControl", kTab, "inner", FALSE, "a"}),
+                         RowName{});
 
 // Groups: from a WS_GROUP control to the next, never across the edge of a control parent, wrapping within the
 // group, passing over hidden and disabled controls whatever their WS_TABSTOP.
-INSTANTIATE_TEST_SUITE_P(
-    GroupItems, NavigationOrder,
-    ::testing::Values(OrderRow{"NextInTheGroup", kGroup, "a", FALSE, "b"},
-                      OrderRow{"WrapsPastDisabledAndHidden", kGroup, "b", FALSE, "a"},
-                      OrderRow{"BackWraps", kGroup, "a", TRUE, "b"},
-                      OrderRow{"BackToTheFirst", kGroup, "b", TRUE, "a"},
-                      OrderRow{"ThePageIsAGroup", kGroup, "p2", FALSE, "p1"},
-                      OrderRow{"ThePageIsAGroupBack", kGroup, "p1", TRUE, "p2"},
-                      OrderRow{"AfterThePageAGroupStarts", kGroup, "f", FALSE, "e"},
-                      OrderRow{"AfterThePageBack", kGroup, "e", TRUE, "f"},
-                      OrderRow{"NullGivesTheFirstGroupsFirst", kGroup, "null", FALSE, "a"},
-                      OrderRow{"NullBackGivesTheLastGroupsLast", kGroup, "null", TRUE, "f"},
-                      OrderRow{"FromAWindowInsideAControl", kGroup, "inner", FALSE, "e"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(GroupItems, NavigationOrder,
+                         ::testing::Values(OrderRow{"NextInTheGroup", kGroup, "a", FALSE, "b"},
+                                           OrderRow{"WrapsPastDisabledAndHidden", kGroup, "b", FALSE, "a"},
+                                           OrderRow{"BackWraps", kGroup, "a", TRUE, "b"},
+                                           OrderRow{"BackToTheFirst", kGroup, "b", TRUE, "a"},
+                                           OrderRow{"ThePageIsAGroup", kGroup, "p2", FALSE, "p1"},
+                                           OrderRow{"ThePageIsAGroupBack", kGroup, "p1", TRUE, "p2"},
+                                           OrderRow{"AfterThePageAGroupStarts", kGroup, "f", FALSE, "e"},
+                                           OrderRow{"AfterThePageBack", kGroup, "e", TRUE, "f"},
+                                           OrderRow{"NullGivesTheFirstGroupsFirst", kGroup, "null", FALSE, "a"},
+                                           OrderRow{"NullBackGivesTheLastGroupsLast", kGroup, "null", TRUE, "f"},
+                                           OrderRow{"FromAWindowInsideAControl", kGroup, "inner", FALSE, "e"}),
+                         RowName{});
 
 } // namespace
 
