@@ -2,6 +2,7 @@
 // background, the font, and the focus kept across deactivation.
 #include "user/Dialog.h"
 
+#include "user/DialogNavigation.h"
 #include "user/Window.h"
 
 #include <cstring>
@@ -187,6 +188,7 @@ LRESULT DefaultProcessing(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case DM_GETDEFID: return dialog->hasDefaultId ? MAKELRESULT(dialog->defaultId, DC_HASDEFID) : 0;
     case DM_SETDEFID: SetDefaultId(hwnd, *dialog, LOWORD(wParam)); return TRUE;
     case DM_REPOSITION: KeepOnScreen(hwnd); return 0;
+    case WM_NEXTDLGCTL: NextDialogControl(hwnd, wParam, lParam); return 0;
     case WM_INITDIALOG: return FALSE;
     default: return passOn(hwnd, msg, wParam, lParam);
     }
@@ -293,6 +295,10 @@ HWND FirstTabStop(HWND dialog)
 void FocusDialogControl(HWND control)
 {
     SetFocus(control);
+    // The default push button's frame follows the focus, whichever way the dialog manager moved it.
+    if (const HWND dialog = KeyboardDialogOf(control); dialog && IsWindow(control)) {
+        ShowDefaultFrame(dialog);
+    }
 }
 
 } // namespace thinwin

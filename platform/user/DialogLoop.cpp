@@ -3,7 +3,10 @@
 
 namespace thinwin {
 
-DialogLoop::DialogLoop(HWND window, HWND owner, bool unicode) : m_window(window), m_owner(owner), m_unicode(unicode)
+DialogLoop::DialogLoop(HWND window, HWND owner, bool unicode)
+    : m_window(window)
+    , m_owner(owner)
+    , m_unicode(unicode)
 {
     m_disabledOwner = owner && !EnableWindow(owner, FALSE);
 }
@@ -63,9 +66,9 @@ void DialogLoop::Finish()
     DestroyWindow(m_window);
 }
 
-bool TakeDialogMessage(HWND, MSG&)
+bool TakeDialogMessage(HWND dialog, MSG& msg, bool unicode)
 {
-    return false;
+    return (unicode ? IsDialogMessageW(dialog, &msg) : IsDialogMessageA(dialog, &msg)) != FALSE;
 }
 
 } // namespace thinwin

@@ -34,8 +34,9 @@ private:
     bool m_sendIdle = true;
 };
 
-// A dialog's keyboard interface for a message its modal loop took: true when the message was one of the dialog's
-// keys and has been dealt with. The one place the dialog loop reaches the dialog keys.
-bool TakeDialogMessage(HWND dialog, MSG& msg);
+// A dialog's keyboard interface for a message its modal loop took in the form given: true when IsDialogMessage
+// took the message (every message of the dialog and its controls) and has dealt with it. The one place the dialog
+// loop reaches the dialog keys.
+bool TakeDialogMessage(HWND dialog, MSG& msg, bool unicode);
 
 } // namespace thinwin

@@ -1,6 +1,7 @@
 // DialogMessage: IsDialogMessage, the keyboard of any window that holds controls: Tab, the arrows, Enter, Escape
 // and mnemonics, each asked of the focused control's WM_GETDLGCODE first.
 #include "core/CaseFolding.h"
+#include "user/Dialog.h"
 #include "user/DialogNavigation.h"
 #include "user/MessageForms.h"
 
@@ -101,13 +102,13 @@ bool TakeMnemonic(HWND dialog, wchar_t character)
         }
         if (role == MnemonicRole::Label) {
             if (const HWND next = AfterLabel(items, at)) {
-                FocusDialogControl(dialog, next);
+                FocusByKeyboard(dialog, next);
             }
             return true;
         }
         // A button takes the focus as a click would give it, then the click: an auto check box toggles, an auto
         // radio button is checked, and the parent hears BN_CLICKED.
-        FocusDialogControl(dialog, control);
+        FocusByKeyboard(dialog, control);
         if (IsWindow(control)) {
             SendMessageW(control, BM_CLICK, 0, 0);
         }
@@ -149,12 +150,23 @@ void TakeArrow(HWND dialog, bool previous)
     if (!target || target == from) {
         return;
     }
-    FocusDialogControl(dialog, target);
+    FocusByKeyboard(dialog, target);
     // A radio button reached by the keyboard is chosen as a click would choose it: an auto one is checked, and the
     // parent hears BN_CLICKED either way.
     if (IsWindow(target) && (DialogCodeOf(target) & DLGC_RADIOBUTTON) &&
         SendMessageW(target, BM_GETCHECK, 0, 0) != BST_CHECKED) {
         SendMessageW(target, BM_CLICK, 0, 0);
+    }
+}
+
+void TakeTab(HWND dialog)
+{
+    // A dialog hears the move as WM_NEXTDLGCTL, which DefDlgProc carries out; any other window has it done here.
+    const WPARAM previous = GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE;
+    if (FindDialog(dialog)) {
+        SendMessageW(dialog, WM_NEXTDLGCTL, previous, 0);
+    } else {
+        NextDialogControl(dialog, previous, 0);
     }
 }
 
@@ -166,7 +178,7 @@ bool TakeKey(HWND dialog, const MSG& msg, UINT code)
         if (code & DLGC_WANTTAB) {
             return false;
         }
-        NextDialogControl(dialog, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE, 0);
+        TakeTab(dialog);
         return true;
     case VK_LEFT:
     case VK_UP:

@@ -191,7 +191,7 @@ void ShowDefaultFrame(HWND dialog)
     }
 }
 
-void FocusDialogControl(HWND dialog, HWND control)
+void FocusByKeyboard(HWND dialog, HWND control)
 {
     SetFocus(control);
     if (!IsWindow(control)) {
@@ -205,6 +205,15 @@ void FocusDialogControl(HWND dialog, HWND control)
     }
 }
 
+HWND KeyboardDialogOf(HWND control)
+{
+    HWND dialog = GetParent(control);
+    while (dialog && (StyleOf(dialog) & WS_CHILD) && IsControlParent(dialog) && GetParent(dialog)) {
+        dialog = GetParent(dialog);
+    }
+    return dialog;
+}
+
 void NextDialogControl(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     HWND target = nullptr;
@@ -214,7 +223,7 @@ void NextDialogControl(HWND dialog, WPARAM wParam, LPARAM lParam)
         target = NextTabItem(dialog, DialogItemOf(dialog, GetFocus()), wParam != 0);
     }
     if (target) {
-        FocusDialogControl(dialog, target);
+        FocusByKeyboard(dialog, target);
     }
 }
 

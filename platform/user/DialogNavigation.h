@@ -24,7 +24,10 @@ HWND NextGroupItem(HWND dialog, HWND item, bool previous);
 
 // Gives the control the focus as the dialog manager does: a control that answers DLGC_HASSETSEL has its whole text
 // selected, and the default push button's frame follows.
-void FocusDialogControl(HWND dialog, HWND control);
+void FocusByKeyboard(HWND dialog, HWND control);
+
+// The window whose keyboard a control answers to: its parent, or above a control parent the window holding it.
+HWND KeyboardDialogOf(HWND control);
 
 // WM_NEXTDLGCTL: with lParam's low word set, wParam is the control to focus; otherwise wParam says whether to go to
 // the previous tab stop rather than the next.

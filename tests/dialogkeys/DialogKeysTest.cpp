@@ -87,22 +87,19 @@ void DialogKeysTest::FocusOn(int id)
     log.Clear();
 }
 
-void DialogKeysTest::Press(const std::vector<Stroke>& strokes)
+void Tap(Stroke stroke)
 {
-    for (const Stroke& stroke : strokes) {
-        if (stroke.modifier) {
-            SendKey(stroke.modifier, false);
-        }
-        SendKey(stroke.key, false);
-        SendKey(stroke.key, true);
-        if (stroke.modifier) {
-            SendKey(stroke.modifier, true);
-        }
-        RunDialogLoop();
+    if (stroke.modifier) {
+        SendKey(stroke.modifier, false);
+    }
+    SendKey(stroke.key, false);
+    SendKey(stroke.key, true);
+    if (stroke.modifier) {
+        SendKey(stroke.modifier, true);
     }
 }
 
-void DialogKeysTest::RunDialogLoop()
+void RunDialogLoop()
 {
     MSG msg;
     for (int n = 0; n < 10000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++n) {
@@ -118,6 +115,14 @@ void DialogKeysTest::RunDialogLoop()
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+    }
+}
+
+void DialogKeysTest::Press(const std::vector<Stroke>& strokes)
+{
+    for (const Stroke& stroke : strokes) {
+        Tap(stroke);
+        RunDialogLoop();
     }
 }
 

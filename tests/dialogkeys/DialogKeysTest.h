@@ -17,6 +17,13 @@ struct Stroke {
     WORD modifier = 0;
 };
 
+// The stroke through SendInput: the modifier down, the key down and up, the modifier up; the input stays queued.
+void Tap(Stroke stroke);
+
+// A message loop that offers every message to IsDialogMessageA, for the top-level window it is for, before
+// translating and dispatching it; it runs until the queue is empty.
+void RunDialogLoop();
+
 class DialogKeysTest : public HeadlessWindowTest {
 public:
     // The controls' ids in creation order; the comment says what each is for the keyboard.
@@ -50,9 +57,7 @@ protected:
     void FocusOn(int id);
 
     // Each stroke through SendInput, then the queue run through the loop.
-    void Press(const std::vector<Stroke>& strokes);
-    // A message loop that offers every message to IsDialogMessageA before translating and dispatching it.
-    static void RunDialogLoop();
+    static void Press(const std::vector<Stroke>& strokes);
 
     // The ids of the WM_COMMAND messages with BN_CLICKED the window heard, in order.
     std::vector<int> Clicks() const;
