@@ -64,9 +64,10 @@ HWND MakeWindow(bool unicode, DWORD exStyle, LPCWSTR className, const std::wstri
                                r.bottom - r.top, parent, menu, instance, createParam);
     }
     const std::string ansiClass = IS_INTRESOURCE(className) ? std::string() : AnsiFromWide(className);
-    const LPCSTR classArgument = IS_INTRESOURCE(className) ? reinterpret_cast<LPCSTR>(className) : ansiClass.c_str();
-    return CreateWindowExA(exStyle, classArgument, AnsiFromWide(text).c_str(), style, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, parent, menu, instance, createParam);
+    const LPCSTR classArgument =
+        IS_INTRESOURCE(className) ? reinterpret_cast<LPCSTR>(className) : ansiClass.c_str();
+    return CreateWindowExA(exStyle, classArgument, AnsiFromWide(text).c_str(), style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, parent, menu, instance, createParam);
 }
 
 RECT DialogUnitsToPixels(SIZE units, short x, short y, short cx, short cy)
@@ -139,8 +140,8 @@ bool MakeControls(HWND dialog, const DialogTemplate& tmpl, HINSTANCE instance, c
             SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), FALSE);
         }
         // The template's default push button is the dialog's default from the start.
-        if (Dialog* d = FindDialog(dialog);
-            d && !d->hasDefaultId && (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
+        if (Dialog* d = FindDialog(dialog); d && !d->hasDefaultId &&
+                                            (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
             d->defaultId = static_cast<WORD>(item.id);
             d->hasDefaultId = true;
         }
@@ -156,13 +157,14 @@ void ShowDialog(HWND dialog, DWORD style)
     }
     // The control chosen at WM_INITDIALOG takes the focus once the dialog can hold it.
     Dialog* record = FindDialog(dialog);
-    if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) && !IsChild(dialog, GetFocus())) {
+    if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) &&
+        !IsChild(dialog, GetFocus())) {
         FocusDialogControl(record->focusSave);
     }
 }
 
-HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc, LPARAM param,
-                        bool unicode, bool modal)
+HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc,
+                        LPARAM param, bool unicode, bool modal)
 {
     if (!data) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -206,8 +208,8 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
                               : tmpl.className.isOrdinal
                                   ? reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(tmpl.className.ordinal))
                                   : tmpl.className.text.c_str();
-    const HWND dialog = MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, nullptr,
-                                   instance, nullptr);
+    const HWND dialog =
+        MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, nullptr, instance, nullptr);
     if (!dialog) {
         if (font) {
             DeleteObject(font);
@@ -241,7 +243,8 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
         return IsWindow(dialog) ? FailAfter(dialog) : nullptr;
     }
     const HWND first = FirstTabStop(dialog);
-    const LRESULT setFocus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+    const LRESULT setFocus =
+        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(dialog)) {
         return nullptr;
     }
@@ -304,8 +307,7 @@ INT_PTR RunDialogBox(HINSTANCE instance, const void* data, std::size_t size, HWN
         }
     };
     if (!ended()) {
-        loop.Run(
-            ended, [dialog, unicode](MSG& msg) { return TakeDialogMessage(dialog, msg, unicode); }, showOnce);
+        loop.Run(ended, [dialog, unicode](MSG& msg) { return TakeDialogMessage(dialog, msg, unicode); }, showOnce);
     }
     const Dialog* record = FindDialog(dialog);
     const INT_PTR result = record ? record->result : 0;

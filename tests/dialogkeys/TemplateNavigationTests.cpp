@@ -113,8 +113,8 @@ protected:
                                      40);
         pageTemplate.Item(ItemOf(kButtonAtom, L"Page &one", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 5, kPageOne));
         pageTemplate.Item(ItemOf(kButtonAtom, L"Page &two", WS_TABSTOP | BS_PUSHBUTTON, 20, kPageTwo));
-        page = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), pageTemplate.Get(), dialog, RecordingDialogProc,
-                                          0);
+        page =
+            CreateDialogIndirectParamW(GetModuleHandleW(nullptr), pageTemplate.Get(), dialog, RecordingDialogProc, 0);
         EXPECT_NE(page, nullptr);
         RunDialogLoop();
         heard = Heard{};
@@ -153,8 +153,8 @@ TEST_F(TemplateNavigationTest, AModalDialogTakesItsKeys)
     }
     IdleSteps idle(std::move(steps));
     TemplateBuilder options = OptionsTemplate(WS_POPUP | WS_CAPTION | DS_MODALFRAME);
-    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), options.Get(), nullptr,
-                                                   RecordingDialogProc, 0);
+    const INT_PTR result =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), options.Get(), nullptr, RecordingDialogProc, 0);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(idle.StepsRun(), 7u);
     EXPECT_EQ(focus, (std::vector<int>{kBold, kRed, kGreen, IDOK, IDCANCEL, IDOK, kBold}));
