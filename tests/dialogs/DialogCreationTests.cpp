@@ -75,12 +75,11 @@ std::vector<TemplateCase> TemplateCases()
         {kScrollBar, std::wstring(L""), child | SBS_HORZ, 10, 80, 140, 8, 102},
         {kListBox, std::monostate{}, child | LBS_NOINTEGRALHEIGHT, 150, 10, 30, 50, 103},
     };
-    const std::vector<MadeControl> made = {
-        {"Button", "OK", true},
-        {"Static", "&Name:", true},
-        {"ListBox", "", true},
-        {"ScrollBar", "", false},
-        {"ListBox", "", true}};
+    const std::vector<MadeControl> made = {{"Button", "OK", true},
+                                           {"Static", "&Name:", true},
+                                           {"ListBox", "", true},
+                                           {"ScrollBar", "", false},
+                                           {"ListBox", "", true}};
     std::vector<ItemSpec> extendedItems = items;
     // The extended form's identifiers are 32 bits wide, and its items carry a help identifier.
     extendedItems[1].id = 0x12345;
@@ -234,9 +233,12 @@ TEST_F(DialogCreationTest, SendsTheFontThenInitDialogWithTheFirstTabStop)
         }
     }
     const std::vector<std::string> expected = {
-        "dialog WM_SETFONT(font)", "10 WM_CREATE",     "10 WM_SETFONT(font)",           "11 WM_CREATE",
-        "11 WM_SETFONT(font)",     "12 WM_CREATE",     "12 WM_SETFONT(font)",           "13 WM_CREATE",
-        "13 WM_SETFONT(font)",     "dialog WM_INITDIALOG(13,param)", "13 WM_SETFOCUS",
+        "dialog WM_SETFONT(font)", "10 WM_CREATE",
+        "10 WM_SETFONT(font)",     "11 WM_CREATE",
+        "11 WM_SETFONT(font)",     "12 WM_CREATE",
+        "12 WM_SETFONT(font)",     "13 WM_CREATE",
+        "13 WM_SETFONT(font)",     "dialog WM_INITDIALOG(13,param)",
+        "13 WM_SETFOCUS",
     };
     EXPECT_EQ(order, expected);
     EXPECT_FALSE(visibleAtInit);
@@ -408,7 +410,9 @@ std::vector<FailureCase> FailureCases()
          },
          ERROR_CANNOT_FIND_WND_CLASS},
         {"ControlOrdinalOfNoPredefinedClass",
-         [](TemplateBuilder& b, const std::wstring&) { b.Item({WORD{0x0086}, std::wstring(L""), WS_CHILD}); },
+         [](TemplateBuilder& b, const std::wstring&) {
+             b.Item({WORD{0x0086}, std::wstring(L""), WS_CHILD});
+         },
          ERROR_CANNOT_FIND_WND_CLASS},
         {"MenuTheModuleLacks", [](TemplateBuilder& b, const std::wstring&) { b.Menu(WORD{500}); },
          ERROR_RESOURCE_NAME_NOT_FOUND},
