@@ -64,10 +64,9 @@ HWND MakeWindow(bool unicode, DWORD exStyle, LPCWSTR className, const std::wstri
                                r.bottom - r.top, parent, menu, instance, createParam);
     }
     const std::string ansiClass = IS_INTRESOURCE(className) ? std::string() : AnsiFromWide(className);
-    const LPCSTR classArgument =
-        IS_INTRESOURCE(className) ? reinterpret_cast<LPCSTR>(className) : ansiClass.c_str();
-    return CreateWindowExA(exStyle, classArgument, AnsiFromWide(text).c_str(), style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, parent, menu, instance, createParam);
+    const LPCSTR classArgument = IS_INTRESOURCE(className) ? reinterpret_cast<LPCSTR>(className) : ansiClass.c_str();
+    return CreateWindowExA(exStyle, classArgument, AnsiFromWide(text).c_str(), style, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, parent, menu, instance, createParam);
 }
 
 RECT DialogUnitsToPixels(SIZE units, short x, short y, short cx, short cy)
@@ -140,8 +139,8 @@ bool MakeControls(HWND dialog, const DialogTemplate& tmpl, HINSTANCE instance, c
             SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), FALSE);
         }
         // The template's default push button is the dialog's default from the start.
-        if (Dialog* d = FindDialog(dialog); d && !d->hasDefaultId &&
-                                            (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
+        if (Dialog* d = FindDialog(dialog);
+            d && !d->hasDefaultId && (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
             d->defaultId = static_cast<WORD>(item.id);
             d->hasDefaultId = true;
         }
@@ -157,14 +156,13 @@ void ShowDialog(HWND dialog, DWORD style)
     }
     // The control chosen at WM_INITDIALOG takes the focus once the dialog can hold it.
     Dialog* record = FindDialog(dialog);
-    if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) &&
-        !IsChild(dialog, GetFocus())) {
+    if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) && !IsChild(dialog, GetFocus())) {
         FocusDialogControl(record->focusSave);
     }
 }
 
-HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc,
-                        LPARAM param, bool unicode, bool modal)
+HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc, LPARAM param,
+                        bool unicode, bool modal)
 {
     if (!data) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -204,8 +202,8 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
                               : tmpl.className.isOrdinal
                                   ? reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(tmpl.className.ordinal))
                                   : tmpl.className.text.c_str();
-    const HWND dialog =
-        MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, nullptr, instance, nullptr);
+    const HWND dialog = MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, nullptr,
+                                   instance, nullptr);
     if (!dialog) {
         if (font) {
             DeleteObject(font);
@@ -239,8 +237,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
         return IsWindow(dialog) ? FailAfter(dialog) : nullptr;
     }
     const HWND first = FirstTabStop(dialog);
-    const LRESULT setFocus =
-        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+    const LRESULT setFocus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(dialog)) {
         return nullptr;
     }
@@ -303,7 +300,8 @@ INT_PTR RunDialogBox(HINSTANCE instance, const void* data, std::size_t size, HWN
         }
     };
     if (!ended()) {
-        loop.Run(ended, [dialog](MSG& msg) { return TakeDialogMessage(dialog, msg); }, showOnce);
+        loop.Run(
+            ended, [dialog](MSG& msg) { return TakeDialogMessage(dialog, msg); }, showOnce);
     }
     const Dialog* record = FindDialog(dialog);
     const INT_PTR result = record ? record->result : 0;
@@ -359,8 +357,12 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)
     dialog->ended = true;
     dialog->result = nResult;
     // A modeless dialog has no loop of its own to take it down: it goes out of sight until its program destroys it.
+    // A modal one's loop may be waiting for a message when the dialog is ended from outside its messages (a step of
+    // the owner's idle time, say): an empty message wakes it to see the end.
     if (!dialog->modal) {
         ShowWindow(hDlg, SW_HIDE);
+    } else {
+        PostMessageA(hDlg, WM_NULL, 0, 0);
     }
     return TRUE;
 }

@@ -148,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Cancel, DialogCloseTest,
                          ::testing::Values(CloseCase{"NoCancelButton", false, false, true},
                                            CloseCase{"EnabledCancelButton", true, true, true},
                                            CloseCase{"DisabledCancelButton", true, false, false}),
-                         [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<CloseCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 bool IsDefaultLook(HWND button)
 {
