@@ -1916,6 +1916,33 @@ INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDia
 #define DialogBoxIndirectParam DialogBoxIndirectParamA
 #define DialogBoxIndirect DialogBoxIndirectA
 #endif
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+#define CreateDialogA(hInstance, lpName, hWndParent, lpDialogFunc) \
+    CreateDialogParamA(hInstance, lpName, hWndParent, lpDialogFunc, 0L)
+#define CreateDialogW(hInstance, lpName, hWndParent, lpDialogFunc) \
+    CreateDialogParamW(hInstance, lpName, hWndParent, lpDialogFunc, 0L)
+#define DialogBoxA(hInstance, lpTemplate, hWndParent, lpDialogFunc) \
+    DialogBoxParamA(hInstance, lpTemplate, hWndParent, lpDialogFunc, 0L)
+#define DialogBoxW(hInstance, lpTemplate, hWndParent, lpDialogFunc) \
+    DialogBoxParamW(hInstance, lpTemplate, hWndParent, lpDialogFunc, 0L)
+#ifdef UNICODE
+#define CreateDialogParam CreateDialogParamW
+#define CreateDialog CreateDialogW
+#define DialogBoxParam DialogBoxParamW
+#define DialogBox DialogBoxW
+#else
+#define CreateDialogParam CreateDialogParamA
+#define CreateDialog CreateDialogA
+#define DialogBoxParam DialogBoxParamA
+#define DialogBox DialogBoxA
+#endif
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult);
 LONG WINAPI GetDialogBaseUnits(void);
 BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect);

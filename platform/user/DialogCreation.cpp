@@ -176,10 +176,12 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
     if (parent && !FindWindowRecord(parent)) {
         return nullptr;
     }
-    // No module holds resources yet, so a menu named by a template cannot be found.
+    HMENU menu = nullptr;
     if (tmpl.menu.present) {
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-        return nullptr;
+        menu = LoadMenuW(instance, tmpl.menu.isOrdinal ? MAKEINTRESOURCEW(tmpl.menu.ordinal) : tmpl.menu.text.c_str());
+        if (!menu) {
+            return nullptr;
+        }
     }
     HFONT font = nullptr;
     if (tmpl.style & DS_SETFONT) {
@@ -194,7 +196,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
     const DWORD style = tmpl.style & ~static_cast<DWORD>(WS_VISIBLE);
     // The template gives the client area; the frame goes around it.
     RECT frame = DialogUnitsToPixels(units, tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    AdjustWindowRectEx(&frame, style, menu != nullptr, exStyle);
     if (!(style & WS_CHILD)) {
         PlaceTopLevel(frame, style, parent);
     }
@@ -202,12 +204,17 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
                               : tmpl.className.isOrdinal
                                   ? reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(tmpl.className.ordinal))
                                   : tmpl.className.text.c_str();
-    const HWND dialog = MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, nullptr,
-                                   instance, nullptr);
+    const HWND dialog =
+        MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, menu, instance, nullptr);
     if (!dialog) {
+        const DWORD error = GetLastError();
         if (font) {
             DeleteObject(font);
         }
+        if (menu) {
+            DestroyMenu(menu);
+        }
+        SetLastError(error);
         return nullptr;
     }
     Dialog* record = FindDialog(dialog);
@@ -261,6 +268,27 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
 
 } // namespace
 
+ResourceNameOf::ResourceNameOf(LPCSTR name)
+{
+    if (IS_INTRESOURCE(name)) {
+        m_number = reinterpret_cast<LPCWSTR>(name);
+    } else {
+        m_text = WideFromAnsi(name);
+    }
+}
+
+bool FindDialogResource(HINSTANCE instance, LPCWSTR name, DialogResource& found)
+{
+    const HRSRC info = FindResourceW(instance, name, reinterpret_cast<LPCWSTR>(RT_DIALOG));
+    if (!info) {
+        return false;
+    }
+    const HGLOBAL loaded = LoadResource(instance, info);
+    found.data = loaded ? LockResource(loaded) : nullptr;
+    found.size = SizeofResource(instance, info);
+    return found.data != nullptr;
+}
+
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc,
                               LPARAM param, bool unicode)
 {
@@ -313,9 +341,12 @@ INT_PTR RunDialogBox(HINSTANCE instance, const void* data, std::size_t size, HWN
 
 using thinwin::CreateDialogFromTemplate;
 using thinwin::Dialog;
+using thinwin::DialogResource;
 using thinwin::FindDialog;
+using thinwin::FindDialogResource;
 using thinwin::FindWindowRecord;
 using thinwin::FontBaseUnits;
+using thinwin::ResourceNameOf;
 using thinwin::RunDialogBox;
 
 extern "C" {
@@ -342,6 +373,46 @@ INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDia
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam)
 {
     return RunDialogBox(hInstance, hDialogTemplate, SIZE_MAX, hWndParent, lpDialogFunc, dwInitParam, true);
+}
+
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, ResourceNameOf(lpTemplateName).Get(), found)) {
+        return nullptr;
+    }
+    return CreateDialogFromTemplate(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, false);
+}
+
+HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, lpTemplateName, found)) {
+        return nullptr;
+    }
+    return CreateDialogFromTemplate(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, true);
+}
+
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, ResourceNameOf(lpTemplateName).Get(), found)) {
+        return -1;
+    }
+    return RunDialogBox(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, false);
+}
+
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, lpTemplateName, found)) {
+        return -1;
+    }
+    return RunDialogBox(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, true);
 }
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)

@@ -134,8 +134,7 @@ HMENU MenuFromTemplate(const void* bytes, std::size_t size)
     if (!menu) {
         return nullptr;
     }
-    const bool read =
-        version == kExtendedVersion ? ReadExtendedLevel(reader, menu, 0) : ReadLevel(reader, menu, 0);
+    const bool read = version == kExtendedVersion ? ReadExtendedLevel(reader, menu, 0) : ReadLevel(reader, menu, 0);
     if (!read) {
         const DWORD error = GetLastError();
         DestroyMenu(menu);

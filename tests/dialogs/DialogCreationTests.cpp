@@ -393,6 +393,9 @@ TEST_F(DialogCreationTest, TheDialogClassIsNamedByItsAtomToo)
     EXPECT_EQ(info.lpfnWndProc, DefDlgProcA);
 }
 
+// A failure whose error is whatever LoadMenu answers for the missing menu.
+constexpr DWORD kAsLoadMenu = 0xFFFFFFFF;
+
 struct FailureCase {
     const char* name;
     std::function<void(TemplateBuilder&, const std::wstring& control)> change;
@@ -414,8 +417,8 @@ std::vector<FailureCase> FailureCases()
              b.Item({WORD{0x0086}, std::wstring(L""), WS_CHILD});
          },
          ERROR_CANNOT_FIND_WND_CLASS},
-        {"MenuTheModuleLacks", [](TemplateBuilder& b, const std::wstring&) { b.Menu(WORD{500}); },
-         ERROR_RESOURCE_NAME_NOT_FOUND},
+        // The error is LoadMenu's for the same name, which depends on whether the module has resources at all.
+        {"MenuTheModuleLacks", [](TemplateBuilder& b, const std::wstring&) { b.Menu(WORD{500}); }, kAsLoadMenu},
     };
 }
 
@@ -430,6 +433,13 @@ class DialogFailureTest : public DialogTest, public ::testing::WithParamInterfac
 TEST_P(DialogFailureTest, FailsWithTheErrorAndLeavesNoWindow)
 {
     const FailureCase& c = GetParam();
+    DWORD error = c.error;
+    if (error == kAsLoadMenu) {
+        SetLastError(0);
+        EXPECT_EQ(LoadMenuW(GetModuleHandleA(nullptr), MAKEINTRESOURCEW(500)), nullptr);
+        error = GetLastError();
+        EXPECT_NE(error, 0U);
+    }
     TemplateBuilder builder(TemplateBuilder::Form::Standard, WS_POPUP | WS_CAPTION, 0, 0, 80, 40);
     builder.Title(std::wstring(L"Doomed"));
     builder.Item({ControlClass(), std::wstring(L"made first"), WS_CHILD, 0, 0, 10, 10, 1});
@@ -437,11 +447,11 @@ TEST_P(DialogFailureTest, FailsWithTheErrorAndLeavesNoWindow)
 
     SetLastError(0);
     EXPECT_EQ(Create(builder), nullptr);
-    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(GetLastError(), error);
     EXPECT_EQ(FindWindowA(nullptr, "Doomed"), nullptr);
     SetLastError(0);
     EXPECT_EQ(DialogBoxIndirectParamW(GetModuleHandleA(nullptr), builder.Get(), nullptr, DialogProc, 0), -1);
-    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(GetLastError(), error);
     EXPECT_EQ(FindWindowA(nullptr, "Doomed"), nullptr);
     EXPECT_TRUE(Seen({WM_INITDIALOG}).empty());
 }

@@ -204,18 +204,14 @@ TEST_F(MenuTemplateTest, WhatCannotBeMadeIsNullAndLeavesNothing)
         DWORD error;
     };
     const Row rows[] = {
-        {"a missing name", [](auto&) { return LoadMenuA(nullptr, "NOSUCHMENU"); },
-         ERROR_RESOURCE_NAME_NOT_FOUND},
+        {"a missing name", [](auto&) { return LoadMenuA(nullptr, "NOSUCHMENU"); }, ERROR_RESOURCE_NAME_NOT_FOUND},
         {"a missing number", [](auto&) { return LoadMenuW(nullptr, MAKEINTRESOURCEW(3)); },
          ERROR_RESOURCE_NAME_NOT_FOUND},
         {"a template cut short", [](auto&) { return LoadMenuA(nullptr, "CUT"); }, ERROR_INVALID_DATA},
-        {"an unknown layout", [](auto& unknown) { return LoadMenuIndirectW(unknown.data()); },
-         ERROR_INVALID_DATA},
+        {"an unknown layout", [](auto& unknown) { return LoadMenuIndirectW(unknown.data()); }, ERROR_INVALID_DATA},
         {"no template", [](auto&) { return LoadMenuIndirectW(nullptr); }, ERROR_INVALID_PARAMETER},
         {"another module",
-         [](auto&) {
-             return LoadMenuA(reinterpret_cast<HINSTANCE>(static_cast<ULONG_PTR>(0x12340000)), "MAINMENU");
-         },
+         [](auto&) { return LoadMenuA(reinterpret_cast<HINSTANCE>(static_cast<ULONG_PTR>(0x12340000)), "MAINMENU"); },
          ERROR_MOD_NOT_FOUND},
     };
     for (const Row& row : rows) {
@@ -237,8 +233,8 @@ TEST_F(MenuTemplateTest, TopLevelWindowsTakeTheirClassMenu)
         const char* name;
         LPCSTR menuName;
         DWORD style;
-        bool ownMenu;  // made with a menu of its own
-        int barItems;  // the items of the menu the window ends up with, -1 for none
+        bool ownMenu; // made with a menu of its own
+        int barItems; // the items of the menu the window ends up with, -1 for none
     };
     const Row rows[] = {
         {"ByName", "mainmenu", WS_OVERLAPPEDWINDOW, false, 3},
