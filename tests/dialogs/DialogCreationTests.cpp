@@ -350,6 +350,36 @@ TEST_F(DialogCreationTest, AnIconStaticTakesItsIconFromANumberedTitle)
     EXPECT_NE(SendDlgItemMessageW(dialog, 30, STM_GETICON, 0, 0), 0);
 }
 
+std::wstring WideTextOf(HWND hwnd)
+{
+    wchar_t text[64] = {};
+    GetWindowTextW(hwnd, text, 64);
+    return text;
+}
+
+// The W calls make a Unicode dialog and controls that keep every character of the template; the A calls make
+// narrow ones, whose text holds only what the code page has.
+TEST_F(DialogCreationTest, EachFormMakesADialogOfItsForm)
+{
+    const std::wstring text = L"Gr\u00fc\u00df \u4e2d";
+    TemplateBuilder builder(TemplateBuilder::Form::Standard, WS_POPUP | WS_CAPTION, 0, 0, 80, 40);
+    builder.Title(text).Item({kStatic, text, WS_CHILD | WS_VISIBLE, 0, 0, 60, 10, 40});
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    const HWND wide = CreateDialogIndirectParamW(module, builder.Get(), nullptr, DialogProc, 0);
+    Track(wide);
+    const HWND narrow = CreateDialogIndirectParamA(module, builder.Get(), nullptr, DialogProc, 0);
+    Track(narrow);
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_TRUE(IsWindowUnicode(wide));
+    EXPECT_TRUE(IsWindowUnicode(GetDlgItem(wide, 40)));
+    EXPECT_EQ(WideTextOf(wide), text);
+    EXPECT_EQ(WideTextOf(GetDlgItem(wide, 40)), text);
+    EXPECT_FALSE(IsWindowUnicode(narrow));
+    EXPECT_EQ(WideTextOf(narrow), L"Gr\u00fc\u00df ?");
+    EXPECT_EQ(WideTextOf(GetDlgItem(narrow, 40)), L"Gr\u00fc\u00df ?");
+}
+
 int g_privateClassMessages = 0;
 
 LRESULT CALLBACK PrivateDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
