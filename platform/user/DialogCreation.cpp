@@ -320,12 +320,15 @@ INT_PTR RunDialogBox(HINSTANCE instance, const void* data, std::size_t size, HWN
         const Dialog* record = FindDialog(dialog);
         return !record || record->ended;
     };
-    // The dialog box shows, WS_VISIBLE or not, once it has nothing left to do at its start.
-    const auto showOnce = [dialog, style] {
-        if (!IsWindowVisible(dialog)) {
+    // The dialog box shows, WS_VISIBLE or not, once it has nothing left to do at its start; a dialog its program
+    // hides later stays hidden.
+    bool shown = false;
+    const auto showOnce = [dialog, style, &shown] {
+        if (!shown && !IsWindowVisible(dialog)) {
             ShowDialog(dialog, style);
             UpdateWindow(dialog);
         }
+        shown = true;
     };
     if (!ended()) {
         loop.Run(

@@ -148,6 +148,30 @@ TEST_F(DialogBoxTest, EndDialogAtInitDialogReturnsAtOnce)
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// The loop shows the dialog once; a dialog its program hides while it runs stays hidden.
+TEST_F(DialogBoxTest, ADialogHiddenWhileItRunsStaysHidden)
+{
+    const HWND owner = OpenOwner();
+    TemplateBuilder builder(TemplateBuilder::Form::Standard, WS_POPUP | WS_CAPTION, 0, 0, 80, 40);
+    bool visibleAfterHiding = true;
+    INT_PTR result = 0;
+    {
+        IdleSteps steps({[&] {
+                             const HWND dialog = DialogOfTheRun();
+                             ShowWindow(dialog, SW_HIDE);
+                             PostMessageA(dialog, WM_NULL, 0, 0);
+                         },
+                         [&] {
+                             const HWND dialog = DialogOfTheRun();
+                             visibleAfterHiding = IsWindowVisible(dialog) != FALSE;
+                             EndDialog(dialog, 4);
+                         }});
+        result = Run(builder, owner);
+    }
+    EXPECT_EQ(result, 4);
+    EXPECT_FALSE(visibleAfterHiding);
+}
+
 // A dialog box without an owner runs all the same, and a bad owner handle fails as a bad template does.
 TEST_F(DialogBoxTest, RunsWithoutAnOwnerAndFailsForABadOne)
 {
