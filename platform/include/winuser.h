@@ -261,6 +261,30 @@ typedef struct tagINPUT {
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
 #endif
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+
+/* The predefined resource types, in the form UNICODE chooses */
+#define RT_CURSOR MAKEINTRESOURCE(1)
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_FONTDIR MAKEINTRESOURCE(7)
+#define RT_FONT MAKEINTRESOURCE(8)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
+#define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_MESSAGETABLE MAKEINTRESOURCE(11)
+#define DIFFERENCE 11
+#define RT_GROUP_CURSOR MAKEINTRESOURCE((ULONG_PTR)(RT_CURSOR) + DIFFERENCE)
+#define RT_GROUP_ICON MAKEINTRESOURCE((ULONG_PTR)(RT_ICON) + DIFFERENCE)
+#define RT_VERSION MAKEINTRESOURCE(16)
+#define RT_DLGINCLUDE MAKEINTRESOURCE(17)
+#define RT_PLUGPLAY MAKEINTRESOURCE(19)
+#define RT_VXD MAKEINTRESOURCE(20)
+#define RT_ANICURSOR MAKEINTRESOURCE(21)
+#define RT_ANIICON MAKEINTRESOURCE(22)
+#define RT_HTML MAKEINTRESOURCE(23)
+#define RT_MANIFEST MAKEINTRESOURCE(24)
 /* An atom where a class or property name goes, in the string type of the calls the generic names choose. */
 #ifdef UNICODE
 #define MAKEINTATOM(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
@@ -1264,6 +1288,8 @@ typedef struct tagINPUT {
 #define MF_HELP 0x00004000L
 #define MF_RIGHTJUSTIFY 0x00004000L
 #define MF_MOUSESELECT 0x00008000L
+/* The last item of its level in a menu template */
+#define MF_END 0x00000080L
 
 /* Menu item types and states, as MENUITEMINFO holds them (the same bits as the MF_ flags) */
 #define MFT_STRING MF_STRING
@@ -1730,6 +1756,25 @@ BOOL WINAPI AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR l
 #define AppendMenu AppendMenuA
 #endif
 BOOL WINAPI DestroyMenu(HMENU hMenu);
+/* A menu from a template: the first layout (version 0) or the extended one (version 1), its text UTF-16 in either
+   form of the call; LoadMenu takes the template from the module's RT_MENU resources. */
+typedef void MENUTEMPLATEA, MENUTEMPLATEW;
+typedef void *LPMENUTEMPLATEA, *LPMENUTEMPLATEW;
+HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA *lpMenuTemplate);
+HMENU WINAPI LoadMenuIndirectW(const MENUTEMPLATEW *lpMenuTemplate);
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName);
+HMENU WINAPI LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName);
+#ifdef UNICODE
+typedef MENUTEMPLATEW MENUTEMPLATE;
+typedef LPMENUTEMPLATEW LPMENUTEMPLATE;
+#define LoadMenuIndirect LoadMenuIndirectW
+#define LoadMenu LoadMenuW
+#else
+typedef MENUTEMPLATEA MENUTEMPLATE;
+typedef LPMENUTEMPLATEA LPMENUTEMPLATE;
+#define LoadMenuIndirect LoadMenuIndirectA
+#define LoadMenu LoadMenuA
+#endif
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
 HMENU WINAPI GetMenu(HWND hWnd);
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert);
@@ -1876,6 +1921,33 @@ INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDia
 #define DialogBoxIndirectParam DialogBoxIndirectParamA
 #define DialogBoxIndirect DialogBoxIndirectA
 #endif
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam);
+#define CreateDialogA(hInstance, lpName, hWndParent, lpDialogFunc) \
+    CreateDialogParamA(hInstance, lpName, hWndParent, lpDialogFunc, 0L)
+#define CreateDialogW(hInstance, lpName, hWndParent, lpDialogFunc) \
+    CreateDialogParamW(hInstance, lpName, hWndParent, lpDialogFunc, 0L)
+#define DialogBoxA(hInstance, lpTemplate, hWndParent, lpDialogFunc) \
+    DialogBoxParamA(hInstance, lpTemplate, hWndParent, lpDialogFunc, 0L)
+#define DialogBoxW(hInstance, lpTemplate, hWndParent, lpDialogFunc) \
+    DialogBoxParamW(hInstance, lpTemplate, hWndParent, lpDialogFunc, 0L)
+#ifdef UNICODE
+#define CreateDialogParam CreateDialogParamW
+#define CreateDialog CreateDialogW
+#define DialogBoxParam DialogBoxParamW
+#define DialogBox DialogBoxW
+#else
+#define CreateDialogParam CreateDialogParamA
+#define CreateDialog CreateDialogA
+#define DialogBoxParam DialogBoxParamA
+#define DialogBox DialogBoxA
+#endif
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult);
 LONG WINAPI GetDialogBaseUnits(void);
 BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect);
@@ -1938,6 +2010,15 @@ HANDLE WINAPI LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int c
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
 #define LoadImage LoadImageA
+#endif
+/* A string of a string table; LoadStringW with a buffer of 0 characters stores a read-only pointer to the string in
+   the buffer, which stays valid for the program's run. */
+int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);
+int WINAPI LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBufferMax);
+#ifdef UNICODE
+#define LoadString LoadStringW
+#else
+#define LoadString LoadStringA
 #endif
 BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 BOOL WINAPI DestroyIcon(HICON hIcon);

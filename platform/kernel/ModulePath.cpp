@@ -95,6 +95,11 @@ HMODULE ModuleNamed(const std::string& wanted)
 
 } // namespace
 
+HMODULE ProgramModule()
+{
+    return kProgramModule;
+}
+
 } // namespace thinwin
 
 using thinwin::AnsiFromWide;

@@ -64,10 +64,9 @@ HWND MakeWindow(bool unicode, DWORD exStyle, LPCWSTR className, const std::wstri
                                r.bottom - r.top, parent, menu, instance, createParam);
     }
     const std::string ansiClass = IS_INTRESOURCE(className) ? std::string() : AnsiFromWide(className);
-    const LPCSTR classArgument =
-        IS_INTRESOURCE(className) ? reinterpret_cast<LPCSTR>(className) : ansiClass.c_str();
-    return CreateWindowExA(exStyle, classArgument, AnsiFromWide(text).c_str(), style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, parent, menu, instance, createParam);
+    const LPCSTR classArgument = IS_INTRESOURCE(className) ? reinterpret_cast<LPCSTR>(className) : ansiClass.c_str();
+    return CreateWindowExA(exStyle, classArgument, AnsiFromWide(text).c_str(), style, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, parent, menu, instance, createParam);
 }
 
 RECT DialogUnitsToPixels(SIZE units, short x, short y, short cx, short cy)
@@ -140,8 +139,8 @@ bool MakeControls(HWND dialog, const DialogTemplate& tmpl, HINSTANCE instance, c
             SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), FALSE);
         }
         // The template's default push button is the dialog's default from the start.
-        if (Dialog* d = FindDialog(dialog); d && !d->hasDefaultId &&
-                                            (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
+        if (Dialog* d = FindDialog(dialog);
+            d && !d->hasDefaultId && (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
             d->defaultId = static_cast<WORD>(item.id);
             d->hasDefaultId = true;
         }
@@ -157,14 +156,13 @@ void ShowDialog(HWND dialog, DWORD style)
     }
     // The control chosen at WM_INITDIALOG takes the focus once the dialog can hold it.
     Dialog* record = FindDialog(dialog);
-    if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) &&
-        !IsChild(dialog, GetFocus())) {
+    if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) && !IsChild(dialog, GetFocus())) {
         FocusDialogControl(record->focusSave);
     }
 }
 
-HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc,
-                        LPARAM param, bool unicode, bool modal)
+HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc, LPARAM param,
+                        bool unicode, bool modal)
 {
     if (!data) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -178,10 +176,12 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
     if (parent && !FindWindowRecord(parent)) {
         return nullptr;
     }
-    // No module holds resources yet, so a menu named by a template cannot be found.
+    HMENU menu = nullptr;
     if (tmpl.menu.present) {
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-        return nullptr;
+        menu = LoadMenuW(instance, tmpl.menu.isOrdinal ? MAKEINTRESOURCEW(tmpl.menu.ordinal) : tmpl.menu.text.c_str());
+        if (!menu) {
+            return nullptr;
+        }
     }
     HFONT font = nullptr;
     if (tmpl.style & DS_SETFONT) {
@@ -200,7 +200,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
     const DWORD style = tmpl.style & ~static_cast<DWORD>(WS_VISIBLE);
     // The template gives the client area; the frame goes around it.
     RECT frame = DialogUnitsToPixels(units, tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    AdjustWindowRectEx(&frame, style, menu != nullptr, exStyle);
     if (!(style & WS_CHILD)) {
         PlaceTopLevel(frame, style, parent);
     }
@@ -209,11 +209,16 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
                                   ? reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(tmpl.className.ordinal))
                                   : tmpl.className.text.c_str();
     const HWND dialog =
-        MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, nullptr, instance, nullptr);
+        MakeWindow(unicode, exStyle, className, TitleText(tmpl.title), style, frame, parent, menu, instance, nullptr);
     if (!dialog) {
+        const DWORD error = GetLastError();
         if (font) {
             DeleteObject(font);
         }
+        if (menu) {
+            DestroyMenu(menu);
+        }
+        SetLastError(error);
         return nullptr;
     }
     Dialog* record = FindDialog(dialog);
@@ -243,8 +248,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
         return IsWindow(dialog) ? FailAfter(dialog) : nullptr;
     }
     const HWND first = FirstTabStop(dialog);
-    const LRESULT setFocus =
-        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+    const LRESULT setFocus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(dialog)) {
         return nullptr;
     }
@@ -267,6 +271,27 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
 }
 
 } // namespace
+
+ResourceNameOf::ResourceNameOf(LPCSTR name)
+{
+    if (IS_INTRESOURCE(name)) {
+        m_number = reinterpret_cast<LPCWSTR>(name);
+    } else {
+        m_text = WideFromAnsi(name);
+    }
+}
+
+bool FindDialogResource(HINSTANCE instance, LPCWSTR name, DialogResource& found)
+{
+    const HRSRC info = FindResourceW(instance, name, reinterpret_cast<LPCWSTR>(RT_DIALOG));
+    if (!info) {
+        return false;
+    }
+    const HGLOBAL loaded = LoadResource(instance, info);
+    found.data = loaded ? LockResource(loaded) : nullptr;
+    found.size = SizeofResource(instance, info);
+    return found.data != nullptr;
+}
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* data, std::size_t size, HWND parent, DLGPROC proc,
                               LPARAM param, bool unicode)
@@ -299,15 +324,19 @@ INT_PTR RunDialogBox(HINSTANCE instance, const void* data, std::size_t size, HWN
         const Dialog* record = FindDialog(dialog);
         return !record || record->ended;
     };
-    // The dialog box shows, WS_VISIBLE or not, once it has nothing left to do at its start.
-    const auto showOnce = [dialog, style] {
-        if (!IsWindowVisible(dialog)) {
+    // The dialog box shows, WS_VISIBLE or not, once it has nothing left to do at its start; a dialog its program
+    // hides later stays hidden.
+    bool shown = false;
+    const auto showOnce = [dialog, style, &shown] {
+        if (!shown && !IsWindowVisible(dialog)) {
             ShowDialog(dialog, style);
             UpdateWindow(dialog);
         }
+        shown = true;
     };
     if (!ended()) {
-        loop.Run(ended, [dialog, unicode](MSG& msg) { return TakeDialogMessage(dialog, msg, unicode); }, showOnce);
+        loop.Run(
+            ended, [dialog, unicode](MSG& msg) { return TakeDialogMessage(dialog, msg, unicode); }, showOnce);
     }
     const Dialog* record = FindDialog(dialog);
     const INT_PTR result = record ? record->result : 0;
@@ -319,9 +348,12 @@ INT_PTR RunDialogBox(HINSTANCE instance, const void* data, std::size_t size, HWN
 
 using thinwin::CreateDialogFromTemplate;
 using thinwin::Dialog;
+using thinwin::DialogResource;
 using thinwin::FindDialog;
+using thinwin::FindDialogResource;
 using thinwin::FindWindowRecord;
 using thinwin::FontBaseUnits;
+using thinwin::ResourceNameOf;
 using thinwin::RunDialogBox;
 
 extern "C" {
@@ -350,6 +382,46 @@ INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDia
     return RunDialogBox(hInstance, hDialogTemplate, SIZE_MAX, hWndParent, lpDialogFunc, dwInitParam, true);
 }
 
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, ResourceNameOf(lpTemplateName).Get(), found)) {
+        return nullptr;
+    }
+    return CreateDialogFromTemplate(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, false);
+}
+
+HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, lpTemplateName, found)) {
+        return nullptr;
+    }
+    return CreateDialogFromTemplate(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, true);
+}
+
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, ResourceNameOf(lpTemplateName).Get(), found)) {
+        return -1;
+    }
+    return RunDialogBox(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, false);
+}
+
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam)
+{
+    DialogResource found;
+    if (!FindDialogResource(hInstance, lpTemplateName, found)) {
+        return -1;
+    }
+    return RunDialogBox(hInstance, found.data, found.size, hWndParent, lpDialogFunc, dwInitParam, true);
+}
+
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)
 {
     if (!FindWindowRecord(hDlg)) {
@@ -363,8 +435,12 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)
     dialog->ended = true;
     dialog->result = nResult;
     // A modeless dialog has no loop of its own to take it down: it goes out of sight until its program destroys it.
+    // A modal one's loop may be waiting for a message when the dialog is ended from outside its messages (a step of
+    // the owner's idle time, say): an empty message wakes it to see the end.
     if (!dialog->modal) {
         ShowWindow(hDlg, SW_HIDE);
+    } else {
+        PostMessageA(hDlg, WM_NULL, 0, 0);
     }
     return TRUE;
 }

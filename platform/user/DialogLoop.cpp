@@ -3,7 +3,10 @@
 
 namespace thinwin {
 
-DialogLoop::DialogLoop(HWND window, HWND owner, bool unicode) : m_window(window), m_owner(owner), m_unicode(unicode)
+DialogLoop::DialogLoop(HWND window, HWND owner, bool unicode)
+    : m_window(window)
+    , m_owner(owner)
+    , m_unicode(unicode)
 {
     m_disabledOwner = owner && !EnableWindow(owner, FALSE);
 }

@@ -16,7 +16,11 @@ constexpr WORD kExtendedVersion = 1;
 // place on a DWORD boundary, so alignment is kept relative to it.
 class TemplateReader {
 public:
-    TemplateReader(const void* data, std::size_t size) : m_data(static_cast<const BYTE*>(data)), m_size(size) {}
+    TemplateReader(const void* data, std::size_t size)
+        : m_data(static_cast<const BYTE*>(data))
+        , m_size(size)
+    {
+    }
 
     bool Word(WORD& value)
     {

@@ -179,6 +179,26 @@ HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindow
         SetLastError(ERROR_INVALID_MENU_HANDLE);
         return nullptr;
     }
+    // A top-level window made without a menu takes its class's, loaded afresh for it; one the module lacks leaves
+    // the window without a menu, and a window never made frees the one loaded for it.
+    HMENU classMenu = nullptr;
+    if (!isChild && !hMenu && windowClass->info.lpszMenuName) {
+        const DWORD error = GetLastError();
+        classMenu = LoadMenuW(windowClass->info.hInstance,
+                              windowClass->menuIsOrdinal ? reinterpret_cast<LPCWSTR>(windowClass->info.lpszMenuName)
+                                                         : windowClass->wideMenuName.c_str());
+        SetLastError(error);
+        hMenu = classMenu;
+    }
+    struct UnusedMenu {
+        HMENU menu;
+        ~UnusedMenu()
+        {
+            if (menu) {
+                DestroyMenu(menu);
+            }
+        }
+    } unusedMenu{classMenu};
 
     auto record = std::make_unique<Window>();
     Window& w = *record;
@@ -249,6 +269,7 @@ HWND CreateInForm(DWORD dwExStyle, const Char* lpClassName, const Char* lpWindow
     if (Menu* menu = FindMenuRecord(w.menu)) {
         menu->window = hwnd;
     }
+    unusedMenu.menu = nullptr;
     windowClass->windowCount++;
     if (Window* owner = PeekWindowRecord(w.owner)) {
         owner->ownedWindows++;

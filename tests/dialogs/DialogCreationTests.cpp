@@ -75,12 +75,11 @@ std::vector<TemplateCase> TemplateCases()
         {kScrollBar, std::wstring(L""), child | SBS_HORZ, 10, 80, 140, 8, 102},
         {kListBox, std::monostate{}, child | LBS_NOINTEGRALHEIGHT, 150, 10, 30, 50, 103},
     };
-    const std::vector<MadeControl> made = {
-        {"Button", "OK", true},
-        {"Static", "&Name:", true},
-        {"ListBox", "", true},
-        {"ScrollBar", "", false},
-        {"ListBox", "", true}};
+    const std::vector<MadeControl> made = {{"Button", "OK", true},
+                                           {"Static", "&Name:", true},
+                                           {"ListBox", "", true},
+                                           {"ScrollBar", "", false},
+                                           {"ListBox", "", true}};
     std::vector<ItemSpec> extendedItems = items;
     // The extended form's identifiers are 32 bits wide, and its items carry a help identifier.
     extendedItems[1].id = 0x12345;
@@ -234,9 +233,12 @@ TEST_F(DialogCreationTest, SendsTheFontThenInitDialogWithTheFirstTabStop)
         }
     }
     const std::vector<std::string> expected = {
-        "dialog WM_SETFONT(font)", "10 WM_CREATE",     "10 WM_SETFONT(font)",           "11 WM_CREATE",
-        "11 WM_SETFONT(font)",     "12 WM_CREATE",     "12 WM_SETFONT(font)",           "13 WM_CREATE",
-        "13 WM_SETFONT(font)",     "dialog WM_INITDIALOG(13,param)", "13 WM_SETFOCUS",
+        "dialog WM_SETFONT(font)", "10 WM_CREATE",
+        "10 WM_SETFONT(font)",     "11 WM_CREATE",
+        "11 WM_SETFONT(font)",     "12 WM_CREATE",
+        "12 WM_SETFONT(font)",     "13 WM_CREATE",
+        "13 WM_SETFONT(font)",     "dialog WM_INITDIALOG(13,param)",
+        "13 WM_SETFOCUS",
     };
     EXPECT_EQ(order, expected);
     EXPECT_FALSE(visibleAtInit);
@@ -348,6 +350,36 @@ TEST_F(DialogCreationTest, AnIconStaticTakesItsIconFromANumberedTitle)
     EXPECT_NE(SendDlgItemMessageW(dialog, 30, STM_GETICON, 0, 0), 0);
 }
 
+std::wstring WideTextOf(HWND hwnd)
+{
+    wchar_t text[64] = {};
+    GetWindowTextW(hwnd, text, 64);
+    return text;
+}
+
+// The W calls make a Unicode dialog and controls that keep every character of the template; the A calls make
+// narrow ones, whose text holds only what the code page has.
+TEST_F(DialogCreationTest, EachFormMakesADialogOfItsForm)
+{
+    const std::wstring text = L"Gr\u00fc\u00df \u4e2d";
+    TemplateBuilder builder(TemplateBuilder::Form::Standard, WS_POPUP | WS_CAPTION, 0, 0, 80, 40);
+    builder.Title(text).Item({kStatic, text, WS_CHILD | WS_VISIBLE, 0, 0, 60, 10, 40});
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    const HWND wide = CreateDialogIndirectParamW(module, builder.Get(), nullptr, DialogProc, 0);
+    Track(wide);
+    const HWND narrow = CreateDialogIndirectParamA(module, builder.Get(), nullptr, DialogProc, 0);
+    Track(narrow);
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_TRUE(IsWindowUnicode(wide));
+    EXPECT_TRUE(IsWindowUnicode(GetDlgItem(wide, 40)));
+    EXPECT_EQ(WideTextOf(wide), text);
+    EXPECT_EQ(WideTextOf(GetDlgItem(wide, 40)), text);
+    EXPECT_FALSE(IsWindowUnicode(narrow));
+    EXPECT_EQ(WideTextOf(narrow), L"Gr\u00fc\u00df ?");
+    EXPECT_EQ(WideTextOf(GetDlgItem(narrow, 40)), L"Gr\u00fc\u00df ?");
+}
+
 int g_privateClassMessages = 0;
 
 LRESULT CALLBACK PrivateDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -391,6 +423,9 @@ TEST_F(DialogCreationTest, TheDialogClassIsNamedByItsAtomToo)
     EXPECT_EQ(info.lpfnWndProc, DefDlgProcA);
 }
 
+// A failure whose error is whatever LoadMenu answers for the missing menu.
+constexpr DWORD kAsLoadMenu = 0xFFFFFFFF;
+
 struct FailureCase {
     const char* name;
     std::function<void(TemplateBuilder&, const std::wstring& control)> change;
@@ -408,10 +443,12 @@ std::vector<FailureCase> FailureCases()
          },
          ERROR_CANNOT_FIND_WND_CLASS},
         {"ControlOrdinalOfNoPredefinedClass",
-         [](TemplateBuilder& b, const std::wstring&) { b.Item({WORD{0x0086}, std::wstring(L""), WS_CHILD}); },
+         [](TemplateBuilder& b, const std::wstring&) {
+             b.Item({WORD{0x0086}, std::wstring(L""), WS_CHILD});
+         },
          ERROR_CANNOT_FIND_WND_CLASS},
-        {"MenuTheModuleLacks", [](TemplateBuilder& b, const std::wstring&) { b.Menu(WORD{500}); },
-         ERROR_RESOURCE_NAME_NOT_FOUND},
+        // The error is LoadMenu's for the same name, which depends on whether the module has resources at all.
+        {"MenuTheModuleLacks", [](TemplateBuilder& b, const std::wstring&) { b.Menu(WORD{500}); }, kAsLoadMenu},
     };
 }
 
@@ -426,6 +463,13 @@ class DialogFailureTest : public DialogTest, public ::testing::WithParamInterfac
 TEST_P(DialogFailureTest, FailsWithTheErrorAndLeavesNoWindow)
 {
     const FailureCase& c = GetParam();
+    DWORD error = c.error;
+    if (error == kAsLoadMenu) {
+        SetLastError(0);
+        EXPECT_EQ(LoadMenuW(GetModuleHandleA(nullptr), MAKEINTRESOURCEW(500)), nullptr);
+        error = GetLastError();
+        EXPECT_NE(error, 0U);
+    }
     TemplateBuilder builder(TemplateBuilder::Form::Standard, WS_POPUP | WS_CAPTION, 0, 0, 80, 40);
     builder.Title(std::wstring(L"Doomed"));
     builder.Item({ControlClass(), std::wstring(L"made first"), WS_CHILD, 0, 0, 10, 10, 1});
@@ -433,11 +477,11 @@ TEST_P(DialogFailureTest, FailsWithTheErrorAndLeavesNoWindow)
 
     SetLastError(0);
     EXPECT_EQ(Create(builder), nullptr);
-    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(GetLastError(), error);
     EXPECT_EQ(FindWindowA(nullptr, "Doomed"), nullptr);
     SetLastError(0);
     EXPECT_EQ(DialogBoxIndirectParamW(GetModuleHandleA(nullptr), builder.Get(), nullptr, DialogProc, 0), -1);
-    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(GetLastError(), error);
     EXPECT_EQ(FindWindowA(nullptr, "Doomed"), nullptr);
     EXPECT_TRUE(Seen({WM_INITDIALOG}).empty());
 }

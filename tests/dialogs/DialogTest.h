@@ -19,7 +19,7 @@ struct SeenMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    bool byDialogProc; // the dialog procedure saw it; otherwise a window of the fixture's control class
+    bool byDialogProc;        // the dialog procedure saw it; otherwise a window of the fixture's control class
     const void* createParams; // a control's WM_CREATE: the lpCreateParams it was made with
 };
 

@@ -48,7 +48,13 @@ void AlignTo(std::vector<BYTE>& out, std::size_t alignment)
 } // namespace
 
 TemplateBuilder::TemplateBuilder(Form form, DWORD style, short x, short y, short cx, short cy, DWORD exStyle)
-    : m_form(form), m_style(style), m_exStyle(exStyle), m_x(x), m_y(y), m_cx(cx), m_cy(cy)
+    : m_form(form)
+    , m_style(style)
+    , m_exStyle(exStyle)
+    , m_x(x)
+    , m_y(y)
+    , m_cx(cx)
+    , m_cy(cy)
 {
 }
 

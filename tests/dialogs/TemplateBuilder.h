@@ -16,8 +16,14 @@ using FieldName = std::variant<std::monostate, WORD, std::wstring>;
 struct ItemSpec {
     ItemSpec(FieldName cls, FieldName text, DWORD itemStyle = WS_CHILD | WS_VISIBLE, short left = 0, short top = 0,
              short width = 0, short height = 0, DWORD itemId = 0)
-        : className(std::move(cls)), title(std::move(text)), style(itemStyle), x(left), y(top), cx(width),
-          cy(height), id(itemId)
+        : className(std::move(cls))
+        , title(std::move(text))
+        , style(itemStyle)
+        , x(left)
+        , y(top)
+        , cx(width)
+        , cy(height)
+        , id(itemId)
     {
     }
 
