@@ -1,8 +1,7 @@
 // MessageBox: the modal box of MessageBoxA and MessageBoxW: its icon, its text in a static control and its set of
 // buttons, centred on the screen, with a loop of its own that keeps the dialog keys while the owner is disabled.
-#include "user/MessageBox.h"
-
 #include "core/CodePage.h"
+#include "user/DialogLoop.h"
 #include "user/Menu.h"
 #include "user/Window.h"
 #include "user/WindowMenu.h"
@@ -15,7 +14,7 @@
 namespace thinwin {
 namespace {
 
-// The box's class, named as the platform names its dialog windows.
+// The box is a dialog window, of the dialog class.
 constexpr char kBoxClass[] = "#32770";
 // The platform's identifier for a message box's text.
 constexpr int kTextId = 0xFFFF;
@@ -67,7 +66,7 @@ struct BoxState {
 
 BoxState* StateOf(HWND box)
 {
-    return reinterpret_cast<BoxState*>(GetWindowLongPtrA(box, 0));
+    return reinterpret_cast<BoxState*>(GetWindowLongPtrA(box, DWLP_USER));
 }
 
 void Answer(BoxState& state, int id)
@@ -166,8 +165,8 @@ void PaintIcon(HWND box, const BoxState& state)
     EndPaint(box, &ps);
 }
 
-// The class's procedure passes on in the narrow form; the box, once made, in the wide one (see ShowMessageBox).
-template <LRESULT(WINAPI* Default)(HWND, UINT, WPARAM, LPARAM)>
+// The box's own answers, before the dialog's default processing: the box keeps its answer in its state rather than
+// through EndDialog, and runs its own keys.
 LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     BoxState* state = StateOf(hwnd);
@@ -182,7 +181,7 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             PaintIcon(hwnd, *state);
             return 0;
         }
-        return Default(hwnd, msg, wParam, lParam);
+        return DefDlgProcW(hwnd, msg, wParam, lParam);
     case WM_ACTIVATE:
         if (state) {
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -196,19 +195,19 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
         }
-        return Default(hwnd, msg, wParam, lParam);
+        return DefDlgProcW(hwnd, msg, wParam, lParam);
     case WM_SYSCOMMAND:
         // Without an answer for Escape the box cannot be closed, by its close box or by Alt+F4.
         if (state && (wParam & 0xFFF0) == SC_CLOSE && !state->escapeAnswer) {
             return 0;
         }
-        return Default(hwnd, msg, wParam, lParam);
+        return DefDlgProcW(hwnd, msg, wParam, lParam);
     case WM_CLOSE:
         if (state && state->escapeAnswer) {
             Answer(*state, state->escapeAnswer);
         }
         return 0;
-    default: return Default(hwnd, msg, wParam, lParam);
+    default: return DefDlgProcW(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -261,17 +260,6 @@ LPCSTR IconOf(UINT type)
 }
 
 } // namespace
-
-WNDCLASSA MessageBoxClassInfo()
-{
-    WNDCLASSA info{};
-    info.lpfnWndProc = BoxProc<DefWindowProcA>;
-    info.cbWndExtra = sizeof(LONG_PTR);
-    info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    info.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    info.lpszClassName = kBoxClass;
-    return info;
-}
 
 SIZE MeasureText(const std::wstring& text, UINT format, int widthLimit)
 {
@@ -337,12 +325,8 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     if (!box) {
         return 0;
     }
-    // The class is a narrow one, so its window took the caption in the narrow form; a wide procedure makes the box
-    // a Unicode window, as the platform's message box is whichever form was called, and the caption is then kept
-    // whole.
-    SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc<DefWindowProcW>));
-    SetWindowTextW(box, caption.c_str());
-    SetWindowLongPtrA(box, 0, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc));
+    SetWindowLongPtrA(box, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
     if (!state.escapeAnswer) {
         DisableClose(box);
     }
@@ -371,7 +355,7 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     state.focusSave = firstFocus;
 
     // Modal: the owner takes no input until the box is gone; a task-modal box without one holds every window.
-    const bool disabledOwner = owner && !EnableWindow(owner, FALSE);
+    DialogLoop loop(box, owner, false);
     std::vector<HWND> heldWindows;
     if (!owner && (type & MB_MODEMASK) == MB_TASKMODAL) {
         heldWindows = DisableTopLevelWindows();
@@ -384,39 +368,7 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     UpdateWindow(box);
     SetFocus(firstFocus);
 
-    bool quit = false;
-    while (!state.done && IsWindow(box)) {
-        MSG msg;
-        if (owner && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(box));
-            // An owner that destroys itself here takes the box with it: nothing is left to wait for.
-            if (!IsWindow(box)) {
-                break;
-            }
-        }
-        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            // The quit message belongs to the program's own loop; the box ends without an answer.
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            quit = true;
-            break;
-        }
-        if (got == -1) {
-            continue;
-        }
-        if (TakeDialogKey(box, state, msg)) {
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    // The owner comes back before the box goes, so that activation returns to it. An owner still disabled (by
-    // another box open below this one) is no place for the focus: activation then goes on to the next window that
-    // can take it, that other box.
-    if (disabledOwner && IsWindow(owner)) {
-        EnableWindow(owner, TRUE);
-    }
+    const bool quit = !loop.Run([&] { return state.done; }, [&](MSG& msg) { return TakeDialogKey(box, state, msg); });
     for (HWND w : heldWindows) {
         if (IsWindow(w)) {
             EnableWindow(w, TRUE);
@@ -424,12 +376,9 @@ int ShowMessageBox(HWND hWnd, const std::wstring& text, const std::wstring& capt
     }
     const bool destroyedUnder = !IsWindow(box);
     if (!destroyedUnder) {
-        SetWindowLongPtrA(box, 0, 0);
-        if (owner && IsWindow(owner) && IsWindowEnabled(owner)) {
-            SetActiveWindow(owner);
-        }
-        DestroyWindow(box);
+        SetWindowLongPtrA(box, DWLP_USER, 0);
     }
+    loop.Finish();
     // A box destroyed by someone else (with its owner, say) was never answered.
     return quit || destroyedUnder ? 0 : state.result;
 }

@@ -8,9 +8,9 @@
 #include "controls/ListBoxControl.h"
 #include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
+#include "user/Dialog.h"
 #include "user/Menu.h"
 #include "user/MessageForms.h"
-#include "user/MessageBox.h"
 #include "user/WindowClass.h"
 
 namespace thinwin {
@@ -37,7 +37,7 @@ void EnsureSystemClasses()
                                      {EditClassInfo(), EditUnicodeProc()},
                                      {ScrollBarClassInfo(), nullptr},
                                      {MenuPopupClassInfo(), nullptr},
-                                     {MessageBoxClassInfo(), nullptr}};
+                                     {DialogClassInfo(), DialogUnicodeProc()}};
     for (const Predefined& each : predefined) {
         RegisterSystemClass(each.info, each.unicodeProc);
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -318,6 +319,11 @@ void RegisterSystemClass(const WNDCLASSA& info, WNDPROC unicodeProc)
     }
     Register(info, false, true);
     WindowClass& c = *Classes().classes.back();
+    // A system class named "#<number>" has that number as its atom, so that MAKEINTATOM(number) names it too.
+    const std::string_view name = c.name;
+    if (name.size() > 1 && name[0] == '#' && name.find_first_not_of("0123456789", 1) == std::string_view::npos) {
+        c.atom = static_cast<ATOM>(std::stoul(c.name.substr(1)));
+    }
     c.unicodeProc = unicodeProc;
     if (unicodeProc) {
         RegisterProcPair(info.lpfnWndProc, unicodeProc);
