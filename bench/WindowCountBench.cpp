@@ -52,9 +52,9 @@ public:
         }
         const auto children = static_cast<int>(state.range(0)) - 1;
         for (int i = 0; i < children; ++i) {
-            const HWND child = CreateWindowExA(0, kCountChildClass, "", WS_CHILD | WS_VISIBLE, (i % 100) * 4,
-                                               (i / 100 % 100) * 4, 4, 4, m_window.Handle(), nullptr,
-                                               GetModuleHandleA(nullptr), nullptr);
+            const HWND child =
+                CreateWindowExA(0, kCountChildClass, "", WS_CHILD | WS_VISIBLE, (i % 100) * 4, (i / 100 % 100) * 4, 4,
+                                4, m_window.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
             if (!child) {
                 return;
             }
