@@ -118,14 +118,38 @@ void CommandThroughButtonGroup(benchmark::State& state)
 }
 BENCHMARK(CommandThroughButtonGroup);
 
+// An object that, at every command, frees another object attached to the window and attaches a new one in its
+// place, as a handler that swaps out a part of its window does: the rest of that walk must ask of each entry
+// whether its object is still attached and registered.
+class ReplacingObject : public TSubClass {
+public:
+    explicit ReplacingObject(HWND handle)
+        : TSubClass(handle)
+        , m_spare(new TSubClass(handle))
+    {
+        Dispatcher->RegisterHandler(WM_COMMAND, this);
+    }
+    void HandleMessage(TMessageRec&) override
+    {
+        delete m_spare;
+        m_spare = new TSubClass(Handle);
+    }
+
+private:
+    TSubClass* m_spare;
+};
+
 // A click on a window that holds range(0) button groups, the clicked button in the last one made: every group
 // is offered the command, and only the last takes it.
-void ClickAmongButtonGroups(benchmark::State& state)
+void ClickAmongGroups(benchmark::State& state, bool replacing)
 {
     thinwin::BenchWindow window("ThinwinBenchManyGroups", BareProc, nullptr, 360, 310, false);
     if (!window.Handle()) {
         state.SkipWithError("the window could not be created");
         return;
+    }
+    if (replacing) {
+        new ReplacingObject(window.Handle());
     }
     const auto groups = static_cast<int>(state.range(0));
     for (int i = 1; i < groups; ++i) {
@@ -143,7 +167,18 @@ void ClickAmongButtonGroups(benchmark::State& state)
         state.SkipWithError("a click did not reach the group's OnClick");
     }
 }
+
+void ClickAmongButtonGroups(benchmark::State& state)
+{
+    ClickAmongGroups(state, false);
+}
 BENCHMARK(ClickAmongButtonGroups)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void ClickAmongButtonGroupsWhileOneIsReplaced(benchmark::State& state)
+{
+    ClickAmongGroups(state, true);
+}
+BENCHMARK(ClickAmongButtonGroupsWhileOneIsReplaced)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Laying out again a group of range(0) - 1 buttons, the window itself being the one more; timed per button.
 void ArrangeButtonGroup(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "control/TSubClass.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -18,6 +19,21 @@ LONG_PTR Cell(WNDPROC procedure)
 }
 
 } // namespace
+
+std::size_t TMessageDispatcher::RegistrationHash::operator()(const Registration& r) const
+{
+    const std::hash<LONG_PTR> hash;
+    return hash(r.handler) ^ (hash(r.msgId) * 0x9E3779B97F4A7C15ULL);
+}
+
+void TMessageDispatcher::Count(std::unordered_map<LONG_PTR, std::int32_t>& counts, LONG_PTR value, std::int32_t change)
+{
+    const auto at = counts.try_emplace(value, 0).first;
+    at->second += change;
+    if (at->second <= 0) {
+        counts.erase(at);
+    }
+}
 
 TMessageDispatcher::TMessageDispatcher() = default;
 
@@ -52,6 +68,7 @@ void TMessageDispatcher::FreeAttachedObjects(HWND window)
         // Deleted before it is freed, so that its destructor's RemoveSubClass finds no entry of it left and the
         // walk's indices stay as they are.
         SubClasses.Delete(i);
+        Count(m_attached, Cell(object), -1);
         // Its destructors run before its registrations go, and may send messages that start a walk.
         m_removedSinceSnapshot = true;
         delete object;
@@ -60,11 +77,12 @@ void TMessageDispatcher::FreeAttachedObjects(HWND window)
     const std::int32_t index = Handles.IndexOf(Cell(window));
     OldProcs.Delete(index);
     Handles.Delete(index);
+    m_oldProcs.erase(Cell(window));
 }
 
 void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy, HWND window)
 {
-    if (MsgIds.IndexOf(static_cast<LONG_PTR>(copy.Msg)) < 0) {
+    if (!m_registeredNumbers.contains(static_cast<LONG_PTR>(copy.Msg))) {
         return;
     }
     // A handler can send a message that starts a nested walk. Refreshed there, the snapshot would move its
@@ -111,37 +129,32 @@ bool TMessageDispatcher::StillOffered(LONG_PTR handler, LONG_PTR msgId) const
     if (handler == 0) {
         return false;
     }
-    // Only a detachment takes registrations away; without one, asking would cost a search per entry of every
-    // message, which grows with the square of the windows subclassed.
+    // Only a detachment takes registrations away; without one every snapshot entry is still live.
     if (!m_removedSinceSnapshot) {
         return true;
     }
-    if (SubClasses.IndexOf(handler) < 0) {
-        return false;
-    }
-    const std::int32_t count = Handlers.Count();
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (Handlers.Get(i) == handler && MsgIds.Get(i) == msgId) {
-            return true;
-        }
-    }
-    return false;
+    return m_attached.contains(handler) && m_registrations.contains(Registration{handler, msgId});
 }
 
 void TMessageDispatcher::RegisterHandler(UINT msgId, TSubClass* handler)
 {
     MsgIds.Add(static_cast<LONG_PTR>(msgId));
     Handlers.Add(Cell(handler));
+    ++m_registrations[Registration{Cell(handler), static_cast<LONG_PTR>(msgId)}];
+    Count(m_registeredNumbers, static_cast<LONG_PTR>(msgId), 1);
     Dirty = true;
 }
 
 void TMessageDispatcher::AddSubClass(TSubClass* object)
 {
     SubClasses.Add(Cell(object));
+    Count(m_attached, Cell(object), 1);
     if (IsNotSubclassed(object->Handle)) {
         // Procedures are pointers: the pointer-wide window word keeps all of one on a 64-bit build.
+        const LONG_PTR previous = GetWindowLongPtrA(object->Handle, GWLP_WNDPROC);
         Handles.Add(Cell(object->Handle));
-        OldProcs.Add(GetWindowLongPtrA(object->Handle, GWLP_WNDPROC));
+        OldProcs.Add(previous);
+        m_oldProcs[Cell(object->Handle)] = previous;
         SetWindowLongPtrA(object->Handle, GWLP_WNDPROC, Cell(&SubClassWndProc));
     }
 }
@@ -150,12 +163,19 @@ void TMessageDispatcher::RemoveSubClass(TSubClass* object)
 {
     m_removedSinceSnapshot = true;
     const LONG_PTR cell = Cell(object);
-    SubClasses.Delete(SubClasses.IndexOf(cell));
+    // At its window's WM_DESTROY the object has left SubClasses already.
+    if (m_attached.contains(cell)) {
+        SubClasses.Delete(SubClasses.IndexOf(cell));
+        Count(m_attached, cell, -1);
+    }
     // From the end, so that deleting an entry leaves the ones not yet visited where they are.
     for (std::int32_t i = Handlers.LastIndex; i >= 0; --i) {
         if (Handlers.Get(i) == cell) {
+            const LONG_PTR msgId = MsgIds.Get(i);
             Handlers.Delete(i);
             MsgIds.Delete(i);
+            m_registrations.erase(Registration{cell, msgId});
+            Count(m_registeredNumbers, msgId, -1);
         }
     }
     Dirty = true;
@@ -163,7 +183,7 @@ void TMessageDispatcher::RemoveSubClass(TSubClass* object)
 
 bool TMessageDispatcher::IsSubclassed(HWND window) const
 {
-    return Handles.IndexOf(Cell(window)) >= 0;
+    return m_oldProcs.contains(Cell(window));
 }
 
 bool TMessageDispatcher::IsNotSubclassed(HWND window) const
@@ -173,9 +193,6 @@ bool TMessageDispatcher::IsNotSubclassed(HWND window) const
 
 WNDPROC TMessageDispatcher::OldProcOf(HWND window) const
 {
-    const std::int32_t index = Handles.IndexOf(Cell(window));
-    if (index < 0) {
-        return nullptr;
-    }
-    return reinterpret_cast<WNDPROC>(OldProcs.Get(index));
+    const auto at = m_oldProcs.find(Cell(window));
+    return at == m_oldProcs.end() ? nullptr : reinterpret_cast<WNDPROC>(at->second);
 }

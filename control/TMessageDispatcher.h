@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 class TSubClass;
 
@@ -60,4 +62,21 @@ private:
     // True once an object has been detached since the snapshot was taken; until then every snapshot entry is a
     // live registration of a live object, and the walk need not ask.
     bool m_removedSinceSnapshot = false;
+
+    // The lists above, counted by value, so that what a message or a walk asks of them costs the same however
+    // many objects are attached: how often each object stands in SubClasses, each pair of object and number in
+    // the registrations, each number in MsgIds; and each hooked window's previous procedure.
+    struct Registration {
+        LONG_PTR handler;
+        LONG_PTR msgId;
+        bool operator==(const Registration&) const = default;
+    };
+    struct RegistrationHash {
+        std::size_t operator()(const Registration& r) const;
+    };
+    static void Count(std::unordered_map<LONG_PTR, std::int32_t>& counts, LONG_PTR value, std::int32_t change);
+    std::unordered_map<LONG_PTR, std::int32_t> m_attached;
+    std::unordered_map<Registration, std::int32_t, RegistrationHash> m_registrations;
+    std::unordered_map<LONG_PTR, std::int32_t> m_registeredNumbers;
+    std::unordered_map<LONG_PTR, LONG_PTR> m_oldProcs;
 };
