@@ -95,7 +95,7 @@ void FreeWindow(HWND hwnd)
     SetOwner(*w, nullptr);
     ForgetFrameNeeded(*w);
     w->windowClass->windowCount--;
-    w->properties.clear();
+    DropProperties(*w);
     if (w->menu && !IsChildStyle(*w)) {
         DestroyMenuOf(*w);
     }
