@@ -35,6 +35,22 @@ void TMessageDispatcher::Count(std::unordered_map<LONG_PTR, std::int32_t>& count
     }
 }
 
+bool TMessageDispatcher::IsRegisteredNumber(LONG_PTR msgId) const
+{
+    if (msgId >= 0 && static_cast<std::size_t>(msgId) < m_registeredBits.size()) {
+        return m_registeredBits.test(static_cast<std::size_t>(msgId));
+    }
+    return m_registeredNumbers.contains(msgId);
+}
+
+void TMessageDispatcher::NoteRegisteredNumber(LONG_PTR msgId, std::int32_t change)
+{
+    Count(m_registeredNumbers, msgId, change);
+    if (msgId >= 0 && static_cast<std::size_t>(msgId) < m_registeredBits.size()) {
+        m_registeredBits.set(static_cast<std::size_t>(msgId), m_registeredNumbers.contains(msgId));
+    }
+}
+
 TMessageDispatcher::TMessageDispatcher() = default;
 
 TMessageDispatcher::~TMessageDispatcher() = default;
@@ -78,11 +94,12 @@ void TMessageDispatcher::FreeAttachedObjects(HWND window)
     OldProcs.Delete(index);
     Handles.Delete(index);
     m_oldProcs.erase(Cell(window));
+    m_lastWindow = 0;
 }
 
 void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy, HWND window)
 {
-    if (!m_registeredNumbers.contains(static_cast<LONG_PTR>(copy.Msg))) {
+    if (!IsRegisteredNumber(static_cast<LONG_PTR>(copy.Msg))) {
         return;
     }
     // A handler can send a message that starts a nested walk. Refreshed there, the snapshot would move its
@@ -141,7 +158,7 @@ void TMessageDispatcher::RegisterHandler(UINT msgId, TSubClass* handler)
     MsgIds.Add(static_cast<LONG_PTR>(msgId));
     Handlers.Add(Cell(handler));
     ++m_registrations[Registration{Cell(handler), static_cast<LONG_PTR>(msgId)}];
-    Count(m_registeredNumbers, static_cast<LONG_PTR>(msgId), 1);
+    NoteRegisteredNumber(static_cast<LONG_PTR>(msgId), 1);
     Dirty = true;
 }
 
@@ -155,6 +172,7 @@ void TMessageDispatcher::AddSubClass(TSubClass* object)
         Handles.Add(Cell(object->Handle));
         OldProcs.Add(previous);
         m_oldProcs[Cell(object->Handle)] = previous;
+        m_lastWindow = 0;
         SetWindowLongPtrA(object->Handle, GWLP_WNDPROC, Cell(&SubClassWndProc));
     }
 }
@@ -175,15 +193,29 @@ void TMessageDispatcher::RemoveSubClass(TSubClass* object)
             Handlers.Delete(i);
             MsgIds.Delete(i);
             m_registrations.erase(Registration{cell, msgId});
-            Count(m_registeredNumbers, msgId, -1);
+            NoteRegisteredNumber(msgId, -1);
         }
     }
     Dirty = true;
 }
 
+const LONG_PTR* TMessageDispatcher::LastOldProc(HWND window) const
+{
+    if (m_lastWindow == 0 || m_lastWindow != Cell(window)) {
+        const auto at = m_oldProcs.find(Cell(window));
+        if (at == m_oldProcs.end()) {
+            return nullptr;
+        }
+        // Elements of the map stay where they are until erased, and erasing one forgets this.
+        m_lastWindow = Cell(window);
+        m_lastOldProc = &at->second;
+    }
+    return m_lastOldProc;
+}
+
 bool TMessageDispatcher::IsSubclassed(HWND window) const
 {
-    return m_oldProcs.contains(Cell(window));
+    return LastOldProc(window) != nullptr;
 }
 
 bool TMessageDispatcher::IsNotSubclassed(HWND window) const
@@ -193,6 +225,6 @@ bool TMessageDispatcher::IsNotSubclassed(HWND window) const
 
 WNDPROC TMessageDispatcher::OldProcOf(HWND window) const
 {
-    const auto at = m_oldProcs.find(Cell(window));
-    return at == m_oldProcs.end() ? nullptr : reinterpret_cast<WNDPROC>(at->second);
+    const LONG_PTR* previous = LastOldProc(window);
+    return previous == nullptr ? nullptr : reinterpret_cast<WNDPROC>(*previous);
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -78,5 +79,15 @@ private:
     std::unordered_map<LONG_PTR, std::int32_t> m_attached;
     std::unordered_map<Registration, std::int32_t, RegistrationHash> m_registrations;
     std::unordered_map<LONG_PTR, std::int32_t> m_registeredNumbers;
+    // The same for the numbers below 0x10000, every one a message can have, as one bit each: every message of a
+    // hooked window asks, and a bit costs no hashing.
+    bool IsRegisteredNumber(LONG_PTR msgId) const;
+    void NoteRegisteredNumber(LONG_PTR msgId, std::int32_t change);
+    std::bitset<0x10000> m_registeredBits;
     std::unordered_map<LONG_PTR, LONG_PTR> m_oldProcs;
+    // Every message of a hooked window asks after its previous procedure twice, and the next message is most
+    // often for the same window: the last answer is kept, and forgotten when a window is hooked or let go.
+    const LONG_PTR* LastOldProc(HWND window) const;
+    mutable LONG_PTR m_lastWindow = 0;
+    mutable const LONG_PTR* m_lastOldProc = nullptr;
 };

@@ -7,8 +7,11 @@
 LPCSTR thinwin::ObjectProperty()
 {
     // Added once and kept for the program's life, so that the atom stays the property's name while any window
-    // object may need it.
-    static const ATOM atom = GlobalAddAtomA(kObjectPropertyName);
+    // object may need it. A plain variable, not a guarded static: this runs for every message.
+    static ATOM atom = 0;
+    if (atom == 0) {
+        atom = GlobalAddAtomA(kObjectPropertyName);
+    }
     return atom != 0 ? MAKEINTATOM(atom) : kObjectPropertyName;
 }
 

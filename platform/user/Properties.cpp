@@ -47,7 +47,19 @@ std::optional<std::wstring_view> FoldAscii(const Char* name, std::array<wchar_t,
     return std::wstring_view(out.data(), n);
 }
 
-// The atom a name stands for, without adding it: 0 when no property anywhere can have that name.
+// The atom a string name stands for, without adding it: 0 when no property anywhere can have that name.
+template <typename Char>
+[[gnu::noinline]] PropertyName FindStringName(const Char* name)
+{
+    std::array<wchar_t, GlobalAtoms::kMaxNameLength> folded;
+    if (const std::optional<std::wstring_view> ascii = FoldAscii(name, folded)) {
+        return {GlobalAtoms::Instance().FindFolded(*ascii), true};
+    }
+    return {GlobalAtoms::Instance().Find(StringName(name), false), true};
+}
+
+// The atom a name stands for. An atom, which every message to a window object names, is taken as it is, with
+// nothing of the string path on its way.
 template <typename Char>
 PropertyName FindName(const Char* name)
 {
@@ -57,11 +69,7 @@ PropertyName FindName(const Char* name)
     if (IS_INTRESOURCE(name)) {
         return {static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name)), false};
     }
-    std::array<wchar_t, GlobalAtoms::kMaxNameLength> folded;
-    if (const std::optional<std::wstring_view> ascii = FoldAscii(name, folded)) {
-        return {GlobalAtoms::Instance().FindFolded(*ascii), true};
-    }
-    return {GlobalAtoms::Instance().Find(StringName(name), false), true};
+    return FindStringName(name);
 }
 
 template <typename Char>

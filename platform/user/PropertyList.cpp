@@ -5,16 +5,8 @@
 
 namespace thinwin {
 
-WindowProperty* PropertyList::Find(ATOM atom)
+WindowProperty* PropertyList::FindIndexed(ATOM atom)
 {
-    if (m_entries.size() < kIndexedFrom) {
-        for (WindowProperty& p : m_entries) {
-            if (p.atom == atom) {
-                return &p;
-            }
-        }
-        return nullptr;
-    }
     const auto at = m_index.find(atom);
     return at == m_index.end() ? nullptr : &m_entries[at->second];
 }

@@ -22,7 +22,18 @@ struct WindowProperty {
 // indexed as well. The entries keep no order: the platform promises none.
 class PropertyList {
 public:
-    WindowProperty* Find(ATOM atom);
+    WindowProperty* Find(ATOM atom)
+    {
+        if (m_entries.size() >= kIndexedFrom) {
+            return FindIndexed(atom);
+        }
+        for (WindowProperty& p : m_entries) {
+            if (p.atom == atom) {
+                return &p;
+            }
+        }
+        return nullptr;
+    }
     void Add(const WindowProperty& property);
     std::optional<WindowProperty> Remove(ATOM atom);
     // Empties the list and hands back what it held.
@@ -30,6 +41,8 @@ public:
 
 private:
     static constexpr std::size_t kIndexedFrom = 16;
+
+    WindowProperty* FindIndexed(ATOM atom);
 
     std::vector<WindowProperty> m_entries;
     std::unordered_map<ATOM, std::size_t> m_index; // by atom, the entry's place; kept once the list is long
