@@ -60,6 +60,7 @@ struct Window {
     bool eraseNeeded = false;
     bool frameNeeded = false;
     bool internalPaint = false;
+    bool countedWaiting = false; // counted among the windows with something to paint
 
     bool activeCaption = false;     // how the frame was last told to draw its caption
     LRESULT pressedBox = HTNOWHERE; // the caption box drawn pressed while the mouse holds it (HTCLOSE and others)

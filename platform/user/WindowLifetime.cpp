@@ -94,6 +94,7 @@ void FreeWindow(HWND hwnd)
     Unlink(*w);
     SetOwner(*w, nullptr);
     ForgetFrameNeeded(*w);
+    ForgetWaiting(*w);
     w->windowClass->windowCount--;
     DropProperties(*w);
     if (w->menu && !IsChildStyle(*w)) {
