@@ -183,7 +183,7 @@ BENCHMARK(ClickAmongButtonGroupsWhileOneIsReplaced)->Arg(10)->Arg(1000)->Arg(100
 // Laying out again a group of range(0) - 1 buttons, the window itself being the one more; timed per button.
 void ArrangeButtonGroup(benchmark::State& state)
 {
-    thinwin::BenchWindow window("ThinwinBenchArrange", BareProc, nullptr, 360, 310, false);
+    thinwin::BenchWindow window("ThinwinBenchArrange", BareProc, nullptr, 360, 310, true);
     if (!window.Handle()) {
         state.SkipWithError("the window could not be created");
         return;

@@ -284,9 +284,12 @@ void InvalidateWindow(Window& w, const Region& clientArea, Erase erase, Children
     if (children == Children::Excluded || (children == Children::Included && (w.style & WS_CLIPCHILDREN))) {
         return;
     }
+    // A parent may hold thousands of children and the area touch few of them: the boxes are compared first, so a
+    // child the area does not reach costs no region.
+    const RECT box = r.Box();
     for (HWND child : w.children) {
         Window* c = PeekWindowRecord(child);
-        if (!c || !(c->style & WS_VISIBLE)) {
+        if (!c || !(c->style & WS_VISIBLE) || IsEmpty(Intersect(box, c->rect))) {
             continue;
         }
         const Region overlap = Region::Combine(r, Region(c->rect), Region::Op::And);
@@ -311,9 +314,10 @@ void CoverChildren(Window& w, const Region& area)
     if ((w.style & WS_CLIPCHILDREN) || area.IsEmpty()) {
         return;
     }
+    const RECT box = area.Box();
     for (HWND child : w.children) {
         Window* c = PeekWindowRecord(child);
-        if (!c || !(c->style & WS_VISIBLE)) {
+        if (!c || !(c->style & WS_VISIBLE) || IsEmpty(Intersect(box, c->rect))) {
             continue;
         }
         const Region overlap = Region::Combine(area, Region(c->rect), Region::Op::And);
