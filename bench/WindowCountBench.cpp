@@ -102,7 +102,8 @@ void WindowFromPointAmongChildren(benchmark::State& state)
         state.SkipWithError("the windows could not be created");
         return;
     }
-    POINT point{1, 1};
+    const auto last = static_cast<int>(state.range(0)) - 2;
+    POINT point{(last % 100) * 4 + 1, (last / 100 % 100) * 4 + 1};
     ClientToScreen(windows.Handle(), &point);
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(WindowFromPoint(point));
