@@ -49,22 +49,22 @@ TEST_P(AtomNameTest, ANameMakesItsAtomOrIsRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, AtomNameTest,
-    ::testing::Values(AtomNameRow{"DecimalForm", "#1234", nullptr, false, 0x04D2, 0},
-                      AtomNameRow{"DecimalFormWithLeadingZeros", "#0042", nullptr, false, 42, 0},
-                      AtomNameRow{"LastIntegerAtom", "", MAKEINTATOM(0xBFFF), false, 0xBFFF, 0},
-                      AtomNameRow{"DecimalZero", "#0", nullptr, false, 0, ERROR_INVALID_PARAMETER},
-                      AtomNameRow{"DecimalPastTheIntegerAtoms", "#49152", nullptr, false, 0, ERROR_INVALID_PARAMETER},
-                      AtomNameRow{"IntegerPastTheIntegerAtoms", "", MAKEINTATOM(0xC000), false, 0,
-                                  ERROR_INVALID_PARAMETER},
-                      AtomNameRow{"Empty", "", nullptr, false, 0, ERROR_INVALID_PARAMETER},
-                      AtomNameRow{"LongerThan255Bytes", std::string(256, 'x'), nullptr, false, 0,
-                                  ERROR_INVALID_PARAMETER},
-                      AtomNameRow{"Of255Bytes", std::string(255, 'x'), nullptr, true, 0, 0},
-                      AtomNameRow{"NotAllDigits", "#12a", nullptr, true, 0, 0},
-                      AtomNameRow{"Plain", "AtomTestPlain", nullptr, true, 0, 0}),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Names, AtomNameTest,
+                         ::testing::Values(AtomNameRow{"DecimalForm", "#1234", nullptr, false, 0x04D2, 0},
+                                           AtomNameRow{"DecimalFormWithLeadingZeros", "#0042", nullptr, false, 42, 0},
+                                           AtomNameRow{"LastIntegerAtom", "", MAKEINTATOM(0xBFFF), false, 0xBFFF, 0},
+                                           AtomNameRow{"DecimalZero", "#0", nullptr, false, 0, ERROR_INVALID_PARAMETER},
+                                           AtomNameRow{"DecimalPastTheIntegerAtoms", "#49152", nullptr, false, 0,
+                                                       ERROR_INVALID_PARAMETER},
+                                           AtomNameRow{"IntegerPastTheIntegerAtoms", "", MAKEINTATOM(0xC000), false, 0,
+                                                       ERROR_INVALID_PARAMETER},
+                                           AtomNameRow{"Empty", "", nullptr, false, 0, ERROR_INVALID_PARAMETER},
+                                           AtomNameRow{"LongerThan255Bytes", std::string(256, 'x'), nullptr, false, 0,
+                                                       ERROR_INVALID_PARAMETER},
+                                           AtomNameRow{"Of255Bytes", std::string(255, 'x'), nullptr, true, 0, 0},
+                                           AtomNameRow{"NotAllDigits", "#12a", nullptr, true, 0, 0},
+                                           AtomNameRow{"Plain", "AtomTestPlain", nullptr, true, 0, 0}),
+                         [](const auto& row) { return row.param.name; });
 
 // Every add of a name, in any case and either form, is one more reference to one atom, and the name keeps the
 // spelling it was first added with.
