@@ -52,7 +52,8 @@ private:
     std::optional<std::size_t> IndexOf(ATOM atom) const;
 
     struct KeyHash {
-        using is_transparent = void;
+        // The standard library's own name, which makes the map look names up without a copy of them.
+        using is_transparent = void; // NOLINT(readability-identifier-naming)
         std::size_t operator()(std::wstring_view key) const { return std::hash<std::wstring_view>{}(key); }
     };
 

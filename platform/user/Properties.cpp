@@ -6,7 +6,7 @@
 
 #include <array>
 #include <optional>
-#include <type_traits>
+#include <cstdint>
 #include <string>
 
 namespace thinwin {
@@ -38,7 +38,13 @@ std::optional<std::wstring_view> FoldAscii(const Char* name, std::array<wchar_t,
 {
     std::size_t n = 0;
     for (; name[n] != Char{}; ++n) {
-        const auto c = static_cast<std::make_unsigned_t<Char>>(name[n]);
+        std::uint32_t c = 0;
+        if constexpr (sizeof(Char) == 1) {
+            c = static_cast<unsigned char>(name[n]);
+        } else {
+            // Only the wide form gets here; the check reads the branch for the narrow one too.
+            c = static_cast<std::uint32_t>(name[n]); // NOLINT(bugprone-signed-char-misuse)
+        }
         if (c >= 0x80 || n == out.size()) {
             return std::nullopt;
         }
