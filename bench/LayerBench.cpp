@@ -118,6 +118,124 @@ void CommandThroughButtonGroup(benchmark::State& state)
 }
 BENCHMARK(CommandThroughButtonGroup);
 
+// An object that, at every command, frees another object attached to the window and attaches a new one in its
+// place, as a handler that swaps out a part of its window does: the rest of that walk must ask of each entry
+// whether its object is still attached and registered.
+class ReplacingObject : public TSubClass {
+public:
+    explicit ReplacingObject(HWND handle)
+        : TSubClass(handle)
+        , m_spare(new TSubClass(handle))
+    {
+        Dispatcher->RegisterHandler(WM_COMMAND, this);
+    }
+    void HandleMessage(TMessageRec&) override
+    {
+        delete m_spare;
+        m_spare = new TSubClass(Handle);
+    }
+
+private:
+    TSubClass* m_spare;
+};
+
+// A click on a window that holds range(0) button groups, the clicked button in the last one made: every group
+// is offered the command, and only the last takes it.
+void ClickAmongGroups(benchmark::State& state, bool replacing)
+{
+    thinwin::BenchWindow window("ThinwinBenchManyGroups", BareProc, nullptr, 360, 310, false);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    if (replacing) {
+        new ReplacingObject(window.Handle());
+    }
+    const auto groups = static_cast<int>(state.range(0));
+    for (int i = 1; i < groups; ++i) {
+        NewBtnGroup(window.Handle(), true, 0, 0, 100, 100, 0, CountClick);
+    }
+    TBtnGroup* last = NewBtnGroup(window.Handle(), true, 0, 0, 100, 100, 1, CountClick);
+    const auto button = reinterpret_cast<HWND>(last->Controls.Get(0));
+    if (!button) {
+        state.SkipWithError("the button could not be created");
+        return;
+    }
+    g_clicks = 0;
+    SendClicks(state, window.Handle(), button);
+    if (g_clicks != static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("a click did not reach the group's OnClick");
+    }
+}
+
+void ClickAmongButtonGroups(benchmark::State& state)
+{
+    ClickAmongGroups(state, false);
+}
+BENCHMARK(ClickAmongButtonGroups)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void ClickAmongButtonGroupsWhileOneIsReplaced(benchmark::State& state)
+{
+    ClickAmongGroups(state, true);
+}
+BENCHMARK(ClickAmongButtonGroupsWhileOneIsReplaced)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Laying out again a group of range(0) - 1 buttons, the window itself being the one more; timed per button.
+void ArrangeButtonGroup(benchmark::State& state)
+{
+    thinwin::BenchWindow window("ThinwinBenchArrange", BareProc, nullptr, 360, 310, true);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    const auto buttons = static_cast<int>(state.range(0)) - 1;
+    TBtnGroup* group = NewBtnGroup(window.Handle(), true, 0, 0, 100, 30000, buttons, CountClick);
+    if (group->Controls.Get(buttons - 1) == 0) {
+        state.SkipWithError("a button could not be created");
+        return;
+    }
+    std::int32_t width = 100;
+    for ([[maybe_unused]] auto _ : state) {
+        // A new width each time, so every button really moves.
+        width = width == 100 ? 101 : 100;
+        group->Bounds.right = width;
+        group->Arrange();
+    }
+    state.SetItemsProcessed(state.iterations() * buttons);
+}
+BENCHMARK(ArrangeButtonGroup)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The lookup every message to a window object makes, by a name and by an atom.
+void PropertyLookup(benchmark::State& state, bool byAtom)
+{
+    thinwin::BenchWindow window("ThinwinBenchProperty", BareProc, nullptr, 100, 100, false);
+    if (!window.Handle()) {
+        state.SkipWithError("the window could not be created");
+        return;
+    }
+    const LPCSTR name = byAtom ? MAKEINTATOM(0x1234) : "OBJECT";
+    int value = 0;
+    SetPropA(window.Handle(), "OTHER", &value);
+    SetPropA(window.Handle(), name, &value);
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(GetPropA(window.Handle(), name));
+    }
+    RemovePropA(window.Handle(), name);
+    RemovePropA(window.Handle(), "OTHER");
+}
+
+void PropertyByName(benchmark::State& state)
+{
+    PropertyLookup(state, false);
+}
+BENCHMARK(PropertyByName);
+
+void PropertyByAtom(benchmark::State& state)
+{
+    PropertyLookup(state, true);
+}
+BENCHMARK(PropertyByAtom);
+
 constexpr UINT kCountedMessage = WM_USER + 2; // sent by DispatchAmongManySubclassed, answered by CountingObject
 
 // An object attached to one window that answers one message number.

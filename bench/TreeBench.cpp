@@ -142,7 +142,8 @@ void DestroyManyTopLevels(benchmark::State& state)
 }
 BENCHMARK(DestroyManyTopLevels)->RangeMultiplier(4)->Range(256, 8192)->Unit(benchmark::kMillisecond)->Complexity();
 
-// Setting, reading and removing range(0) properties of one window.
+// Setting, reading and removing range(0) properties of one window. Their names are string atoms, of which a
+// process has 16,384 in all.
 void ManyProperties(benchmark::State& state)
 {
     thinwin::BenchWindow window("ThinwinBenchProperties", thinwin::CountingPaintProc, nullptr, 100, 100, false);
@@ -171,7 +172,7 @@ void ManyProperties(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ManyProperties)->RangeMultiplier(4)->Range(256, 65536)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ManyProperties)->RangeMultiplier(4)->Range(256, 8192)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Building a pop-up menu of range(0) items.
 void AppendMenuItems(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "control/TSubClass.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -18,6 +19,37 @@ LONG_PTR Cell(WNDPROC procedure)
 }
 
 } // namespace
+
+std::size_t TMessageDispatcher::RegistrationHash::operator()(const Registration& r) const
+{
+    const std::hash<LONG_PTR> hash;
+    return hash(r.handler) ^ (hash(r.msgId) * 0x9E3779B97F4A7C15ULL);
+}
+
+void TMessageDispatcher::Count(std::unordered_map<LONG_PTR, std::int32_t>& counts, LONG_PTR value, std::int32_t change)
+{
+    const auto at = counts.try_emplace(value, 0).first;
+    at->second += change;
+    if (at->second <= 0) {
+        counts.erase(at);
+    }
+}
+
+bool TMessageDispatcher::IsRegisteredNumber(LONG_PTR msgId) const
+{
+    if (msgId >= 0 && static_cast<std::size_t>(msgId) < m_registeredBits.size()) {
+        return m_registeredBits.test(static_cast<std::size_t>(msgId));
+    }
+    return m_registeredNumbers.contains(msgId);
+}
+
+void TMessageDispatcher::NoteRegisteredNumber(LONG_PTR msgId, std::int32_t change)
+{
+    Count(m_registeredNumbers, msgId, change);
+    if (msgId >= 0 && static_cast<std::size_t>(msgId) < m_registeredBits.size()) {
+        m_registeredBits.set(static_cast<std::size_t>(msgId), m_registeredNumbers.contains(msgId));
+    }
+}
 
 TMessageDispatcher::TMessageDispatcher() = default;
 
@@ -52,6 +84,7 @@ void TMessageDispatcher::FreeAttachedObjects(HWND window)
         // Deleted before it is freed, so that its destructor's RemoveSubClass finds no entry of it left and the
         // walk's indices stay as they are.
         SubClasses.Delete(i);
+        Count(m_attached, Cell(object), -1);
         // Its destructors run before its registrations go, and may send messages that start a walk.
         m_removedSinceSnapshot = true;
         delete object;
@@ -60,11 +93,13 @@ void TMessageDispatcher::FreeAttachedObjects(HWND window)
     const std::int32_t index = Handles.IndexOf(Cell(window));
     OldProcs.Delete(index);
     Handles.Delete(index);
+    m_oldProcs.erase(Cell(window));
+    m_lastWindow = 0;
 }
 
 void TMessageDispatcher::OfferToHandlers(TMessageRec& message, TMessageRec& copy, HWND window)
 {
-    if (MsgIds.IndexOf(static_cast<LONG_PTR>(copy.Msg)) < 0) {
+    if (!IsRegisteredNumber(static_cast<LONG_PTR>(copy.Msg))) {
         return;
     }
     // A handler can send a message that starts a nested walk. Refreshed there, the snapshot would move its
@@ -111,37 +146,33 @@ bool TMessageDispatcher::StillOffered(LONG_PTR handler, LONG_PTR msgId) const
     if (handler == 0) {
         return false;
     }
-    // Only a detachment takes registrations away; without one, asking would cost a search per entry of every
-    // message, which grows with the square of the windows subclassed.
+    // Only a detachment takes registrations away; without one every snapshot entry is still live.
     if (!m_removedSinceSnapshot) {
         return true;
     }
-    if (SubClasses.IndexOf(handler) < 0) {
-        return false;
-    }
-    const std::int32_t count = Handlers.Count();
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (Handlers.Get(i) == handler && MsgIds.Get(i) == msgId) {
-            return true;
-        }
-    }
-    return false;
+    return m_attached.contains(handler) && m_registrations.contains(Registration{handler, msgId});
 }
 
 void TMessageDispatcher::RegisterHandler(UINT msgId, TSubClass* handler)
 {
     MsgIds.Add(static_cast<LONG_PTR>(msgId));
     Handlers.Add(Cell(handler));
+    ++m_registrations[Registration{Cell(handler), static_cast<LONG_PTR>(msgId)}];
+    NoteRegisteredNumber(static_cast<LONG_PTR>(msgId), 1);
     Dirty = true;
 }
 
 void TMessageDispatcher::AddSubClass(TSubClass* object)
 {
     SubClasses.Add(Cell(object));
+    Count(m_attached, Cell(object), 1);
     if (IsNotSubclassed(object->Handle)) {
         // Procedures are pointers: the pointer-wide window word keeps all of one on a 64-bit build.
+        const LONG_PTR previous = GetWindowLongPtrA(object->Handle, GWLP_WNDPROC);
         Handles.Add(Cell(object->Handle));
-        OldProcs.Add(GetWindowLongPtrA(object->Handle, GWLP_WNDPROC));
+        OldProcs.Add(previous);
+        m_oldProcs[Cell(object->Handle)] = previous;
+        m_lastWindow = 0;
         SetWindowLongPtrA(object->Handle, GWLP_WNDPROC, Cell(&SubClassWndProc));
     }
 }
@@ -150,20 +181,41 @@ void TMessageDispatcher::RemoveSubClass(TSubClass* object)
 {
     m_removedSinceSnapshot = true;
     const LONG_PTR cell = Cell(object);
-    SubClasses.Delete(SubClasses.IndexOf(cell));
+    // At its window's WM_DESTROY the object has left SubClasses already.
+    if (m_attached.contains(cell)) {
+        SubClasses.Delete(SubClasses.IndexOf(cell));
+        Count(m_attached, cell, -1);
+    }
     // From the end, so that deleting an entry leaves the ones not yet visited where they are.
     for (std::int32_t i = Handlers.LastIndex; i >= 0; --i) {
         if (Handlers.Get(i) == cell) {
+            const LONG_PTR msgId = MsgIds.Get(i);
             Handlers.Delete(i);
             MsgIds.Delete(i);
+            m_registrations.erase(Registration{cell, msgId});
+            NoteRegisteredNumber(msgId, -1);
         }
     }
     Dirty = true;
 }
 
+const LONG_PTR* TMessageDispatcher::LastOldProc(HWND window) const
+{
+    if (m_lastWindow == 0 || m_lastWindow != Cell(window)) {
+        const auto at = m_oldProcs.find(Cell(window));
+        if (at == m_oldProcs.end()) {
+            return nullptr;
+        }
+        // Elements of the map stay where they are until erased, and erasing one forgets this.
+        m_lastWindow = Cell(window);
+        m_lastOldProc = &at->second;
+    }
+    return m_lastOldProc;
+}
+
 bool TMessageDispatcher::IsSubclassed(HWND window) const
 {
-    return Handles.IndexOf(Cell(window)) >= 0;
+    return LastOldProc(window) != nullptr;
 }
 
 bool TMessageDispatcher::IsNotSubclassed(HWND window) const
@@ -173,9 +225,6 @@ bool TMessageDispatcher::IsNotSubclassed(HWND window) const
 
 WNDPROC TMessageDispatcher::OldProcOf(HWND window) const
 {
-    const std::int32_t index = Handles.IndexOf(Cell(window));
-    if (index < 0) {
-        return nullptr;
-    }
-    return reinterpret_cast<WNDPROC>(OldProcs.Get(index));
+    const LONG_PTR* previous = LastOldProc(window);
+    return previous == nullptr ? nullptr : reinterpret_cast<WNDPROC>(*previous);
 }

@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 class TSubClass;
 
@@ -60,4 +63,31 @@ private:
     // True once an object has been detached since the snapshot was taken; until then every snapshot entry is a
     // live registration of a live object, and the walk need not ask.
     bool m_removedSinceSnapshot = false;
+
+    // The lists above, counted by value, so that what a message or a walk asks of them costs the same however
+    // many objects are attached: how often each object stands in SubClasses, each pair of object and number in
+    // the registrations, each number in MsgIds; and each hooked window's previous procedure.
+    struct Registration {
+        LONG_PTR handler;
+        LONG_PTR msgId;
+        bool operator==(const Registration&) const = default;
+    };
+    struct RegistrationHash {
+        std::size_t operator()(const Registration& r) const;
+    };
+    static void Count(std::unordered_map<LONG_PTR, std::int32_t>& counts, LONG_PTR value, std::int32_t change);
+    std::unordered_map<LONG_PTR, std::int32_t> m_attached;
+    std::unordered_map<Registration, std::int32_t, RegistrationHash> m_registrations;
+    std::unordered_map<LONG_PTR, std::int32_t> m_registeredNumbers;
+    // The same for the numbers below 0x10000, every one a message can have, as one bit each: every message of a
+    // hooked window asks, and a bit costs no hashing.
+    bool IsRegisteredNumber(LONG_PTR msgId) const;
+    void NoteRegisteredNumber(LONG_PTR msgId, std::int32_t change);
+    std::bitset<0x10000> m_registeredBits;
+    std::unordered_map<LONG_PTR, LONG_PTR> m_oldProcs;
+    // Every message of a hooked window asks after its previous procedure twice, and the next message is most
+    // often for the same window: the last answer is kept, and forgotten when a window is hooked or let go.
+    const LONG_PTR* LastOldProc(HWND window) const;
+    mutable LONG_PTR m_lastWindow = 0;
+    mutable const LONG_PTR* m_lastOldProc = nullptr;
 };

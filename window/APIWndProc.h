@@ -9,7 +9,11 @@ LRESULT CALLBACK APIWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 namespace thinwin {
 
-// The window property that holds a window's object from WM_NCCREATE until the object is freed.
-inline constexpr char kObjectProperty[] = "OBJECT";
+// The name of the window property that holds a window's object from WM_NCCREATE until the object is freed.
+inline constexpr char kObjectPropertyName[] = "OBJECT";
+
+// That property as every message reaches it: by its atom, which a property lookup compares as a number where a
+// name would be compared as a string. The name itself when no atom can be had.
+LPCSTR ObjectProperty();
 
 } // namespace thinwin

@@ -17,7 +17,7 @@ TAPIWindow::TAPIWindow(HWND parentHandle, std::string appName)
 TAPIWindow::~TAPIWindow()
 {
     if (Handle != nullptr) {
-        RemovePropA(Handle, thinwin::kObjectProperty);
+        RemovePropA(Handle, thinwin::ObjectProperty());
     }
     if (m_freedDuringCreation != nullptr) {
         *m_freedDuringCreation = true;

@@ -217,6 +217,28 @@ BOOL WINAPI FreeResource(HGLOBAL hResData);
 #define FindResourceEx FindResourceExA
 #endif
 
+/* The global atom table: strings by 16-bit number, names compared without regard to case. Numbers below
+   MAXINTATOM are integer atoms ("#1234" or MAKEINTATOM), which stand for themselves; string atoms are counted
+   references, each GlobalAddAtom matched by a GlobalDeleteAtom. */
+#define MAXINTATOM 0xC000
+#define INVALID_ATOM ((ATOM)0)
+ATOM WINAPI GlobalAddAtomA(LPCSTR lpString);
+ATOM WINAPI GlobalAddAtomW(LPCWSTR lpString);
+ATOM WINAPI GlobalFindAtomA(LPCSTR lpString);
+ATOM WINAPI GlobalFindAtomW(LPCWSTR lpString);
+ATOM WINAPI GlobalDeleteAtom(ATOM nAtom);
+UINT WINAPI GlobalGetAtomNameA(ATOM nAtom, LPSTR lpBuffer, int nSize);
+UINT WINAPI GlobalGetAtomNameW(ATOM nAtom, LPWSTR lpBuffer, int nSize);
+#ifdef UNICODE
+#define GlobalAddAtom GlobalAddAtomW
+#define GlobalFindAtom GlobalFindAtomW
+#define GlobalGetAtomName GlobalGetAtomNameW
+#else
+#define GlobalAddAtom GlobalAddAtomA
+#define GlobalFindAtom GlobalFindAtomA
+#define GlobalGetAtomName GlobalGetAtomNameA
+#endif
+
 #ifdef __cplusplus
 }
 #endif

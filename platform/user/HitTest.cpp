@@ -4,6 +4,8 @@
 #include "user/Window.h"
 #include "user/WindowClass.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace thinwin {
@@ -18,19 +20,38 @@ Hit HitBelow(HWND hwnd, POINT screen)
     }
     const RECT client = ScreenClientRect(*w);
     if (PtInRect(&client, screen)) {
-        const std::vector<HWND> children = w->children;
-        for (HWND child : children) {
+        // The children are read in place, not copied: only a hit test sent below can change the tree. When one
+        // did, the walk goes on after the child where it now stands, and ends if the child or this window is gone.
+        // A child's rectangle is in this window's client coordinates, where the point is placed once.
+        const POINT inClient{screen.x - client.left, screen.y - client.top};
+        auto at = w->children.begin();
+        while (at != w->children.end()) {
+            const HWND child = *at;
             Window* c = PeekWindowRecord(child);
             if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED)) {
+                ++at;
                 continue;
             }
-            const RECT r = ScreenRect(*c);
-            if (!PtInRect(&r, screen)) {
+            if (!PtInRect(&c->rect, inClient)) {
+                ++at;
                 continue;
             }
+            const std::uint64_t epoch = WindowLayoutEpoch();
             const Hit hit = HitBelow(child, screen);
             if (hit.window && hit.code != HTTRANSPARENT) {
                 return hit;
+            }
+            if (WindowLayoutEpoch() == epoch) {
+                ++at;
+                continue;
+            }
+            w = PeekWindowRecord(hwnd);
+            if (!w) {
+                return {};
+            }
+            at = std::find(w->children.begin(), w->children.end(), child);
+            if (at != w->children.end()) {
+                ++at;
             }
         }
     }
@@ -92,14 +113,19 @@ LPARAM PointParam(POINT p)
 
 Hit HitTestScreen(POINT screen, bool disabledAnswersError)
 {
-    const std::vector<HWND> tops = Manager().topLevels;
-    for (HWND top : tops) {
+    // Read in place, as HitBelow reads children.
+    const WindowList& tops = Manager().topLevels;
+    auto at = tops.begin();
+    while (at != tops.end()) {
+        const HWND top = *at;
         Window* w = PeekWindowRecord(top);
         if (!w || !(w->style & WS_VISIBLE)) {
+            ++at;
             continue;
         }
         const RECT r = ScreenRect(*w);
         if (!PtInRect(&r, screen)) {
+            ++at;
             continue;
         }
         // A disabled window, such as the owner of a modal box, answers every click with an error.
@@ -107,11 +133,21 @@ Hit HitTestScreen(POINT screen, bool disabledAnswersError)
             if (disabledAnswersError) {
                 return Hit{top, HTERROR};
             }
+            ++at;
             continue;
         }
+        const std::uint64_t epoch = WindowLayoutEpoch();
         const Hit hit = HitBelow(top, screen);
         if (hit.window && hit.code != HTTRANSPARENT) {
             return hit;
+        }
+        if (WindowLayoutEpoch() == epoch) {
+            ++at;
+            continue;
+        }
+        at = std::find(tops.begin(), tops.end(), top);
+        if (at != tops.end()) {
+            ++at;
         }
     }
     return {};

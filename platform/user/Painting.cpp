@@ -97,6 +97,23 @@ std::uint64_t g_paintHintEpoch = 0;
 // simply takes the hint away, which costs the next search a walk from the top and nothing else.
 constexpr int kHintSearchDepth = 8;
 
+// How many windows have an update region or wait for an internal paint, shown or not: while none does, a look at
+// the queue finds nothing to paint without walking the windows.
+std::size_t g_windowsWaiting = 0;
+
+// Whether any top-level window has drawn since it was last shown on the screen.
+bool g_anyUnpresented = false;
+
+// Brings the count up to date after the window's update region or internal paint may have changed.
+void CountWaiting(Window& w)
+{
+    const bool waits = !w.update.IsEmpty() || w.internalPaint;
+    if (waits != w.countedWaiting) {
+        w.countedWaiting = waits;
+        waits ? ++g_windowsWaiting : --g_windowsWaiting;
+    }
+}
+
 void NoteWaiting(const Window& w)
 {
     if (!g_paintHint || w.handle == g_paintHint) {
@@ -174,12 +191,14 @@ void Validate(Window& w, const Region* area)
         w.update = Region();
         w.eraseNeeded = false;
         w.internalPaint = false;
+        CountWaiting(w);
         return;
     }
     w.update = Region::Combine(w.update, *area, Region::Op::Diff);
     if (w.update.IsEmpty()) {
         w.eraseNeeded = false;
     }
+    CountWaiting(w);
 }
 
 void Validate(Window& w, const RECT* rect)
@@ -260,6 +279,7 @@ void InvalidateWindow(Window& w, const Region& clientArea, Erase erase, Children
         return;
     }
     w.update = Region::Combine(w.update, r, Region::Op::Or);
+    CountWaiting(w);
     NoteWaiting(w);
     if (erase == Erase::Yes) {
         w.eraseNeeded = true;
@@ -268,9 +288,12 @@ void InvalidateWindow(Window& w, const Region& clientArea, Erase erase, Children
     if (children == Children::Excluded || (children == Children::Included && (w.style & WS_CLIPCHILDREN))) {
         return;
     }
+    // A parent may hold thousands of children and the area touch few of them: the boxes are compared first, so a
+    // child the area does not reach costs no region.
+    const RECT box = r.Box();
     for (HWND child : w.children) {
         Window* c = PeekWindowRecord(child);
-        if (!c || !(c->style & WS_VISIBLE)) {
+        if (!c || !(c->style & WS_VISIBLE) || IsEmpty(Intersect(box, c->rect))) {
             continue;
         }
         const Region overlap = Region::Combine(r, Region(c->rect), Region::Op::And);
@@ -295,9 +318,10 @@ void CoverChildren(Window& w, const Region& area)
     if ((w.style & WS_CLIPCHILDREN) || area.IsEmpty()) {
         return;
     }
+    const RECT box = area.Box();
     for (HWND child : w.children) {
         Window* c = PeekWindowRecord(child);
-        if (!c || !(c->style & WS_VISIBLE)) {
+        if (!c || !(c->style & WS_VISIBLE) || IsEmpty(Intersect(box, c->rect))) {
             continue;
         }
         const Region overlap = Region::Combine(area, Region(c->rect), Region::Op::And);
@@ -364,11 +388,16 @@ void NoteDrawn(Window& w, const RECT& surfaceRect)
     Window* top = TopLevelOf(w);
     if (top->top) {
         top->top->unpresented = Union(top->top->unpresented, surfaceRect);
+        g_anyUnpresented = true;
     }
 }
 
 void PresentAll()
 {
+    if (!g_anyUnpresented) {
+        return;
+    }
+    g_anyUnpresented = false;
     for (HWND hwnd : Manager().topLevels) {
         Window* w = PeekWindowRecord(hwnd);
         if (!w || !w->top || IsEmpty(w->top->unpresented)) {
@@ -391,6 +420,9 @@ HWND FindWindowToPaint(HWND filter)
         const Window* w = PeekWindowRecord(filter);
         return w && IsShowing(*w) && waits(*w) ? filter : nullptr;
     }
+    if (g_windowsWaiting == 0) {
+        return nullptr;
+    }
     HWND found = nullptr;
     const auto look = [&](const Window& w) {
         if (waits(w)) {
@@ -407,6 +439,14 @@ HWND FindWindowToPaint(HWND filter)
     g_paintHint = found;
     g_paintHintEpoch = WindowLayoutEpoch();
     return found;
+}
+
+void ForgetWaiting(Window& w)
+{
+    if (w.countedWaiting) {
+        --g_windowsWaiting;
+    }
+    w.countedWaiting = false;
 }
 
 void ForgetFrameNeeded(Window& w)
@@ -486,6 +526,7 @@ using thinwin::Children;
 using thinwin::ClippedOut;
 using thinwin::ClipToUpdate;
 using thinwin::ComposeScreen;
+using thinwin::CountWaiting;
 using thinwin::CoverChildren;
 using thinwin::CreateDeviceContext;
 using thinwin::DCArea;
@@ -578,6 +619,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     w->update = Region();
     w->eraseNeeded = false;
     w->internalPaint = false;
+    CountWaiting(*w);
 
     DeviceContext dc;
     dc.window = hWnd;
@@ -789,6 +831,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
         }
         if (flags & RDW_INTERNALPAINT) {
             w->internalPaint = true;
+            CountWaiting(*w);
             NoteWaiting(*w);
         }
         if (flags & RDW_FRAME) {
@@ -802,6 +845,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
         }
         if (flags & RDW_NOINTERNALPAINT) {
             w->internalPaint = false;
+            CountWaiting(*w);
         }
         if (!(flags & (RDW_UPDATENOW | RDW_ERASENOW))) {
             continue;

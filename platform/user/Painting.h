@@ -24,6 +24,8 @@ void InvalidateWindow(Window& w, const Region& clientArea, Erase erase, Children
 void InvalidateFrame(Window& w);
 // Takes the mark off a window's frame: drawn, no longer wanted, or the window going.
 void ForgetFrameNeeded(Window& w);
+// Takes a window that is going out of the count of those waiting to be painted.
+void ForgetWaiting(Window& w);
 void InvalidateUncovered(Window& parent, const RECT& rectInParentClient);
 void NoteDrawn(Window& w, const RECT& surfaceRect);
 void PresentAll();

@@ -27,6 +27,11 @@ struct ProcTable {
     std::unordered_map<WNDPROC, std::size_t> slotOfConverter;
     std::unordered_map<WNDPROC, WNDPROC> partner; // each half of a system pair to the other
     std::unordered_map<WNDPROC, bool> pairForm;   // each half of a system pair to its form
+    // The last procedure resolved and what it resolved to: a subclassing procedure calls the one it replaced
+    // with every message, the same one each time. Forgotten whenever the tables above change.
+    WNDPROC lastGiven = nullptr;
+    bool lastCallerUnicode = false;
+    FormedProc lastResolved{};
 };
 
 ProcTable& Table()
@@ -74,20 +79,27 @@ WNDPROC ProcForCaller(WNDPROC proc, bool procUnicode, bool callerUnicode)
     const std::size_t slot = t.used++;
     t.converters[slot] = {proc, procUnicode};
     t.slotOfConverter[kConverters[slot]] = slot;
+    t.lastGiven = nullptr;
     return kConverters[slot];
 }
 
 FormedProc ResolveProc(WNDPROC given, bool callerUnicode)
 {
-    const ProcTable& t = Table();
+    ProcTable& t = Table();
+    if (given != nullptr && given == t.lastGiven && callerUnicode == t.lastCallerUnicode) {
+        return t.lastResolved;
+    }
+    FormedProc resolved{given, callerUnicode};
     if (const auto slot = t.slotOfConverter.find(given); slot != t.slotOfConverter.end()) {
         const Converter& c = t.converters[slot->second];
-        return {c.target, c.targetUnicode};
+        resolved = {c.target, c.targetUnicode};
+    } else if (const auto form = t.pairForm.find(given); form != t.pairForm.end()) {
+        resolved = {given, form->second};
     }
-    if (const auto form = t.pairForm.find(given); form != t.pairForm.end()) {
-        return {given, form->second};
-    }
-    return {given, callerUnicode};
+    t.lastGiven = given;
+    t.lastCallerUnicode = callerUnicode;
+    t.lastResolved = resolved;
+    return resolved;
 }
 
 void RegisterProcPair(WNDPROC ansiProc, WNDPROC unicodeProc)
@@ -97,6 +109,7 @@ void RegisterProcPair(WNDPROC ansiProc, WNDPROC unicodeProc)
     t.partner[unicodeProc] = ansiProc;
     t.pairForm[ansiProc] = false;
     t.pairForm[unicodeProc] = true;
+    t.lastGiven = nullptr;
 }
 
 } // namespace thinwin

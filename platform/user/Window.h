@@ -6,6 +6,7 @@
 #include "controls/ScrollBarModel.h"
 #include "core/Region.h"
 #include "core/Surface.h"
+#include "user/PropertyList.h"
 #include "user/WindowList.h"
 
 #include <windows.h>
@@ -53,12 +54,13 @@ struct Window {
     DWORD frameExStyle = 0;
     bool frameHasMenu = false;
     bool frameLaidOut = false;
-    std::unordered_map<std::wstring, HANDLE> properties; // by case-blind name, or "#<atom>" for an atom
+    PropertyList properties; // by atom, a string name being the global atom of that name
 
     Region update; // client coordinates; empty when nothing waits to be painted
     bool eraseNeeded = false;
     bool frameNeeded = false;
     bool internalPaint = false;
+    bool countedWaiting = false; // counted among the windows with something to paint
 
     bool activeCaption = false;     // how the frame was last told to draw its caption
     LRESULT pressedBox = HTNOWHERE; // the caption box drawn pressed while the mouse holds it (HTCLOSE and others)
@@ -160,6 +162,9 @@ std::uint64_t WindowLayoutEpoch();
 
 // Names the window's owner, keeping each window's count of the windows it owns.
 void SetOwner(Window& w, HWND owner);
+
+// Drops every property the window still holds, and the atom references its string names took.
+void DropProperties(Window& w);
 
 // Every window of the tree below hwnd, parents before children (a snapshot, so windows may die during a walk).
 std::vector<HWND> SubtreePreOrder(HWND hwnd);

@@ -8,11 +8,15 @@
 #include "user/Window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 namespace thinwin {
 namespace {
@@ -21,15 +25,40 @@ namespace {
 // platform, which refuses what it cannot give; this is our bound, far above what any program keeps in its words.
 constexpr int kMaxExtraBytes = 64 * 1024;
 
+// The platform's class atoms are its registered strings, 0xC000 to 0xFFFF: 16,384 of them at once.
+constexpr std::uint32_t kFirstClassAtom = 0xC000;
+constexpr std::uint32_t kLastClassAtom = 0xFFFF;
+
+// Classes are found through their name or their atom, never by a walk over all of them, so a lookup costs the
+// same with ten classes registered as with ten thousand.
 struct ClassList {
-    std::vector<std::unique_ptr<WindowClass>> classes;
-    ATOM nextAtom = 0xC000; // the range the platform uses for registered strings
+    // Every class of one case-blind name, in order of registration: one per module, and a system class.
+    std::unordered_map<std::wstring, std::vector<std::unique_ptr<WindowClass>>> byName;
+    std::unordered_map<ATOM, WindowClass*> byAtom;
+    // Each atom is given out once before any comes back, and then in the order they were freed, so an atom a
+    // program kept from a class it unregistered names no other class for as long as possible.
+    std::uint32_t nextAtom = kFirstClassAtom;
+    std::deque<ATOM> freedAtoms;
 };
 
 ClassList& Classes()
 {
     static ClassList list;
     return list;
+}
+
+std::optional<ATOM> TakeAtom()
+{
+    ClassList& list = Classes();
+    if (list.nextAtom <= kLastClassAtom) {
+        return static_cast<ATOM>(list.nextAtom++);
+    }
+    if (list.freedAtoms.empty()) {
+        return std::nullopt;
+    }
+    const ATOM atom = list.freedAtoms.front();
+    list.freedAtoms.pop_front();
+    return atom;
 }
 
 // A class named by a caller of either form: an atom, or the case-blind name in Unicode.
@@ -66,18 +95,38 @@ bool Matches(const WindowClass& c, const ClassKey& key)
     return key.valid && (key.name.empty() ? c.atom == key.atom : c.key == key.name);
 }
 
-WindowClass* FindClass(const ClassKey& key, HINSTANCE instance, bool systemToo)
+// The classes the key can name, in order of registration.
+std::vector<std::unique_ptr<WindowClass>>* Namesakes(const ClassKey& key)
 {
     if (!key.valid) {
         return nullptr;
     }
-    for (auto& c : Classes().classes) {
+    ClassList& list = Classes();
+    const std::wstring* name = &key.name;
+    if (name->empty()) {
+        const auto at = list.byAtom.find(key.atom);
+        if (at == list.byAtom.end()) {
+            return nullptr;
+        }
+        name = &at->second->key;
+    }
+    const auto at = list.byName.find(*name);
+    return at == list.byName.end() ? nullptr : &at->second;
+}
+
+WindowClass* FindClass(const ClassKey& key, HINSTANCE instance, bool systemToo)
+{
+    auto* namesakes = Namesakes(key);
+    if (!namesakes) {
+        return nullptr;
+    }
+    for (auto& c : *namesakes) {
         if (!c->systemClass && c->info.hInstance == instance && Matches(*c, key)) {
             return c.get();
         }
     }
     if (systemToo) {
-        for (auto& c : Classes().classes) {
+        for (auto& c : *namesakes) {
             if (c->systemClass && Matches(*c, key)) {
                 return c.get();
             }
@@ -92,9 +141,11 @@ WindowClass* FindForCreate(const ClassKey& key, HINSTANCE instance)
     WindowClass* c = FindClass(key, instance, true);
     // A class registered by the program is found from any module handle it passes, as the program has one module.
     if (!c) {
-        for (auto& candidate : Classes().classes) {
-            if (Matches(*candidate, key)) {
-                c = candidate.get();
+        if (auto* namesakes = Namesakes(key)) {
+            for (auto& candidate : *namesakes) {
+                if (Matches(*candidate, key)) {
+                    c = candidate.get();
+                }
             }
         }
     }
@@ -118,11 +169,17 @@ std::wstring WideOf(LPCWSTR text)
 template <typename Info>
 ATOM Register(const Info& info, bool unicode, bool systemClass, HICON smallIcon = nullptr)
 {
+    const std::optional<ATOM> atom = TakeAtom();
+    if (!atom) {
+        // Every class atom is taken: the platform's table is full, and nothing is registered.
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
     auto c = std::make_unique<WindowClass>();
     c->wideName = WideOf(info.lpszClassName);
     c->name = AnsiFromWide(c->wideName);
     c->key = FoldCase(c->wideName);
-    c->atom = Classes().nextAtom++;
+    c->atom = *atom;
     c->info.style = info.style;
     c->info.lpfnWndProc = info.lpfnWndProc;
     c->info.cbClsExtra = info.cbClsExtra;
@@ -148,9 +205,10 @@ ATOM Register(const Info& info, bool unicode, bool systemClass, HICON smallIcon 
     } else if (info.lpszMenuName) {
         c->info.lpszMenuName = c->menuName.c_str();
     }
-    const ATOM atom = c->atom;
-    Classes().classes.push_back(std::move(c));
-    return atom;
+    ClassList& list = Classes();
+    list.byAtom[*atom] = c.get();
+    list.byName[c->key].push_back(std::move(c));
+    return *atom;
 }
 
 template <typename Info>
@@ -189,8 +247,15 @@ BOOL Unregister(const ClassKey& key, HINSTANCE instance)
     if (brush > COLOR_MENUBAR + 1) {
         DeleteObject(c->info.hbrBackground);
     }
-    auto& list = Classes().classes;
-    list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+    ClassList& list = Classes();
+    list.byAtom.erase(c->atom);
+    list.freedAtoms.push_back(c->atom);
+    const auto named = list.byName.find(c->key);
+    auto& namesakes = named->second;
+    namesakes.erase(std::find_if(namesakes.begin(), namesakes.end(), [c](const auto& p) { return p.get() == c; }));
+    if (namesakes.empty()) {
+        list.byName.erase(named);
+    }
     return TRUE;
 }
 
@@ -317,12 +382,19 @@ void RegisterSystemClass(const WNDCLASSA& info, WNDPROC unicodeProc)
     if (FindClass(KeyOf(info.lpszClassName), nullptr, true)) {
         return;
     }
-    Register(info, false, true);
-    WindowClass& c = *Classes().classes.back();
+    const ATOM atom = Register(info, false, true);
+    if (!atom) {
+        return;
+    }
+    ClassList& list = Classes();
+    WindowClass& c = *list.byAtom[atom];
     // A system class named "#<number>" has that number as its atom, so that MAKEINTATOM(number) names it too.
     const std::string_view name = c.name;
     if (name.size() > 1 && name[0] == '#' && name.find_first_not_of("0123456789", 1) == std::string_view::npos) {
+        list.byAtom.erase(atom);
+        list.freedAtoms.push_back(atom);
         c.atom = static_cast<ATOM>(std::stoul(c.name.substr(1)));
+        list.byAtom[c.atom] = &c;
     }
     c.unicodeProc = unicodeProc;
     if (unicodeProc) {

@@ -94,8 +94,9 @@ void FreeWindow(HWND hwnd)
     Unlink(*w);
     SetOwner(*w, nullptr);
     ForgetFrameNeeded(*w);
+    ForgetWaiting(*w);
     w->windowClass->windowCount--;
-    w->properties.clear();
+    DropProperties(*w);
     if (w->menu && !IsChildStyle(*w)) {
         DestroyMenuOf(*w);
     }

@@ -9,10 +9,20 @@ namespace {
 
 using WindowTable = HandleTable<Window, HandleKind::Window>;
 
-WindowTable& Table()
+// Every call that names a window comes through here, so the table is reached through a pointer set once: the
+// made-on-first-use table's guard, and all it costs to keep the first use apart, stay out of the hot path.
+WindowTable* g_table = nullptr;
+
+[[gnu::noinline]] WindowTable& MakeTable()
 {
     static WindowTable table;
+    g_table = &table;
     return table;
+}
+
+WindowTable& Table()
+{
+    return g_table ? *g_table : MakeTable();
 }
 
 std::uintptr_t ValueOf(HWND hwnd)
@@ -30,10 +40,12 @@ WindowManager& Manager()
 
 Window* PeekWindowRecord(HWND hwnd)
 {
-    if (IsDesktop(hwnd)) {
-        return &DesktopRecord();
+    // The desktop's fixed handle never names a window of the table, so the table is asked first: a program's own
+    // window, the one nearly every call names, is found without the desktop's test.
+    if (Window* w = Table().Find(ValueOf(hwnd))) {
+        return w;
     }
-    return Table().Find(ValueOf(hwnd));
+    return IsDesktop(hwnd) ? &DesktopRecord() : nullptr;
 }
 
 Window* FindWindowRecord(HWND hwnd)

@@ -219,6 +219,92 @@ TEST_F(DispatcherTest, AHandlerThatFreesAnotherDuringTheWalkNeverCallsIt)
     EXPECT_EQ(Events(), (Strings{"prev", "C", "A"}));
 }
 
+// What the first of three handlers, A, B and C, does to the registrations while one message is offered: the
+// walk never calls an object freed in it, never skips one still attached, and offers what was attached or
+// registered during it from the next message on.
+struct ChangeDuringWalkRow {
+    const char* name;
+    void (*change)(HWND window, TRecorder*& a, TRecorder*& b, TRecorder*& c);
+    Strings during;
+    Strings after;
+};
+
+void PrintTo(const ChangeDuringWalkRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DispatcherChangeDuringWalkTest : public ControlTest, public ::testing::WithParamInterface<ChangeDuringWalkRow> {};
+
+TEST_P(DispatcherChangeDuringWalkTest, FreedObjectsAreNeverCalledAndNoOtherIsSkipped)
+{
+    const ChangeDuringWalkRow& row = GetParam();
+    HWND window = OpenParent();
+    TRecorder* a = new TRecorder(window, "A");
+    TRecorder* b = new TRecorder(window, "B");
+    TRecorder* c = new TRecorder(window, "C");
+    a->Register(kProbe);
+    b->Register(kProbe);
+    c->Register(kProbe);
+    SendMessageA(window, kProbe, 0, 0);
+    Events().clear();
+    bool changed = false;
+    a->Action = [&] {
+        if (!changed) {
+            changed = true;
+            row.change(window, a, b, c);
+        }
+    };
+
+    // The sanitizer build reports any call into a freed object.
+    EXPECT_EQ(SendMessageA(window, kProbe, 0, 0), kPreviousAnswer);
+    EXPECT_EQ(Events(), row.during);
+    Events().clear();
+    SendMessageA(window, kProbe, 0, 0);
+    EXPECT_EQ(Events(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TMessageDispatcher, DispatcherChangeDuringWalkTest,
+    ::testing::Values(ChangeDuringWalkRow{"FreesItself",
+                                          [](HWND, TRecorder*& a, TRecorder*&, TRecorder*&) {
+                                              delete a;
+                                              a = nullptr;
+                                          },
+                                          {"prev", "A", "~A", "B", "C"},
+                                          {"prev", "B", "C"}},
+                      ChangeDuringWalkRow{"FreesTheNextAndAttachesAnotherFirst",
+                                          [](HWND window, TRecorder*&, TRecorder*& b, TRecorder*&) {
+                                              // Made while B is alive, so it cannot take B's address.
+                                              (new TRecorder(window, "D"))->Register(kProbe);
+                                              delete b;
+                                              b = nullptr;
+                                          },
+                                          {"prev", "A", "~B", "C"},
+                                          {"prev", "A", "C", "D"}},
+                      ChangeDuringWalkRow{"FreesEveryLaterOne",
+                                          [](HWND, TRecorder*&, TRecorder*& b, TRecorder*& c) {
+                                              delete c;
+                                              delete b;
+                                              b = c = nullptr;
+                                          },
+                                          {"prev", "A", "~C", "~B"},
+                                          {"prev", "A"}},
+                      ChangeDuringWalkRow{"RegistersItselfAgain",
+                                          [](HWND, TRecorder*& a, TRecorder*&, TRecorder*&) { a->Register(kProbe); },
+                                          {"prev", "A", "B", "C"},
+                                          {"prev", "A", "B", "C", "A"}},
+                      ChangeDuringWalkRow{"AttachesAnObjectToAnotherWindow",
+                                          [](HWND window, TRecorder*&, TRecorder*&, TRecorder*&) {
+                                              HWND other =
+                                                  CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, window,
+                                                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+                                              (new TRecorder(other, "D"))->Register(kProbe);
+                                          },
+                                          {"prev", "A", "B", "C"},
+                                          {"prev", "A", "B", "C"}}),
+    [](const auto& row) { return row.param.name; });
+
 TEST_F(DispatcherTest, AMessageSentDuringTheWalkLeavesTheWalksSnapshotInPlace)
 {
     HWND window = OpenParent();

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace thinwin::test {
 namespace {
@@ -82,6 +84,50 @@ TEST_F(ClassTest, TheAtomNamesTheClassToo)
     GetClassNameA(w, name, sizeof name);
     EXPECT_STREQ(name, kName);
     DestroyWindow(w);
+}
+
+// Class atoms are a table of 16,384: a program that registers and unregisters classes for all its life gets
+// every unregistered class's atom back in time, and each registration answers an atom of that range.
+TEST_F(ClassTest, AtomsOfUnregisteredClassesAreGivenOutAgain)
+{
+    for (int i = 0; i < 20000; ++i) {
+        SetLastError(ERROR_SUCCESS);
+        const ATOM atom = Register();
+        ASSERT_GE(atom, 0xC000) << "registration " << i << ", last error " << GetLastError();
+        WNDCLASSA info{};
+        ASSERT_EQ(GetClassInfoA(GetModuleHandleA(nullptr), MAKEINTATOM(atom), &info), atom) << "registration " << i;
+        ASSERT_TRUE(UnregisterClassA(kName, GetModuleHandleA(nullptr))) << "registration " << i;
+    }
+}
+
+// With every atom taken, one more registration fails as the platform's full table does and registers nothing;
+// unregistering any class makes room again.
+TEST_F(ClassTest, RegisteringPastTheLastAtomFailsAndRegistersNothing)
+{
+    std::vector<std::string> names;
+    ATOM atom = 0;
+    while (names.size() < 20000) {
+        names.push_back("ClassTestAtom" + std::to_string(names.size()));
+        SetLastError(ERROR_SUCCESS);
+        atom = Register(names.back().c_str());
+        if (atom == 0) {
+            break;
+        }
+        ASSERT_GE(atom, 0xC000) << names.back();
+    }
+    EXPECT_EQ(atom, 0) << "more than 16,384 classes at once";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    WNDCLASSA info{};
+    EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(nullptr), names.back().c_str(), &info));
+    HWND w = Create(names.back().c_str());
+    Track(w);
+    EXPECT_EQ(w, nullptr);
+
+    ASSERT_TRUE(UnregisterClassA(names.front().c_str(), GetModuleHandleA(nullptr)));
+    EXPECT_GE(Register(names.back().c_str()), 0xC000) << "an unregistered class's atom did not come back";
+    for (const std::string& name : names) {
+        UnregisterClassA(name.c_str(), GetModuleHandleA(nullptr));
+    }
 }
 
 TEST_F(ClassTest, UnknownClassCannotMakeAWindow)

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 namespace thinwin::test {
 namespace {
@@ -50,6 +52,72 @@ protected:
         return GetUpdateRect(w, &r, FALSE) != FALSE;
     }
 };
+
+// The queue stops looking for windows to paint while none waits, so each way a window comes to wait, or stops,
+// must still bring its WM_PAINT: once, and nothing after it.
+TEST_F(PaintTest, EveryWayOfComingToWaitBringsOnePaint)
+{
+    const auto paintsTaken = [] {
+        std::vector<HWND> painted;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_PAINT) {
+                painted.push_back(msg.hwnd);
+            }
+            DispatchMessageA(&msg);
+        }
+        return painted;
+    };
+    struct Row {
+        const char* name;
+        // Leaves the windows as the row says and answers the one that must paint, or null for none.
+        std::function<HWND()> arrange;
+    };
+    const Row rows[] = {
+        {"InvalidatedHiddenThenShown",
+         [&] {
+             HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+             paintsTaken();
+             InvalidateRect(w, nullptr, TRUE);
+             EXPECT_TRUE(paintsTaken().empty()) << "a hidden window is not painted";
+             ShowWindow(w, SW_SHOWNA);
+             return w;
+         }},
+        {"InternalPaintOfAPaintedWindow",
+         [&] {
+             HWND w = CreateTopLevel();
+             paintsTaken();
+             RedrawWindow(w, nullptr, nullptr, RDW_INTERNALPAINT);
+             return w;
+         }},
+        {"ValidatedThenInvalidatedAgain",
+         [&] {
+             HWND w = CreateTopLevel();
+             paintsTaken();
+             InvalidateRect(w, nullptr, TRUE);
+             ValidateRect(w, nullptr);
+             EXPECT_TRUE(paintsTaken().empty()) << "validated, it waits no more";
+             InvalidateRect(w, nullptr, TRUE);
+             return w;
+         }},
+        {"AnotherWaitingWindowDestroyed",
+         [&] {
+             HWND gone = CreateTopLevel();
+             HWND w = CreateTopLevel();
+             paintsTaken();
+             InvalidateRect(gone, nullptr, TRUE);
+             DestroyWindow(gone);
+             InvalidateRect(w, nullptr, TRUE);
+             return w;
+         }},
+    };
+    for (const Row& row : rows) {
+        const HWND expected = row.arrange();
+        const std::vector<HWND> painted = paintsTaken();
+        EXPECT_EQ(painted, std::vector<HWND>{expected}) << row.name;
+        EXPECT_TRUE(paintsTaken().empty()) << row.name << ": painted, nothing is left";
+    }
+}
 
 TEST_F(PaintTest, InvalidateRectOnlyMarksTheRegion)
 {

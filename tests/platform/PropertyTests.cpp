@@ -57,6 +57,48 @@ TEST_F(PropertyTest, AtomNamesAreTheirOwnEntries)
     EXPECT_EQ(GetPropA(w, "Named"), Data(3));
 }
 
+// A property's name is the global atom of that name: the atom a program adds for it reaches the property set by
+// the string, in any case and either form, and the string reaches one set by the atom.
+TEST_F(PropertyTest, ANameAndItsAtomAreOneProperty)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    const ATOM atom = GlobalAddAtomA("PropertyTestNamed");
+    ASSERT_GE(atom, MAXINTATOM);
+    EXPECT_TRUE(SetPropA(w, "PropertyTestNamed", Data(1)));
+    EXPECT_EQ(GetPropA(w, MAKEINTATOM(atom)), Data(1));
+    EXPECT_EQ(GetPropW(w, L"PROPERTYTESTNAMED"), Data(1));
+    EXPECT_TRUE(SetPropW(w, reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(atom)), Data(2)));
+    EXPECT_EQ(GetPropA(w, "propertytestnamed"), Data(2));
+    EXPECT_EQ(RemovePropA(w, MAKEINTATOM(atom)), Data(2));
+    EXPECT_EQ(GetPropA(w, "PropertyTestNamed"), nullptr);
+    EXPECT_TRUE(SetPropA(w, "#4660", Data(3)));
+    EXPECT_EQ(GetPropA(w, MAKEINTATOM(0x1234)), Data(3)) << "the decimal form names the integer atom";
+    GlobalDeleteAtom(atom);
+}
+
+// A string name holds its atom for as long as the property stays: removed, or left behind at destruction, the
+// property lets it go, and the program's own references are untouched.
+TEST_F(PropertyTest, AStringNameHoldsItsAtomWhileThePropertyStays)
+{
+    HWND w = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    HWND other = CreateTopLevel(WS_OVERLAPPEDWINDOW);
+    ASSERT_TRUE(SetPropA(w, "PropertyTestHeld", Data(1)));
+    ASSERT_TRUE(SetPropA(w, "PROPERTYTESTHELD", Data(2))) << "set again, it takes no second reference";
+    ASSERT_TRUE(SetPropA(other, "PropertyTestHeld", Data(3)));
+    const ATOM atom = GlobalFindAtomA("PropertyTestHeld");
+    EXPECT_GE(atom, MAXINTATOM);
+    EXPECT_EQ(RemovePropA(w, "PropertyTestHeld"), Data(2));
+    EXPECT_EQ(GlobalFindAtomA("PropertyTestHeld"), atom) << "the other window's property still holds it";
+    DestroyWindow(other);
+    EXPECT_EQ(GlobalFindAtomA("PropertyTestHeld"), 0);
+
+    const ATOM own = GlobalAddAtomA("PropertyTestOwn");
+    ASSERT_TRUE(SetPropA(w, MAKEINTATOM(own), Data(4)));
+    EXPECT_EQ(RemovePropA(w, "PropertyTestOwn"), Data(4));
+    EXPECT_EQ(GlobalFindAtomA("PropertyTestOwn"), own) << "a property set by atom took no reference to give back";
+    GlobalDeleteAtom(own);
+}
+
 TEST_F(PropertyTest, PropertiesBelongToOneWindow)
 {
     HWND a = CreateTopLevel(WS_OVERLAPPEDWINDOW);

@@ -133,6 +133,17 @@ std::optional<std::string> X11Backend::DesktopClipboardText()
 void X11Backend::PollEvents(BackendEvents& events)
 {
     Display* d = m_display->Handle();
+    // Events already read come at once. Otherwise the connection is read at most once a millisecond: what the
+    // server sent in between is taken at the next look after it, sooner than any program or person can tell.
+    // Requests still go out at every look, which makes no system call when none are waiting.
+    if (XEventsQueued(d, QueuedAlready) == 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < m_nextConnectionRead) {
+            XFlush(d);
+            return;
+        }
+        m_nextConnectionRead = now + std::chrono::milliseconds(1);
+    }
     // A handler may run the program, which may look for messages again: each event is taken before it is handled,
     // so a nested call simply goes on with the next.
     while (XPending(d) > 0) {
@@ -154,6 +165,8 @@ void X11Backend::WaitForEvents(Deadline deadline, BackendEvents& events)
     pollfd connection{ConnectionNumber(d), POLLIN, 0};
     // A lost connection wakes the wait too; reading from it then ends the program through the I/O error handler.
     poll(&connection, 1, deadline ? MillisecondsUntil(*deadline) : -1);
+    // Whatever woke the wait is read at the look that follows it.
+    m_nextConnectionRead = {};
 }
 
 void X11Backend::LearnFrameBeforehand()

@@ -4,6 +4,7 @@
 
 #include "backend/Backend.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ private:
     unsigned long m_pointerHolder = 0;
     // The pointer buttons X last reported held, as its state mask.
     unsigned m_buttonsHeld = 0;
+    // When a look at the queue next reads the connection itself; until then, with nothing read already waiting,
+    // it reads nothing, as a read is a system call and a program may look thousands of times a millisecond.
+    std::chrono::steady_clock::time_point m_nextConnectionRead{};
 };
 
 } // namespace thinwin
