@@ -229,7 +229,9 @@ TEST_F(DialogCreationTest, SendsTheFontThenInitDialogWithTheFirstTabStop)
             what += m.lParam == 0x5150 ? "param)" : "?)";
         }
         if (m.message != WM_NCCREATE) {
-            order.push_back(who + " " + what);
+            who += " ";
+            who += what;
+            order.push_back(who);
         }
     }
     const std::vector<std::string> expected = {

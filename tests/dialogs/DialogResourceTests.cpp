@@ -77,8 +77,8 @@ struct DialogResources {
 
 const DialogResources& Resources()
 {
-    static const DialogResources resources;
-    return resources;
+    static const DialogResources kResources;
+    return kResources;
 }
 
 class DialogResourceTest : public DialogTest {
