@@ -369,7 +369,7 @@ TEST_F(DialogCreationTest, EachFormMakesADialogOfItsForm)
     const HINSTANCE module = GetModuleHandleA(nullptr);
     const HWND wide = CreateDialogIndirectParamW(module, builder.Get(), nullptr, DialogProc, 0);
     Track(wide);
-    const HWND narrow = CreateDialogIndirectParamA(module, builder.Get(), nullptr, DialogProc, 0);
+    const HWND narrow = CreateDialogIndirectA(module, builder.Get(), nullptr, DialogProc);
     Track(narrow);
     ASSERT_NE(wide, nullptr);
     ASSERT_NE(narrow, nullptr);
