@@ -229,7 +229,9 @@ TEST_F(DialogCreationTest, SendsTheFontThenInitDialogWithTheFirstTabStop)
             what += m.lParam == 0x5150 ? "param)" : "?)";
         }
         if (m.message != WM_NCCREATE) {
-            order.push_back(who + " " + what);
+            who += " ";
+            who += what;
+            order.push_back(who);
         }
     }
     const std::vector<std::string> expected = {
@@ -367,7 +369,7 @@ TEST_F(DialogCreationTest, EachFormMakesADialogOfItsForm)
     const HINSTANCE module = GetModuleHandleA(nullptr);
     const HWND wide = CreateDialogIndirectParamW(module, builder.Get(), nullptr, DialogProc, 0);
     Track(wide);
-    const HWND narrow = CreateDialogIndirectParamA(module, builder.Get(), nullptr, DialogProc, 0);
+    const HWND narrow = CreateDialogIndirectA(module, builder.Get(), nullptr, DialogProc);
     Track(narrow);
     ASSERT_NE(wide, nullptr);
     ASSERT_NE(narrow, nullptr);

@@ -77,8 +77,8 @@ struct DialogResources {
 
 const DialogResources& Resources()
 {
-    static const DialogResources resources;
-    return resources;
+    static const DialogResources kResources;
+    return kResources;
 }
 
 class DialogResourceTest : public DialogTest {
@@ -104,7 +104,7 @@ TEST_F(DialogResourceTest, DialogBoxFindsItsTemplateByNameInEitherForm)
                          },
                          [&] { EndDialog(Seen({WM_INITDIALOG}).back().hwnd, 12); }});
         wide = DialogBoxParamW(module, L"AboutBox", owner, DialogProc, 0);
-        narrow = DialogBoxParamA(module, "aboutbox", owner, DialogProc, 0);
+        narrow = DialogBoxA(module, "aboutbox", owner, DialogProc);
     }
     EXPECT_EQ(wide, 11);
     EXPECT_EQ(narrow, 12);
