@@ -9,35 +9,16 @@ namespace thinwin::test {
 
 void ComboBoxTest::SetUp()
 {
-    HeadlessWindowTest::SetUp();
-    const char* className = TrackClass(UniqueClassName("ComboBoxTestParent"));
-    ASSERT_NE(RegisterRecordingClass(className, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), 0);
-    parent = OpenTopLevel(className, "combos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
-    ASSERT_NE(parent, nullptr);
+    ControlParentTest::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
     other = CreateWindowExA(0, "BUTTON", "Other", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 200, 20, 80, 24, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId + 1)), GetModuleHandleA(nullptr),
                             nullptr);
     ASSERT_NE(other, nullptr);
     DispatchPending();
-    log.Name(parent, "parent");
-    log.IgnoreMouseNoise();
     log.Clear();
-}
-
-void ComboBoxTest::TearDown()
-{
-    log.SetHandler(nullptr);
-    // A test that failed half-way may still hold the button or a modifier down.
-    if (GetKeyState(VK_LBUTTON) & 0x8000) {
-        input::ReleaseAt(POINT{0, 0});
-    }
-    for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
-        if (GetKeyState(key) & 0x8000) {
-            input::KeyUp(key);
-        }
-    }
-    DispatchPending();
-    HeadlessWindowTest::TearDown();
 }
 
 HWND ComboBoxTest::CreateCombo(DWORD comboStyle, int height)
@@ -108,17 +89,6 @@ bool ComboBoxTest::ListShows(HWND combo)
     return IsWindowVisible(ListOf(combo)) != FALSE;
 }
 
-std::vector<int> ComboBoxTest::Notifications() const
-{
-    std::vector<int> codes;
-    for (const RecordedMessage& m : log.MessagesFor(parent)) {
-        if (m.message == WM_COMMAND && LOWORD(m.wParam) == kComboId) {
-            codes.push_back(static_cast<short>(HIWORD(m.wParam)));
-        }
-    }
-    return codes;
-}
-
 void ComboBoxTest::ClickAtPoint(POINT screen)
 {
     MoveMouseTo(screen);
@@ -148,33 +118,10 @@ POINT ComboBoxTest::ItemPoint(HWND combo, int index)
     return ScreenPoint(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
 }
 
-void ComboBoxTest::Tap(WORD virtualKey)
-{
-    SendKey(virtualKey, false);
-    SendKey(virtualKey, true);
-    DispatchPending();
-}
-
-void ComboBoxTest::TapWith(WORD virtualKey, WORD modifier)
-{
-    SendKey(modifier, false);
-    Tap(virtualKey);
-    SendKey(modifier, true);
-    DispatchPending();
-}
-
 void ComboBoxTest::TypeChar(char character)
 {
     // A letter's virtual key is its capital; without Shift it types the small letter.
     Tap(static_cast<WORD>(character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character));
-}
-
-COLORREF ComboBoxTest::PixelAt(HWND window, int x, int y)
-{
-    HDC dc = GetDC(window);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return colour;
 }
 
 } // namespace thinwin::test

@@ -1,8 +1,7 @@
 // ComboBoxTest: the fixture of the "COMBOBOX" tests: a recording parent window, combo boxes on it, input and pixels.
 #pragma once
 
-#include "HeadlessWindowTest.h"
-#include "MessageLog.h"
+#include "ControlParentTest.h"
 
 #include <windows.h>
 
@@ -14,7 +13,7 @@
 
 namespace thinwin::test {
 
-class ComboBoxTest : public HeadlessWindowTest {
+class ComboBoxTest : public ControlParentTest {
 public:
     static constexpr int kComboId = 301;
     static constexpr int kWidth = 120;
@@ -25,7 +24,6 @@ protected:
     // Makes the parent: a visible, active top-level window of a recording class, with a push button beside the
     // combo box to click outside the list and to hold the focus elsewhere.
     void SetUp() override;
-    void TearDown() override;
 
     // A visible "COMBOBOX" child of the parent at (20, 20), painted before this returns.
     HWND CreateCombo(DWORD comboStyle, int height = kDroppedHeight);
@@ -40,7 +38,7 @@ protected:
     static bool ListShows(HWND combo);
 
     // The notification codes of the WM_COMMAND messages the parent received from the combo box, in order.
-    std::vector<int> Notifications() const;
+    std::vector<int> Notifications() const { return NotificationsFrom(kComboId); }
 
     // Input as a user gives it, through SendInput, then the queue run as a message loop does.
     static void ClickAtPoint(POINT screen);
@@ -49,14 +47,8 @@ protected:
     static POINT ButtonPoint(HWND combo);
     // The centre of the dropped list's item, in screen coordinates.
     static POINT ItemPoint(HWND combo, int index);
-    static void Tap(WORD virtualKey);
-    static void TapWith(WORD virtualKey, WORD modifier);
     static void TypeChar(char character);
 
-    static COLORREF PixelAt(HWND window, int x, int y);
-
-    MessageLog log;
-    HWND parent = nullptr;
     HWND other = nullptr; // a push button below the combo box's list
 };
 

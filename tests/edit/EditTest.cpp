@@ -10,35 +10,6 @@
 
 namespace thinwin::test {
 
-void EditTest::SetUp()
-{
-    HeadlessWindowTest::SetUp();
-    const char* className = TrackClass(UniqueClassName("EditTestParent"));
-    ASSERT_NE(RegisterRecordingClass(className, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), 0);
-    parent = OpenTopLevel(className, "edits", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
-    ASSERT_NE(parent, nullptr);
-    DispatchPending();
-    log.Name(parent, "parent");
-    log.IgnoreMouseNoise();
-    log.Clear();
-}
-
-void EditTest::TearDown()
-{
-    log.SetHandler(nullptr);
-    // A test that failed half-way may still hold the button or a modifier down.
-    if (GetKeyState(VK_LBUTTON) & 0x8000) {
-        input::ReleaseAt(POINT{0, 0});
-    }
-    for (const WORD key : {VK_SHIFT, VK_CONTROL}) {
-        if (GetKeyState(key) & 0x8000) {
-            input::KeyUp(key);
-        }
-    }
-    DispatchPending();
-    HeadlessWindowTest::TearDown();
-}
-
 HWND EditTest::CreateEdit(DWORD editStyle, const char* text, int width, int height, int id, int x, int y)
 {
     HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | editStyle, x, y,
@@ -92,35 +63,9 @@ std::vector<std::string> EditTest::Lines(HWND edit)
     return lines;
 }
 
-std::vector<int> EditTest::Notifications(int id) const
-{
-    std::vector<int> codes;
-    for (const RecordedMessage& m : log.MessagesFor(parent)) {
-        if (m.message == WM_COMMAND && LOWORD(m.wParam) == id) {
-            codes.push_back(HIWORD(m.wParam));
-        }
-    }
-    return codes;
-}
-
 void EditTest::Focus(HWND edit)
 {
     SetFocus(edit);
-    DispatchPending();
-}
-
-void EditTest::Tap(WORD virtualKey)
-{
-    SendKey(virtualKey, false);
-    SendKey(virtualKey, true);
-    DispatchPending();
-}
-
-void EditTest::TapWith(WORD virtualKey, WORD modifier)
-{
-    SendKey(modifier, false);
-    Tap(virtualKey);
-    SendKey(modifier, true);
     DispatchPending();
 }
 
@@ -184,14 +129,6 @@ void EditTest::DoubleClickClient(HWND window, int x, int y)
     thinwin::test::ClickAt(at);
     thinwin::test::ClickAt(at);
     DispatchPending();
-}
-
-COLORREF EditTest::PixelAt(HWND window, int x, int y)
-{
-    HDC dc = GetDC(window);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return colour;
 }
 
 } // namespace thinwin::test

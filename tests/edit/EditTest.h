@@ -1,8 +1,7 @@
 // EditTest: the fixture of the "EDIT" tests: a recording parent window, edit controls on it, input and pixels.
 #pragma once
 
-#include "HeadlessWindowTest.h"
-#include "MessageLog.h"
+#include "ControlParentTest.h"
 
 #include <windows.h>
 
@@ -14,15 +13,11 @@
 
 namespace thinwin::test {
 
-class EditTest : public HeadlessWindowTest {
+class EditTest : public ControlParentTest {
 public:
     static constexpr int kEditId = 301;
 
 protected:
-    // Makes the parent: a visible, active top-level window of a recording class.
-    void SetUp() override;
-    void TearDown() override;
-
     // A visible "EDIT" child of the parent at (20, 20) with the sunken edge, painted before this returns.
     HWND CreateEdit(DWORD editStyle, const char* text = "", int width = 160, int height = 24, int id = kEditId,
                     int x = 20, int y = 20);
@@ -39,8 +34,6 @@ public:
 
     // Input as a user gives it, through SendInput, then the queue run as a message loop does.
     static void Focus(HWND edit);
-    static void Tap(WORD virtualKey);
-    static void TapWith(WORD virtualKey, WORD modifier);
     // Each character by its key on a US layout: letters, digits, space and a few marks, capitals with Shift.
     static void TypeText(const char* text);
     // A click at a client point of the window, and a press there moved to another before it comes up.
@@ -48,14 +41,9 @@ public:
     static void DragClient(HWND window, POINT from, POINT to);
     static void DoubleClickClient(HWND window, int x, int y);
 
-    static COLORREF PixelAt(HWND window, int x, int y);
-
 protected:
     // The notification codes of the WM_COMMAND messages the parent received from the control with this id.
-    std::vector<int> Notifications(int id = kEditId) const;
-
-    MessageLog log;
-    HWND parent = nullptr;
+    std::vector<int> Notifications(int id = kEditId) const { return NotificationsFrom(id); }
 };
 
 } // namespace thinwin::test

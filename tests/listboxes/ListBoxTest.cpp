@@ -7,35 +7,6 @@
 
 namespace thinwin::test {
 
-void ListBoxTest::SetUp()
-{
-    HeadlessWindowTest::SetUp();
-    const char* className = TrackClass(UniqueClassName("ListBoxTestParent"));
-    ASSERT_NE(RegisterRecordingClass(className, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), 0);
-    parent = OpenTopLevel(className, "lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
-    ASSERT_NE(parent, nullptr);
-    DispatchPending();
-    log.Name(parent, "parent");
-    log.IgnoreMouseNoise();
-    log.Clear();
-}
-
-void ListBoxTest::TearDown()
-{
-    log.SetHandler(nullptr);
-    // A test that failed half-way may still hold the button or a modifier down.
-    if (GetKeyState(VK_LBUTTON) & 0x8000) {
-        input::ReleaseAt(POINT{0, 0});
-    }
-    for (const WORD key : {VK_SHIFT, VK_CONTROL}) {
-        if (GetKeyState(key) & 0x8000) {
-            input::KeyUp(key);
-        }
-    }
-    DispatchPending();
-    HeadlessWindowTest::TearDown();
-}
-
 HWND ListBoxTest::CreateList(DWORD listStyle, int height, DWORD exStyle, int width)
 {
     HWND list = CreateWindowExA(exStyle, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | listStyle, 20, 20, width,
@@ -96,17 +67,6 @@ int ListBoxTest::Send(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<int>(SendMessageA(list, message, wParam, lParam));
 }
 
-std::vector<int> ListBoxTest::Notifications() const
-{
-    std::vector<int> codes;
-    for (const RecordedMessage& m : log.MessagesFor(parent)) {
-        if (m.message == WM_COMMAND && LOWORD(m.wParam) == kListId) {
-            codes.push_back(static_cast<short>(HIWORD(m.wParam)));
-        }
-    }
-    return codes;
-}
-
 void ListBoxTest::ClickItem(HWND list, int index)
 {
     const POINT at = ItemPoint(list, index);
@@ -123,21 +83,6 @@ void ListBoxTest::ClickItemWith(HWND list, int index, WORD modifier)
     DispatchPending();
 }
 
-void ListBoxTest::Tap(WORD virtualKey)
-{
-    SendKey(virtualKey, false);
-    SendKey(virtualKey, true);
-    DispatchPending();
-}
-
-void ListBoxTest::TapWith(WORD virtualKey, WORD modifier)
-{
-    SendKey(modifier, false);
-    Tap(virtualKey);
-    SendKey(modifier, true);
-    DispatchPending();
-}
-
 void ListBoxTest::TypeChar(char character)
 {
     // A letter's virtual key is its capital; without Shift it types the small letter.
@@ -149,14 +94,6 @@ POINT ListBoxTest::ItemPoint(HWND list, int index)
     RECT item{};
     EXPECT_NE(SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)), LB_ERR);
     return ScreenPoint(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
-}
-
-COLORREF ListBoxTest::PixelAt(HWND window, int x, int y)
-{
-    HDC dc = GetDC(window);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return colour;
 }
 
 } // namespace thinwin::test

@@ -1,8 +1,7 @@
 // ListBoxTest: the fixture of the "LISTBOX" tests: a recording parent window, list boxes on it, input and pixels.
 #pragma once
 
-#include "HeadlessWindowTest.h"
-#include "MessageLog.h"
+#include "ControlParentTest.h"
 #include "RowName.h"
 
 #include <windows.h>
@@ -15,16 +14,12 @@
 
 namespace thinwin::test {
 
-class ListBoxTest : public HeadlessWindowTest {
+class ListBoxTest : public ControlParentTest {
 public:
     static constexpr int kListId = 201;
     static constexpr int kWidth = 120;
 
 protected:
-    // Makes the parent: a visible, active top-level window of a recording class.
-    void SetUp() override;
-    void TearDown() override;
-
     // A visible "LISTBOX" child of the parent at (20, 20), painted before this returns.
     HWND CreateList(DWORD listStyle, int height = 100, DWORD exStyle = 0, int width = kWidth);
     // The same made through CreateWindowExW, so that its procedure takes Unicode.
@@ -38,22 +33,15 @@ protected:
     static int Send(HWND list, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // The notification codes of the WM_COMMAND messages the parent received from the list, in order.
-    std::vector<int> Notifications() const;
+    std::vector<int> Notifications() const { return NotificationsFrom(kListId); }
 
     // Input as a user gives it, through SendInput, then the queue run as a message loop does.
     static void ClickItem(HWND list, int index);
     // The modifier is held down around the click.
     static void ClickItemWith(HWND list, int index, WORD modifier);
-    static void Tap(WORD virtualKey);
-    static void TapWith(WORD virtualKey, WORD modifier);
     static void TypeChar(char character);
     // The centre of the item's rectangle, in screen coordinates.
     static POINT ItemPoint(HWND list, int index);
-
-    static COLORREF PixelAt(HWND window, int x, int y);
-
-    MessageLog log;
-    HWND parent = nullptr;
 };
 
 } // namespace thinwin::test
