@@ -7,5 +7,6 @@
 #include <winbase.h>
 #include <wingdi.h>
 #include <winuser.h>
+#include <winver.h>
 
 #endif

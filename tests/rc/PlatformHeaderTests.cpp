@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace thinwin::test {
 namespace {
 
@@ -68,6 +70,29 @@ TEST(PlatformHeaders, ResourceHeaderGivesWindowsNamesAndStaticIdentifier)
     const auto resources = folder.Compile("app.rc", PlatformPath()).resources;
     ASSERT_EQ(resources.size(), 1U);
     EXPECT_EQ(resources[0].data, Word(0xFFFF) + Word(2));
+}
+
+// A version block as programs write it, by the platform's names, compiles to the block written with their numbers.
+TEST(PlatformHeaders, VersionInfoByNameIsVersionInfoByNumber)
+{
+    const char* body = "FILEVERSION 1,2,3,4\nPRODUCTVERSION 1,2,3,4\nBEGIN\n  BLOCK \"VarFileInfo\"\n  BEGIN\n"
+                       "    VALUE \"Translation\", 0x409, 1200\n  END\nEND\n";
+    ScriptFolder folder;
+    folder.Write("named.rc",
+                 std::string("#include <windows.h>\nVS_VERSION_INFO VERSIONINFO\n"
+                             "FILEFLAGSMASK VS_FFI_FILEFLAGSMASK\nFILEFLAGS VS_FF_DEBUG | VS_FF_PRERELEASE\n"
+                             "FILEOS VOS_NT_WINDOWS32\nFILETYPE VFT_APP\nFILESUBTYPE VFT2_UNKNOWN\n") +
+                     body);
+    folder.Write("numbered.rc", std::string("1 VERSIONINFO\nFILEFLAGSMASK 0x3fL\nFILEFLAGS 0x3L\nFILEOS 0x40004L\n"
+                                            "FILETYPE 0x1L\nFILESUBTYPE 0x0L\n") +
+                                    body);
+    const auto named = folder.Compile("named.rc", PlatformPath()).resources;
+    const auto numbered = folder.Compile("numbered.rc", rc::PreprocessOptions{}).resources;
+    ASSERT_EQ(named.size(), 1U);
+    ASSERT_EQ(numbered.size(), 1U);
+    EXPECT_EQ(named[0].type, rc::ResourceId::Number(16));
+    EXPECT_EQ(named[0].name, rc::ResourceId::Number(1));
+    EXPECT_EQ(named[0].data, numbered[0].data);
 }
 
 } // namespace
