@@ -139,12 +139,13 @@ LRESULT EraseBackground(HWND hwnd, HDC hdc, bool unicode)
     return 1;
 }
 
+// The dialog manager gives the focus back as the keyboard gives it: an edit's whole text selected.
 void RestoreFocus(HWND hwnd, Dialog& dialog)
 {
     if (IsControlOf(hwnd, dialog.focusSave)) {
-        FocusDialogControl(dialog.focusSave);
+        FocusByKeyboard(hwnd, dialog.focusSave);
     } else if (const HWND first = FirstTabStop(hwnd)) {
-        FocusDialogControl(first);
+        FocusByKeyboard(hwnd, first);
     }
 }
 

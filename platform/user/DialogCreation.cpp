@@ -5,6 +5,7 @@
 #include "core/CodePage.h"
 #include "user/Dialog.h"
 #include "user/DialogLoop.h"
+#include "user/DialogNavigation.h"
 #include "user/DialogTemplate.h"
 #include "user/Window.h"
 
@@ -154,10 +155,11 @@ void ShowDialog(HWND dialog, DWORD style)
     if (style & DS_SETFOREGROUND) {
         SetForegroundWindow(dialog);
     }
-    // The control chosen at WM_INITDIALOG takes the focus once the dialog can hold it.
+    // The control chosen at WM_INITDIALOG takes the focus once the dialog can hold it, an edit's text selected as
+    // the dialog manager gives the focus.
     Dialog* record = FindDialog(dialog);
     if (record && IsWindow(record->focusSave) && IsChild(dialog, record->focusSave) && !IsChild(dialog, GetFocus())) {
-        FocusDialogControl(record->focusSave);
+        FocusByKeyboard(dialog, record->focusSave);
     }
 }
 
@@ -261,7 +263,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const void* data, std::size_t size, 
         }
         // A visible dialog, or a child one, can take the focus now; a hidden one takes it when it shows.
         if (setFocus && first && IsWindowVisible(dialog)) {
-            FocusDialogControl(first);
+            FocusByKeyboard(dialog, first);
         }
     }
     if ((tmpl.style & WS_VISIBLE) && !(record && record->ended)) {

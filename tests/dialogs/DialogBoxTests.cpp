@@ -75,6 +75,42 @@ TEST_F(DialogBoxTest, RunsModalOnTheTopLevelOwnerUntilEndDialog)
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+// The first edit takes the focus with its whole text selected, as the dialog manager gives an edit the focus,
+// both when the dialog is shown at creation and when the modal loop shows it.
+TEST_F(DialogBoxTest, TheFirstEditTakesTheFocusWithItsTextSelected)
+{
+    constexpr WORD kEdit = 0x0081;
+    constexpr DWORD kEditId = 30;
+    const HWND owner = OpenOwner();
+    for (const DWORD visible : {DWORD{0}, DWORD{WS_VISIBLE}}) {
+        SCOPED_TRACE(visible ? "shown at creation" : "shown by the modal loop");
+        TemplateBuilder builder(TemplateBuilder::Form::Extended, WS_POPUP | WS_CAPTION | visible, 10, 10, 100, 50);
+        builder
+            .Item(
+                {kEdit, std::wstring(L"hello"), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 4, 4, 60, 12, kEditId})
+            .Item({kButton, std::wstring(L"OK"), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 20, 40, 14, IDOK});
+        ClearSeen();
+        HWND focus = nullptr;
+        HWND edit = nullptr;
+        DWORD start = 1;
+        DWORD end = 0;
+        {
+            IdleSteps steps({[&] {
+                const HWND dialog = DialogOfTheRun();
+                focus = GetFocus();
+                edit = GetDlgItem(dialog, static_cast<int>(kEditId));
+                SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+                EndDialog(dialog, IDOK);
+            }});
+            EXPECT_EQ(Run(builder, owner), IDOK);
+        }
+        EXPECT_NE(edit, nullptr);
+        EXPECT_EQ(focus, edit);
+        EXPECT_EQ(start, 0U);
+        EXPECT_EQ(end, 5U);
+    }
+}
+
 // The owner hears WM_ENTERIDLE, with MSGF_DIALOGBOX and the dialog, each time the dialog's queue runs empty; it may
 // end the dialog there.
 TEST_F(DialogBoxTest, TellsTheOwnerWhenIdleUnlessNoIdleMessage)
